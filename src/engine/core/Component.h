@@ -106,6 +106,7 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool startQueued_ = false;
+    uint32_t hookMask_ = 0;
     uint64_t creationSeq_ = 0;
 };
 

@@ -2,6 +2,7 @@
 // weak handle into it, so a reference to something destroyed or unloaded reads as empty.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <vector>

@@ -83,6 +83,7 @@ public:
     void OnComponentAdded(Component* c);
     void OnActiveChanged(GameObject* go, bool nowActive);
     void OnComponentEnabledChanged(Component* c);
+    void SetScene(GameObject* go, uint32_t scene);  // the subtree's scene
 
 private:
     World();

@@ -30,7 +30,7 @@ struct PointerEvent {
     enum class Type : uint8_t { Down, Drag, Up };
     Type type = Type::Down;
     int pointerId = 0;
-    Vector2 position;  // screen pixels, origin bottom left
+    Vector2 position;  // screen pixels, origin top left
     Vector2 delta;     // since the previous event of this pointer
 };
 

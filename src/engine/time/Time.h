@@ -37,8 +37,6 @@ public:
         uint64_t fixedSteps = 0;
         float scale = 1.0f;
         bool inFixedStep = false;
-        // Scaled time owed to the fixed step, in millionths of a step.
-        int64_t owedMicroSteps = 0;
     };
     static State& state();
     static void Reset() { state() = State{}; }

@@ -1,0 +1,671 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+World& World::Get() {
+    static World* w = new World();  // lives for the process; never torn down at exit
+    return *w;
+}
+
+World::World() = default;
+World::~World() = default;
+
+void World::Reset() {
+    World& w = Get();
+    // Tear everything down, persistent objects and templates included.
+    std::vector<Transform*> roots = w.roots_;
+    for (Transform* r : roots)
+        if (!r->gameObject()->isDestroyed()) w.DestroyNow(r->gameObject());
+    w.objects_.clear();
+    w.roots_.clear();
+    w.ordered_.clear();
+    w.startQueue_.clear();
+    w.awakeQueue_.clear();
+    w.buildDepth_ = 0;
+    w.invokes_.clear();
+    for (auto& r : w.routines_)
+        if (r.handle) r.handle.destroy();
+    w.routines_.clear();
+    w.destroyQueue_.clear();
+    w.componentDestroyQueue_.clear();
+    w.delayedDestroys_.clear();
+    w.scenes_.clear();
+    w.activeScene_.clear();
+    w.pendingScene_.clear();
+    w.sceneHandle_ = 1;
+    w.templateRoot_.Reset();
+    w.inFrame_ = false;
+    Time::Reset();
+    Input::Reset();
+    // Subsystem hooks (physics, UI, render) are installed once per process and stay.
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::CreateObject(std::string name, Transform* parent) {
+    auto* go = new GameObject(std::move(name));
+    objects_.emplace_back(go);
+    auto* t = new Transform();
+    t->gameObject_ = go;
+    t->awoken_ = t->started_ = true;
+    go->transform_ = t;
+    go->components_.emplace_back(t);
+    if (parent) {
+        t->parent_ = parent;
+        parent->children_.push_back(t);
+        go->scene_ = parent->gameObject()->scene_;
+        go->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
+    } else {
+        go->scene_ = sceneHandle_;
+        go->activeInHierarchy_ = true;
+        AddRoot(t);
+    }
+    return go;
+}
+
+void World::AddRoot(Transform* t) { roots_.push_back(t); }
+
+void World::RemoveRoot(Transform* t) { roots_.erase(std::remove(roots_.begin(), roots_.end(), t), roots_.end()); }
+
+void World::SetScene(GameObject* go, uint32_t scene) {
+    go->scene_ = scene;
+    for (Transform* c : go->transform_->children_) SetScene(c->gameObject(), scene);
+}
+
+void World::DontDestroyOnLoad(GameObject* go) {
+    if (!go) return;
+    Transform* root = go->transform()->root();
+    SetScene(root->gameObject(), 0);
+}
+
+Transform* World::TemplateRoot() {
+    if (!templateRoot_) {
+        GameObject* go = CreateObject("Templates");
+        go->activeSelf_ = false;
+        go->activeInHierarchy_ = false;
+        SetScene(go, 0);
+        templateRoot_ = go;
+    }
+    return templateRoot_->transform();
+}
+
+void World::Destroy(GameObject* go, float delay) {
+    if (!go || go->destroyed_) return;
+    if (delay > 0) {
+        delayedDestroys_.push_back({Ref<GameObject>(go), Time::timeAsDouble() + delay});
+        return;
+    }
+    if (go->pendingDestroy_) return;
+    go->pendingDestroy_ = true;
+    destroyQueue_.emplace_back(go);
+}
+
+void World::Destroy(Component* c) {
+    if (!c || c->destroyed_) return;
+    if (dynamic_cast<Transform*>(c)) {
+        Destroy(c->gameObject());
+        return;
+    }
+    componentDestroyQueue_.emplace_back(c);
+}
+
+void World::DestroyImmediate(GameObject* go) {
+    if (!go || go->destroyed_) return;
+    DestroyNow(go);
+    CompactComponents();
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed_; }),
+                   objects_.end());
+}
+
+void World::CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
+    out.push_back(go);
+    for (Transform* c : go->transform_->children_) CollectSubtree(c->gameObject(), out);
+}
+
+void World::DestroyNow(GameObject* go) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(go, subtree);
+    for (GameObject* g : subtree) g->destroyed_ = true;
+    for (GameObject* g : subtree) {
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (c->destroyed_) continue;
+            if (c->awoken_ && c->enabled_ && g->activeInHierarchy_) c->OnDisable();
+        }
+    }
+    for (GameObject* g : subtree) {
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (c->destroyed_) continue;
+            c->destroyed_ = true;
+            if (c->awoken_) c->OnDestroy();
+            CancelInvokeAll(c);
+            StopRoutinesOf(c);
+        }
+        g->activeInHierarchy_ = false;
+    }
+    Transform* t = go->transform_;
+    if (t->parent_) t->parent_->RemoveChild(t);
+    else RemoveRoot(t);
+    t->parent_ = nullptr;
+    orderedDirty_ = true;
+}
+
+void World::DestroyComponentNow(Component* c) {
+    if (c->destroyed_) return;
+    GameObject* g = c->gameObject_;
+    if (c->awoken_ && c->enabled_ && g->activeInHierarchy_) c->OnDisable();
+    c->destroyed_ = true;
+    if (c->awoken_) c->OnDestroy();
+    CancelInvokeAll(c);
+    StopRoutinesOf(c);
+    orderedDirty_ = true;
+}
+
+void World::CompactComponents() {
+    if (!orderedDirty_) return;
+    ordered_.erase(std::remove_if(ordered_.begin(), ordered_.end(), [](Component* c) { return c->destroyed_; }),
+                   ordered_.end());
+    orderedDirty_ = false;
+}
+
+void World::ProcessDestroys() {
+    double now = Time::timeAsDouble();
+    for (auto& d : delayedDestroys_)
+        if (d.due <= now + 1e-9)
+            if (GameObject* g = d.target.get()) Destroy(g);
+    delayedDestroys_.erase(std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(),
+                                          [now](const DelayedDestroy& d) { return !d.target || d.due <= now + 1e-9; }),
+                           delayedDestroys_.end());
+
+    // OnDestroy may destroy more; keep going until the queues are empty.
+    for (int round = 0; round < 16 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++round) {
+        auto comps = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (auto& r : comps)
+            if (Component* c = r.get()) DestroyComponentNow(c);
+        auto objs = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& r : objs)
+            if (GameObject* g = r.get(); g && !g->destroyed_) DestroyNow(g);
+    }
+    CompactComponents();
+    bool anyObject = false;
+    for (auto& o : objects_)
+        if (o->destroyed_) {
+            anyObject = true;
+            break;
+        }
+    if (anyObject)
+        objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed_; }),
+                       objects_.end());
+    // Components removed on their own: drop them from their objects.
+    for (auto& o : objects_) {
+        auto& cs = o->components_;
+        if (std::any_of(cs.begin(), cs.end(), [](auto& c) { return c->destroyed_; }))
+            cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->destroyed_; }), cs.end());
+    }
+}
+
+// ---------------------------------------------------------------- copies
+
+GameObject* World::CloneTree(const GameObject* src, Transform* parent,
+                             std::vector<std::pair<const Object*, Object*>>& map) {
+    GameObject* go = CreateObject(src->name_, parent);
+    go->tag = src->tag;
+    go->layer = src->layer;
+    go->activeSelf_ = src->activeSelf_;
+    go->activeInHierarchy_ = src->activeSelf_ && (parent ? parent->gameObject()->activeInHierarchy_ : true);
+    go->transform_->localPosition = src->transform_->localPosition;
+    go->transform_->localRotation = src->transform_->localRotation;
+    go->transform_->localScale = src->transform_->localScale;
+    map.emplace_back(src, go);
+    map.emplace_back(src->transform_, go->transform_);
+    for (auto& c : src->components_) {
+        if (c.get() == src->transform_ || c->destroyed_) continue;
+        Component* copy = c->CloneComponent();
+        if (!copy) continue;
+        map.emplace_back(c.get(), copy);
+        go->AttachComponent(copy);
+    }
+    for (Transform* child : src->transform_->children_)
+        if (!child->gameObject()->destroyed_) CloneTree(child->gameObject(), go->transform_, map);
+    return go;
+}
+
+GameObject* World::Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+    if (!original || original->destroyed_) return nullptr;
+    Vector3 wp = original->transform_->position();
+    Quaternion wr = original->transform_->rotation();
+    Vector3 ws = original->transform_->lossyScale();
+
+    RefCopyRecorder recorder;
+    RefCopyRecorder* previous = RefCopyRecorder::active;
+    RefCopyRecorder::active = &recorder;
+    std::vector<std::pair<const Object*, Object*>> map;
+    BeginBuild();
+    GameObject* root = CloneTree(original, parent, map);
+    RefCopyRecorder::active = previous;
+
+    // Handles that pointed into the original's subtree now point into the copy.
+    std::unordered_map<uint64_t, Object*> byHandle;
+    byHandle.reserve(map.size());
+    for (auto& [from, to] : map)
+        byHandle[(static_cast<uint64_t>(from->slot()) << 32) | from->generation()] = to;
+    for (RefBase* r : recorder.refs) {
+        if (!r) continue;
+        auto it = byHandle.find((static_cast<uint64_t>(r->slot()) << 32) | r->generation());
+        if (it != byHandle.end()) r->Retarget(it->second->slot(), it->second->generation());
+    }
+
+    root->name_ += "(Clone)";
+    if (!parent || worldPositionStays) {
+        root->transform_->SetPosition(wp);
+        root->transform_->SetRotation(wr);
+        Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
+        root->transform_->localScale = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
+                                        ps.z != 0 ? ws.z / ps.z : ws.z};
+    }
+    EndBuild();
+    return root;
+}
+
+GameObject* World::Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                               Transform* parent) {
+    if (!original || original->destroyed_) return nullptr;
+    // Place before the creation steps run, so they see the final placement.
+    BeginBuild();
+    GameObject* go = Instantiate(original, parent, false);
+    if (go) {
+        go->transform_->SetPosition(position);
+        go->transform_->SetRotation(rotation);
+    }
+    EndBuild();
+    return go;
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void World::OnComponentAdded(Component* c) {
+    c->creationSeq_ = nextSeq_++;
+    c->hookMask_ = c->HookMask();
+    int order = c->ExecutionOrder();
+    auto pos = std::upper_bound(ordered_.begin(), ordered_.end(), order,
+                                [](int o, Component* x) { return o < x->ExecutionOrder(); });
+    if (pos == ordered_.end()) ordered_.push_back(c);
+    else ordered_.insert(pos, c);
+    if (!c->gameObject_->activeInHierarchy_) return;
+    if (buildDepth_ > 0) awakeQueue_.emplace_back(c);
+    else Awaken(c);
+}
+
+void World::Awaken(Component* c) {
+    if (c->destroyed_) return;
+    GameObject* g = c->gameObject_;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+        if (c->destroyed_ || g->destroyed_) return;
+    }
+    if (c->enabled_ && g->activeInHierarchy_) {
+        c->OnEnable();
+        if (!c->started_ && !c->startQueued_ && !c->destroyed_) {
+            c->startQueued_ = true;
+            startQueue_.emplace_back(c);
+        }
+    }
+}
+
+void World::BeginBuild() { ++buildDepth_; }
+
+void World::EndBuild() {
+    if (buildDepth_ == 0 || --buildDepth_ > 0) return;
+    // Creation steps may build more; those run in this same pass, after the ones queued first.
+    for (size_t i = 0; i < awakeQueue_.size(); ++i) {
+        Component* c = awakeQueue_[i].get();
+        if (c && c->gameObject_->activeInHierarchy_ && !c->awoken_) Awaken(c);
+    }
+    awakeQueue_.clear();
+}
+
+void World::RefreshActive(GameObject* go, bool parentActive, std::vector<GameObject*>& changed) {
+    bool now = parentActive && go->activeSelf_;
+    if (now != go->activeInHierarchy_) {
+        go->activeInHierarchy_ = now;
+        changed.push_back(go);
+    }
+    for (Transform* c : go->transform_->children_) RefreshActive(c->gameObject(), now, changed);
+}
+
+void World::OnActiveChanged(GameObject* go, bool) {
+    Transform* p = go->transform_->parent_;
+    bool parentActive = p ? p->gameObject()->activeInHierarchy_ : true;
+    std::vector<GameObject*> changed;
+    RefreshActive(go, parentActive, changed);
+    for (GameObject* g : changed) {
+        if (g->destroyed_) continue;
+        bool active = g->activeInHierarchy_;
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (c->destroyed_ || c == g->transform_) continue;
+            if (active) {
+                if (g->activeInHierarchy_ != active) break;  // a hook switched it again
+                if (buildDepth_ > 0 && !c->awoken_) awakeQueue_.emplace_back(c);
+                else Awaken(c);
+            } else {
+                StopRoutinesOf(c);
+                if (c->awoken_ && c->enabled_) c->OnDisable();
+            }
+        }
+    }
+}
+
+void World::OnComponentEnabledChanged(Component* c) {
+    GameObject* g = c->gameObject_;
+    if (!g->activeInHierarchy_ || c->destroyed_ || !c->awoken_) return;
+    if (c->enabled_) {
+        c->OnEnable();
+        if (!c->started_ && !c->startQueued_) {
+            c->startQueued_ = true;
+            startQueue_.emplace_back(c);
+        }
+    } else {
+        c->OnDisable();
+    }
+}
+
+void World::FlushStarts() {
+    if (startQueue_.empty()) return;
+    std::vector<Ref<Component>> queue = std::move(startQueue_);
+    startQueue_.clear();
+    for (auto& r : queue) {
+        Component* c = r.get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || c->destroyed_) continue;
+        if (c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+        // Not ready: it is queued again when it is next enabled.
+    }
+}
+
+void World::RunPhase(uint32_t hook) {
+    FlushStarts();
+    const size_t n = ordered_.size();
+    for (size_t i = 0; i < n && i < ordered_.size(); ++i) {
+        Component* c = ordered_[i];
+        if (!(c->hookMask_ & hook) || !c->started_ || !c->enabled_ || c->destroyed_) continue;
+        if (!c->gameObject_->activeInHierarchy_) continue;
+        switch (hook) {
+            case kHookUpdate: c->Update(); break;
+            case kHookFixedUpdate: c->FixedUpdate(); break;
+            case kHookLateUpdate: c->LateUpdate(); break;
+            default: break;
+        }
+    }
+}
+
+void World::BroadcastApplicationPause(bool paused) {
+    const size_t n = ordered_.size();
+    for (size_t i = 0; i < n && i < ordered_.size(); ++i) {
+        Component* c = ordered_[i];
+        if (c->awoken_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) c->OnApplicationPause(paused);
+    }
+}
+
+// ---------------------------------------------------------------- scenes
+
+void World::RegisterScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
+
+void World::LoadScene(const std::string& name) {
+    if (!HasScene(name)) {
+        Debug::LogError("no scene named \"" + name + "\"");
+        return;
+    }
+    pendingScene_ = name;
+    if (!inFrame_) {
+        std::string n = std::move(pendingScene_);
+        pendingScene_.clear();
+        DoSceneLoad(n);
+    }
+}
+
+void World::LoadSceneNow(const std::string& name) {
+    if (!HasScene(name)) {
+        Debug::LogError("no scene named \"" + name + "\"");
+        return;
+    }
+    DoSceneLoad(name);
+}
+
+void World::DoSceneLoad(const std::string& name) {
+    std::vector<Transform*> roots = roots_;
+    for (Transform* r : roots) {
+        GameObject* g = r->gameObject();
+        if (!g->destroyed_ && g->scene_ != 0) DestroyNow(g);
+    }
+    ProcessDestroys();
+    ++sceneHandle_;
+    activeScene_ = name;
+    auto builder = scenes_[name];  // a copy: the builder may register scenes
+    BeginBuild();
+    builder();
+    EndBuild();
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::Step(double realDelta) {
+    inFrame_ = true;
+    Time::State& t = Time::state();
+    double dt = std::clamp(realDelta, 0.0, Time::kMaxFrameTime);
+    t.frame++;
+    t.unscaledDelta = dt;
+    t.realTime += dt;
+    t.delta = dt * t.scale;
+    t.time += t.delta;
+
+    for (auto& h : inputHooks_) h();
+
+    // The fixed steps the scaled time owes: floor(time * 50), with a tolerance for the
+    // rounding of the summed frame times, so 1 s is exactly 50 steps.
+    FlushStarts();
+    const auto owed = static_cast<uint64_t>(std::floor(t.time * Time::kStepsPerSecond + 1e-6));
+    while (t.fixedSteps < owed) {
+        t.fixedSteps++;
+        t.inFixedStep = true;
+        RunPhase(kHookFixedUpdate);
+        for (auto& h : fixedHooks_) h();
+        t.inFixedStep = false;
+        ResumeRoutines(WaitKind::FixedStep);
+    }
+
+    RunPhase(kHookUpdate);
+    ResumeRoutines(WaitKind::NextFrame);
+    RunDueInvokes();
+    RunPhase(kHookLateUpdate);
+    for (auto& h : renderHooks_) h();
+    ProcessDestroys();
+    inFrame_ = false;
+    if (!pendingScene_.empty()) {
+        std::string n = std::move(pendingScene_);
+        pendingScene_.clear();
+        DoSceneLoad(n);
+    }
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void World::Invoke(Component* c, std::string_view name, double delay, double rate) {
+    if (!c) return;
+    invokes_.push_back(
+        {Ref<Component>(c), c, std::string(name), Time::timeAsDouble() + std::max(0.0, delay), rate, invokeSeq_++});
+}
+
+void World::CancelInvoke(const Component* c, std::string_view name) {
+    for (auto& e : invokes_)
+        if (e.owner == c && e.name == name) e.cancelled = true;
+}
+
+void World::CancelInvokeAll(const Component* c) {
+    for (auto& e : invokes_)
+        if (e.owner == c) e.cancelled = true;
+}
+
+bool World::IsInvoking(const Component* c, std::string_view name) const {
+    for (auto& e : invokes_)
+        if (!e.cancelled && e.owner == c && e.name == name) return true;
+    return false;
+}
+
+bool World::IsInvokingAny(const Component* c) const {
+    for (auto& e : invokes_)
+        if (!e.cancelled && e.owner == c) return true;
+    return false;
+}
+
+void World::RunDueInvokes() {
+    const double now = Time::timeAsDouble() + 1e-9;
+    std::vector<size_t> due;
+    for (size_t i = 0; i < invokes_.size(); ++i)
+        if (!invokes_[i].cancelled && invokes_[i].due <= now) due.push_back(i);
+    if (!due.empty()) {
+        std::sort(due.begin(), due.end(), [this](size_t a, size_t b) {
+            const auto &x = invokes_[a], &y = invokes_[b];
+            return x.due != y.due ? x.due < y.due : x.seq < y.seq;
+        });
+        for (size_t idx : due) {
+            // A repeating call catches up when its rate is shorter than the frame.
+            for (int guard = 0; guard < 1000; ++guard) {
+                Invocation& e = invokes_[idx];
+                if (e.cancelled || e.due > now) break;
+                Component* c = e.target.get();
+                if (!c || c->destroyed_) {
+                    e.cancelled = true;
+                    break;
+                }
+                std::string name = e.name;
+                if (e.rate >= 0) e.due += std::max(e.rate, 1e-3);
+                else e.cancelled = true;
+                c->CallOperation(name);  // may add invocations: `e` is not used after this
+            }
+        }
+    }
+    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const Invocation& e) { return e.cancelled; }),
+                   invokes_.end());
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineId World::StartRoutine(Component* owner, Routine routine) {
+    Routine::Handle h = routine.Release();
+    if (!h) return 0;
+    if (!owner || owner->destroyed_ || !owner->gameObject_->activeInHierarchy_) {
+        Debug::LogWarning("a routine cannot start on an inactive object");
+        h.destroy();
+        return 0;
+    }
+    RoutineId id = nextRoutine_++;
+    routines_.push_back({id, Ref<Component>(owner), owner, h});
+    ResumeEntry(routines_.size() - 1);
+    return id;
+}
+
+void World::ResumeEntry(size_t index) {
+    RoutineId id = routines_[index].id;
+    Routine::Handle h = routines_[index].handle;
+    routines_[index].running = true;
+    h.promise().wait = {};
+    h.resume();
+    // The vector may have grown while the routine ran.
+    for (auto& e : routines_) {
+        if (e.id != id) continue;
+        e.running = false;
+        if (e.handle && (e.handle.done() || e.stopRequested)) {
+            e.handle.destroy();
+            e.handle = {};
+        }
+        break;
+    }
+}
+
+void World::StopRoutine(RoutineId id) {
+    for (auto& e : routines_) {
+        if (e.id != id || !e.handle) continue;
+        if (e.running) e.stopRequested = true;
+        else {
+            e.handle.destroy();
+            e.handle = {};
+        }
+    }
+}
+
+void World::StopRoutinesOf(const Component* owner) {
+    for (auto& e : routines_) {
+        if (e.ownerPtr != owner || !e.handle) continue;
+        if (e.running) e.stopRequested = true;
+        else {
+            e.handle.destroy();
+            e.handle = {};
+        }
+    }
+}
+
+bool World::IsRoutineRunning(RoutineId id) const {
+    for (auto& e : routines_)
+        if (e.id == id) return e.handle && !e.stopRequested;
+    return false;
+}
+
+size_t World::routineCount() const {
+    size_t n = 0;
+    for (auto& e : routines_)
+        if (e.handle && !e.stopRequested) ++n;
+    return n;
+}
+
+void World::ResumeRoutines(WaitKind phase) {
+    const size_t n = routines_.size();
+    const uint64_t frame = Time::frameCount();
+    const double now = Time::timeAsDouble(), real = Time::realtimeAsDouble();
+    for (size_t i = 0; i < n && i < routines_.size(); ++i) {
+        RoutineEntry& e = routines_[i];
+        if (!e.handle || e.running) continue;
+        if (!e.owner) {
+            e.handle.destroy();
+            e.handle = {};
+            continue;
+        }
+        const RoutineWait& w = e.handle.promise().wait;
+        bool ready = false;
+        if (phase == WaitKind::FixedStep) {
+            ready = w.kind == WaitKind::FixedStep && Time::fixedStepCount() > w.frame;
+        } else {
+            switch (w.kind) {
+                case WaitKind::None:
+                case WaitKind::NextFrame: ready = frame > w.frame; break;
+                case WaitKind::Seconds: ready = now + 1e-9 >= w.until; break;
+                case WaitKind::Realtime: ready = real + 1e-9 >= w.until; break;
+                case WaitKind::Until: ready = !w.predicate || w.predicate(); break;
+                case WaitKind::Routine: ready = !IsRoutineRunning(w.routine); break;
+                case WaitKind::FixedStep: break;
+            }
+        }
+        if (ready) ResumeEntry(i);
+    }
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                   [](const RoutineEntry& e) { return !e.handle && !e.running; }),
+                    routines_.end());
+}
+
+}  // namespace engine
