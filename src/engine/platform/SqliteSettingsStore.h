@@ -1,0 +1,65 @@
+// The settings store on disk: one SQLite file (WAL journal) whose `settings` table holds every
+// value with its type. Writes go into one open transaction and Flush commits it, so a crash
+// leaves the file exactly as of one flush or the next.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "engine/platform/Settings.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class SqliteSettingsStore : public SettingsStore {
+  public:
+    static constexpr const char* kFileName = "settings.sqlite3";
+
+    // Opens (or creates) the file at `path`. A damaged or unreadable file is not touched: Open
+    // returns null and says why in `error`, so the player's progress is never overwritten.
+    static std::unique_ptr<SqliteSettingsStore> Open(const std::string& path, std::string* error);
+
+    // Closing without Flush rolls back every write since the last flush, as a crash would.
+    ~SqliteSettingsStore() override;
+    SqliteSettingsStore(const SqliteSettingsStore&) = delete;
+    SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
+
+    int GetInt(std::string_view key, int defaultValue) const override;
+    std::string GetString(std::string_view key, std::string_view defaultValue) const override;
+    void SetInt(std::string_view key, int value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    bool Flush() override;
+    std::vector<std::string> Keys() const override;
+
+  private:
+    using Value = std::variant<int, std::string>;
+
+    SqliteSettingsStore() = default;
+    bool Prepare(std::string* error);
+    bool LoadAll(std::string* error);
+    bool Exec(const char* sql);
+    bool BeginIfNeeded();
+    bool WriteValue(std::string_view key, const Value& value);
+    bool RewriteAll();
+
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* deleteAll_ = nullptr;
+    // Reads come from here: it always equals the file plus this process's unflushed writes.
+    std::map<std::string, Value, std::less<>> cache_;
+    bool inTransaction_ = false;
+    // A write that failed inside the transaction: the next flush writes the whole cache instead,
+    // so the file still ends up equal to what the game sees.
+    bool needsRewrite_ = false;
+};
+
+}  // namespace engine
