@@ -1,0 +1,122 @@
+#include "app/Program.h"
+
+#include <chrono>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "content/Scenes.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
+#include "engine/core/StateDump.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/net/Http.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/SqliteSettingsStore.h"
+#include "engine/time/Time.h"
+
+using namespace engine;
+
+namespace {
+
+int Fail(const std::string& message, int code = 1) {
+    std::fprintf(stderr, "endless-runner: %s\n", message.c_str());
+    return code;
+}
+
+void RegisterEngineDump(const int64_t& framesRun) {
+    StateDump::Register("engine", [&framesRun](nlohmann::json& j) {
+        j["scene"] = World::Get().activeScene();
+        j["frames"] = framesRun;
+        j["timeScale"] = Time::timeScale();
+        j["objects"] = World::Get().objectCount();
+        j["time"] = Time::timeAsDouble();
+    });
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto parsed = ParseCommandLine(args, &error);
+    if (!parsed) {
+        std::fprintf(stderr, "endless-runner: %s\n%s", error.c_str(), UsageText());
+        return 2;
+    }
+    const CommandLine& cl = *parsed;
+    if (cl.help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+
+    Application::SetPlatform(cl.headless ? RuntimePlatform::Headless : RuntimePlatform::Desktop);
+
+    std::string folder = DataFolder::Open(cl.dataDir, &error);
+    if (folder.empty()) return Fail("cannot use the data folder: " + error);
+    Application::SetDataPath(folder);
+
+    std::string warning;
+    std::string deviceId = DataFolder::LoadOrCreateDeviceId(folder, cl.deviceId, &error, &warning);
+    if (!warning.empty()) std::fprintf(stderr, "endless-runner: %s\n", warning.c_str());
+    if (deviceId.empty()) return Fail("cannot keep the device identifier: " + error);
+    Application::SetDeviceUniqueIdentifier(deviceId);
+    Application::SetSystemLanguage(SystemLanguageFromEnvironment(cl.lang));
+
+    auto store = SqliteSettingsStore::Open(folder + "/" + SqliteSettingsStore::kFileName, &error);
+    if (!store) return Fail("cannot open the settings: " + error);
+    Settings::Install(std::move(store));
+
+    InputScript script;
+    if (!cl.script.empty() && !script.Load(cl.script, &error)) return Fail(error, 2);
+
+    uint64_t seed = cl.seedGiven ? cl.seed : (cl.headless ? Random::kDefaultSeed : std::random_device{}());
+    Random::InitState(seed);
+
+    Audio::Init(cl.headless ? Audio::Mode::Recorder : Audio::Mode::OpenAL);
+    Screen::SetSize(cl.windowWidth, cl.windowHeight);
+
+    int64_t framesRun = 0;
+    RegisterEngineDump(framesRun);
+
+    Scenes::RegisterAll();
+    World::Get().LoadSceneNow(Scenes::kFirstScene);
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (cl.frames < 0 || framesRun < cl.frames) {
+        double dt = cl.frameTime;
+        if (!cl.headless) {
+            auto now = Clock::now();
+            dt = std::chrono::duration<double>(now - last).count();
+            last = now;
+        }
+        Input::BeginFrame();
+        script.Play(Time::realtimeAsDouble() + (cl.headless ? 0.0 : dt));
+        Http::Pump();
+        World::Get().Step(dt);
+        Audio::Update(dt);
+        ++framesRun;
+        if (Application::quitRequested()) break;
+        if (!cl.headless && Application::targetFrameRate() > 0) {
+            auto budget = std::chrono::duration<double>(1.0 / Application::targetFrameRate());
+            auto spent = Clock::now() - last;
+            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        }
+    }
+
+    if (!cl.screenshot.empty()) std::fprintf(stderr, "endless-runner: screenshots need the window\n");
+    if (!cl.dumpState.empty() && !StateDump::WriteFile(cl.dumpState, &error)) return Fail(error);
+    Http::CancelAll();
+    Audio::Shutdown();
+    return 0;
+}

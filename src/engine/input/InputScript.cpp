@@ -1,0 +1,198 @@
+#include "engine/input/InputScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+
+namespace engine {
+
+namespace {
+InputScript::PressHandler& Press() {
+    static InputScript::PressHandler h;
+    return h;
+}
+InputScript::CanvasToScreen& ToScreenFn() {
+    static InputScript::CanvasToScreen f;
+    return f;
+}
+
+bool Num(const std::string& s, double& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+// A swipe covers a fifth of the canvas in a tenth of a second: well past any swipe threshold.
+constexpr float kSwipeLength = 160.0f;
+constexpr double kSwipeSeconds = 0.1;
+}  // namespace
+
+void InputScript::SetPressHandler(PressHandler h) { Press() = std::move(h); }
+void InputScript::SetCanvasToScreen(CanvasToScreen f) { ToScreenFn() = std::move(f); }
+
+Vector2 InputScript::ToScreen(Vector2 c) {
+    if (ToScreenFn()) return ToScreenFn()(c);
+    return {c.x * Screen::width() / 480.0f, c.y * Screen::height() / 800.0f};
+}
+
+bool InputScript::Load(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot read the script " + path;
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return Parse(ss.str(), error);
+}
+
+bool InputScript::Parse(std::string_view text, std::string* error) {
+    actions_.clear();
+    next_ = 0;
+    active_.clear();
+    std::istringstream in{std::string(text)};
+    std::string raw;
+    int lineNo = 0;
+    double lastTime = 0;
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "script line " + std::to_string(lineNo) + ": " + why;
+        actions_.clear();
+        return false;
+    };
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+        std::istringstream words(raw);
+        std::vector<std::string> w;
+        for (std::string s; words >> s;) w.push_back(s);
+        if (w.empty()) continue;
+        Action a{};
+        a.line = lineNo;
+        if (!Num(w[0], a.time) || a.time < 0) return fail("the line must start with a time in seconds");
+        if (a.time < lastTime) return fail("lines must be in time order");
+        lastTime = a.time;
+        if (w.size() < 2) return fail("an action is missing");
+        const std::string& verb = w[1];
+        auto need = [&](size_t n) { return w.size() == n; };
+        double x1, y1, x2, y2, s;
+        if (verb == "press") {
+            if (!need(3)) return fail("press takes an operation name");
+            a.kind = Action::Kind::Press;
+            a.name = w[2];
+        } else if (verb == "tap") {
+            if (!need(4) || !Num(w[2], x1) || !Num(w[3], y1)) return fail("tap takes X Y");
+            a.kind = Action::Kind::Tap;
+            a.from = a.to = {static_cast<float>(x1), static_cast<float>(y1)};
+        } else if (verb == "drag") {
+            if (!need(7) || !Num(w[2], x1) || !Num(w[3], y1) || !Num(w[4], x2) || !Num(w[5], y2) || !Num(w[6], s) ||
+                s < 0 || s > 60)
+                return fail("drag takes X1 Y1 X2 Y2 SECONDS");
+            a.kind = Action::Kind::Drag;
+            a.from = {static_cast<float>(x1), static_cast<float>(y1)};
+            a.to = {static_cast<float>(x2), static_cast<float>(y2)};
+            a.seconds = s;
+        } else if (verb == "swipe") {
+            if (!need(3)) return fail("swipe takes left, right, up or down");
+            Vector2 mid{240, 400}, d;
+            if (w[2] == "left") d = {-kSwipeLength, 0};
+            else if (w[2] == "right") d = {kSwipeLength, 0};
+            else if (w[2] == "up") d = {0, -kSwipeLength};
+            else if (w[2] == "down") d = {0, kSwipeLength};
+            else return fail("swipe takes left, right, up or down");
+            a.kind = Action::Kind::Swipe;
+            a.name = w[2];
+            a.from = mid;
+            a.to = mid + d;
+            a.seconds = kSwipeSeconds;
+        } else if (verb == "key") {
+            if (!need(3) || KeyFromName(w[2]) == KeyCode::None) return fail("unknown key");
+            a.kind = Action::Kind::Key;
+            a.name = w[2];
+        } else if (verb == "hold") {
+            if (!need(4) || KeyFromName(w[2]) == KeyCode::None || !Num(w[3], s) || s < 0 || s > 600)
+                return fail("hold takes a key and seconds");
+            a.kind = Action::Kind::Hold;
+            a.name = w[2];
+            a.seconds = s;
+        } else if (verb == "quit") {
+            if (!need(2)) return fail("quit takes nothing");
+            a.kind = Action::Kind::Quit;
+        } else {
+            return fail("unknown action \"" + verb + "\"");
+        }
+        actions_.push_back(std::move(a));
+    }
+    return true;
+}
+
+void InputScript::Play(double now) {
+    // Continue what is under way: drags move, taps and keys go up a frame after going down.
+    for (size_t i = 0; i < active_.size();) {
+        Active& act = active_[i];
+        const Action& a = act.action;
+        bool done = false;
+        switch (a.kind) {
+            case Action::Kind::Tap:
+                Input::PointerUp(kScriptPointer, ToScreen(a.to));
+                done = true;
+                break;
+            case Action::Kind::Drag:
+            case Action::Kind::Swipe: {
+                double t = a.seconds > 0 ? (now - act.start) / a.seconds : 1.0;
+                if (t >= 1.0) {
+                    Input::PointerMove(kScriptPointer, ToScreen(a.to));
+                    Input::PointerUp(kScriptPointer, ToScreen(a.to));
+                    done = true;
+                } else {
+                    Vector2 p = a.from + (a.to - a.from) * static_cast<float>(t);
+                    Input::PointerMove(kScriptPointer, ToScreen(p));
+                }
+                break;
+            }
+            case Action::Kind::Key:
+                Input::KeyUp(KeyFromName(a.name));
+                done = true;
+                break;
+            case Action::Kind::Hold:
+                if (now - act.start >= a.seconds) {
+                    Input::KeyUp(KeyFromName(a.name));
+                    done = true;
+                }
+                break;
+            default:
+                done = true;
+        }
+        if (done) active_.erase(active_.begin() + static_cast<long>(i));
+        else ++i;
+    }
+    while (next_ < actions_.size() && actions_[next_].time <= now + 1e-9) {
+        const Action& a = actions_[next_++];
+        switch (a.kind) {
+            case Action::Kind::Press:
+                if (!Press() || !Press()(a.name))
+                    Debug::LogWarning("script line " + std::to_string(a.line) + ": no active button calls \"" +
+                                      a.name + "\"");
+                break;
+            case Action::Kind::Tap:
+            case Action::Kind::Drag:
+            case Action::Kind::Swipe:
+                Input::PointerDown(kScriptPointer, ToScreen(a.from));
+                active_.push_back({a, now, true});
+                break;
+            case Action::Kind::Key:
+            case Action::Kind::Hold:
+                Input::KeyDown(KeyFromName(a.name));
+                active_.push_back({a, now, true});
+                break;
+            case Action::Kind::Quit:
+                Application::Quit();
+                break;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+// Timed input from a text file, one action a line: "T press OPERATION", "T tap X Y",
+// "T drag X1 Y1 X2 Y2 SECONDS", "T swipe left|right|up|down", "T key NAME", "T hold NAME SECONDS",
+// "T quit". T is real seconds since the start; positions are on the 480 x 800 canvas, origin top left.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+class InputScript {
+public:
+    struct Action {
+        enum class Kind { Press, Tap, Drag, Swipe, Key, Hold, Quit } kind;
+        double time = 0;
+        int line = 0;
+        std::string name;   // operation or key name, swipe direction
+        Vector2 from, to;   // canvas positions
+        double seconds = 0; // drag and hold length
+    };
+
+    // Parses the whole script; a malformed line fails with its number in `error`.
+    bool Parse(std::string_view text, std::string* error);
+    bool Load(const std::string& path, std::string* error);
+    const std::vector<Action>& actions() const { return actions_; }
+
+    // Feeds the input due at real time `now` (call once a frame, after Input::BeginFrame).
+    void Play(double now);
+    bool finished() const { return next_ >= actions_.size() && active_.empty(); }
+
+    // How a "press" reaches the UI, and how canvas positions become screen pixels.
+    using PressHandler = std::function<bool(std::string_view operation)>;
+    using CanvasToScreen = std::function<Vector2(Vector2 canvas)>;
+    static void SetPressHandler(PressHandler h);
+    static void SetCanvasToScreen(CanvasToScreen f);
+    static Vector2 ToScreen(Vector2 canvas);
+
+private:
+    struct Active {
+        Action action;
+        double start;
+        bool downSent = false;
+    };
+    std::vector<Action> actions_;
+    size_t next_ = 0;
+    std::vector<Active> active_;
+    static constexpr int kScriptPointer = 90;
+};
+
+}  // namespace engine
