@@ -2,6 +2,7 @@
 // every interface text drawable by its language's fonts (with the renderer's fallback).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-std::string Utf8(const std::u32string& s) {
+std::string CodePoints(const std::u32string& s) {
     std::string out;
     for (char32_t c : s) {
         char buf[16];
@@ -45,7 +46,7 @@ void ExpectCovered(const std::string& where, size_t language, const std::string&
     for (const auto* fonts : {&a, &b}) {
         const std::u32string missing = engine::MissingCharacters(*(*fonts)[language], text);
         EXPECT_TRUE(missing.empty()) << where << " in " << (*fonts)[language]->name << " misses "
-                                     << Utf8(missing) << ": " << text;
+                                     << CodePoints(missing) << ": " << text;
     }
 }
 
