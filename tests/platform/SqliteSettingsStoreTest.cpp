@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -138,6 +139,33 @@ TEST_F(SqliteSettingsStoreTest, DamagedOrUnusableFileFailsClearlyAndIsLeftAlone)
     std::string error;
     EXPECT_FALSE(SqliteSettingsStore::Open(folder_.path(), &error));  // a folder in its place
     EXPECT_NE(error.find(folder_.path()), std::string::npos) << error;
+}
+
+TEST_F(SqliteSettingsStoreTest, FailedFlushKeepsValuesForTheNextFlush) {
+    auto store = Open();
+    auto other = Open();  // holds the write lock, as a second copy of the game would
+    other->SetInt("lock", 1);
+    store->SetInt("coins", 5);
+    store->SetString("hero", "002");
+    EXPECT_FALSE(store->Flush());
+    EXPECT_EQ(store->GetInt("coins", 0), 5);
+    other.reset();  // its unflushed write rolls back and the lock is free
+    EXPECT_TRUE(store->Flush());
+    store.reset();
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetInt("coins", 0), 5);
+    EXPECT_EQ(reopened->GetString("hero", ""), "002");
+    EXPECT_FALSE(reopened->HasKey("lock"));
+}
+
+TEST_F(SqliteSettingsStoreTest, ReadOnlyFileIsRefused) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes to any file";
+    Open()->Flush();
+    ::chmod(file_.c_str(), 0400);
+    std::string error;
+    EXPECT_FALSE(SqliteSettingsStore::Open(file_, &error));
+    EXPECT_NE(error.find("read-only"), std::string::npos) << error;
+    ::chmod(file_.c_str(), 0600);
 }
 
 // A child writes the same cycle number into every key and flushes, over and over; it is killed

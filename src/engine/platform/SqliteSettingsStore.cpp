@@ -22,6 +22,8 @@ constexpr const char* kUpsert =
 constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM settings";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM settings";
+constexpr const char* kDamagedHint =
+    " (the file is damaged or is not a settings file; move it away to start with fresh settings)";
 
 // An empty view may carry a null pointer, which SQLite would bind as NULL rather than "".
 int BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
@@ -51,11 +53,7 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
     store->path_ = path;
     std::string why;
     if (store->Prepare(&why) && store->LoadAll(&why)) return store;
-    if (error) {
-        *error = "cannot use the settings file " + path + ": " + why +
-                 " (the file is damaged or is not a settings file; move it away to start with fresh "
-                 "settings)";
-    }
+    if (error) *error = "cannot use the settings file " + path + ": " + why;
     return nullptr;
 }
 
@@ -66,6 +64,11 @@ bool SqliteSettingsStore::Prepare(std::string* error) {
         *error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         return false;
     }
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        // Writes would fail at every flush and the player's progress would be lost unnoticed.
+        *error = "the file is read-only";
+        return false;
+    }
     sqlite3_extended_result_codes(db_, 1);
     // Only a second copy of the game could hold the lock; wait briefly rather than fail a flush.
     sqlite3_busy_timeout(db_, 100);
@@ -73,7 +76,9 @@ bool SqliteSettingsStore::Prepare(std::string* error) {
     // The first read of the file happens here, so this is where a damaged file shows.
     auto mode = QueryText(db_, "PRAGMA journal_mode=WAL");
     if (!mode) {
+        int code = sqlite3_errcode(db_) & 0xff;
         *error = sqlite3_errmsg(db_);
+        if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) *error += kDamagedHint;
         return false;
     }
     if (*mode != "wal")
@@ -85,7 +90,8 @@ bool SqliteSettingsStore::Prepare(std::string* error) {
     }
     auto check = QueryText(db_, "PRAGMA quick_check");
     if (!check || *check != "ok") {
-        *error = check ? "integrity check failed: " + *check : std::string(sqlite3_errmsg(db_));
+        *error =
+            (check ? "integrity check failed: " + *check : std::string(sqlite3_errmsg(db_))) + kDamagedHint;
         return false;
     }
     if (!Exec(kCreateTable)) {
@@ -98,7 +104,7 @@ bool SqliteSettingsStore::Prepare(std::string* error) {
     } statements[] = {{kUpsert, &upsert_}, {kDelete, &delete_}, {kDeleteAll, &deleteAll_}};
     for (auto& s : statements) {
         if (sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr) != SQLITE_OK) {
-            *error = std::string("unexpected table layout: ") + sqlite3_errmsg(db_);
+            *error = std::string("unexpected table layout: ") + sqlite3_errmsg(db_) + kDamagedHint;
             return false;
         }
     }
@@ -194,7 +200,7 @@ void SqliteSettingsStore::SetInt(std::string_view key, int value) {
     auto it = cache_.find(key);
     if (it != cache_.end() && it->second == Value(value)) return;
     Value v(value);
-    if (!WriteValue(key, v) && !needsRewrite_) {
+    if (!needsRewrite_ && !WriteValue(key, v)) {
         Debug::LogError(std::string("settings: could not write ") + std::string(key) + ": " +
                         sqlite3_errmsg(db_));
         needsRewrite_ = true;
@@ -209,7 +215,7 @@ void SqliteSettingsStore::SetString(std::string_view key, std::string_view value
         if (s && *s == value) return;
     }
     Value v{std::string(value)};
-    if (!WriteValue(key, v) && !needsRewrite_) {
+    if (!needsRewrite_ && !WriteValue(key, v)) {
         Debug::LogError(std::string("settings: could not write ") + std::string(key) + ": " +
                         sqlite3_errmsg(db_));
         needsRewrite_ = true;
@@ -225,6 +231,7 @@ void SqliteSettingsStore::DeleteKey(std::string_view key) {
     auto it = cache_.find(key);
     if (it == cache_.end()) return;
     cache_.erase(it);
+    if (needsRewrite_) return;
     bool ok = BeginIfNeeded();
     if (ok) {
         BindText(delete_, 1, key);
@@ -237,6 +244,7 @@ void SqliteSettingsStore::DeleteKey(std::string_view key) {
 
 void SqliteSettingsStore::DeleteAll() {
     cache_.clear();
+    if (needsRewrite_) return;
     bool ok = BeginIfNeeded();
     if (ok) {
         ok = sqlite3_step(deleteAll_) == SQLITE_DONE;

@@ -57,8 +57,9 @@ class SqliteSettingsStore : public SettingsStore {
     // Reads come from here: it always equals the file plus this process's unflushed writes.
     std::map<std::string, Value, std::less<>> cache_;
     bool inTransaction_ = false;
-    // A write that failed inside the transaction: the next flush writes the whole cache instead,
-    // so the file still ends up equal to what the game sees.
+    // A write that failed inside the transaction (disk full, file locked by a second copy of the
+    // game): later writes only touch the cache and the next flush writes the whole cache, so the
+    // file still ends up equal to what the game sees and a frame never waits on the lock twice.
     bool needsRewrite_ = false;
 };
 
