@@ -1,8 +1,168 @@
-// Modules: the game's saved and shared state, held in one static holder that every part reads and writes.
+// Modules: the one process-wide holder of the game's shared state. Every component reads and
+// writes its static fields directly; the savers keep the lasting ones in the settings store
+// and LoadDataSave reads them back once at start. The fields and their initial values are
+// listed in ModulesFields.inc.
 #pragma once
 
-class Modules {
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/time/Clock.h"
+#include "state/IconHoverBuy.h"
+#include "state/ListSpriteFlags.h"
+#include "state/SceneTypes.h"
+#include "state/StatusGame.h"
+
+// Static members only; no code makes an instance (it derives from the component base so the
+// holder reads like the other components of the game).
+class Modules : public engine::Behaviour<Modules> {
 public:
-    static inline int indexLanguage = 0;
-    static inline int coinBonusInvite = 300;
+    using TextList = std::vector<std::string>;
+    using FloatList = std::vector<float>;
+    using ObjectRef = engine::Ref<engine::GameObject>;
+    using ObjectList = std::vector<ObjectRef>;
+    using TextRef = engine::Ref<engine::Label>;
+    using ImageRef = engine::Ref<engine::Image>;
+    using SourceList = std::vector<engine::Ref<engine::AudioSource>>;
+    using ClipList = std::vector<engine::AudioClipPtr>;
+    using SpriteList = std::vector<engine::SpritePtr>;
+    using MaterialList = std::vector<engine::MaterialPtr>;
+    using IconList = std::vector<IconHoverBuy>;
+    using FlagList = std::vector<ListSpriteFlags>;
+    using MissionRows = std::vector<std::shared_ptr<ListMissionsClass>>;
+    using ChallengeRows = std::vector<std::shared_ptr<ListChallengeClass>>;
+    using BundlePtr = std::shared_ptr<engine::AssetBundle>;
+
+    // The game server's base address unless the command line names another (SetServerPageLink).
+    static constexpr const char* kDefaultServerPageLink = "https://endless-runner.example.com";
+
+#define ER_FIELD(type, name, ...) static inline type name{__VA_ARGS__};
+#define ER_PRIVATE_FIELD(type, name, ...)
+#define ER_LINK(name, path) static inline std::string name{serverPageLink + path};
+#include "state/ModulesFields.inc"
+#undef ER_FIELD
+#undef ER_PRIVATE_FIELD
+#undef ER_LINK
+
+    // The chaser's distance step as a property: reads the private step; a write below 2 is
+    // refused while a boat is used (a boat keeps the chaser far), anything else is stored.
+    class DistanceEnemy {
+    public:
+        operator int() const { return distanEnemy; }
+        DistanceEnemy& operator=(int value) {
+            if (!(useBoat && value < 2)) distanEnemy = value;
+            return *this;
+        }
+        DistanceEnemy& operator+=(int d) { return *this = distanEnemy + d; }
+        DistanceEnemy& operator-=(int d) { return *this = distanEnemy - d; }
+        DistanceEnemy& operator++() { return *this += 1; }
+        DistanceEnemy& operator--() { return *this -= 1; }
+    };
+    static inline DistanceEnemy distanceEnemy;
+
+    // ---- Configuration and tests ----
+    // Sets the base address and rebuilds every script address from it.
+    static void SetServerPageLink(std::string base);
+    // Puts every field back to its initial value, as at process start.
+    static void RestoreDefaults();
+
+    // ---- Stored values (each writes one value with its tamper copy and flushes) ----
+    static void SaveCoin();
+    static void SaveKey();
+    static void SaveSkis();
+    static void SaveHeadStart();
+    static void SaveScoreBooster();
+    static void SaveSpinWheel();
+    static void SaveMysteryBox();
+    static void SaveScratchCard();
+    static void SaveScore();
+    static void SaveBodyHero();
+    static void SaveSkisHero();
+    static void SaveJetpackHero();
+    static void SaveBoatHero();
+    static void SaveLevelRocket();
+    static void SaveLevelPower();
+    static void SaveLevelMagnet();
+    static void SaveLevelXPoint();
+    static void SaveLevelCable();
+    static void SaveLevelJetBall();
+    static void SaveLevelSkis();
+    static void SaveLevelDouble();
+    static void SaveListHeroUnlock();
+    static void SaveListSkisUnlock();
+    static void SaveListJetpackUnlock();
+    static void SaveListBoatUnlock();
+    static void SaveListHeroTrial();
+    static void SaveListSkisTrial();
+    static void SaveListJetpackTrial();
+    static void SaveListBoatTrial();
+    static void SaveListIDLike();
+    static void SaveGameGuide();
+    static void SaveDataMissions();
+    static void SaveDataChallenge();
+    static void SaveDataMissionsOld();
+    static void SaveDataChallengeOld();
+    static void SaveIndexTypeTerrain();
+    static void SaveIndexRunTerrain();
+    static void SavePointRunTerrain();
+    static void SavePointHeroTerrain();
+    static void SaveCodeRunTerrain();
+    static void SaveCheckLanguage();
+    static void SaveBonusWinFirst();
+    static void SaveRateGame();
+    static void SaveGroupId();
+    // The language's short code and the settings box's values, lasting together in one flush.
+    static void SaveSettingValue();
+
+    // A stored integer read digit by digit: no sign, no check ("-5" gives -25, "" gives 0),
+    // wrapping on overflow. Stored numbers rely on exactly this result.
+    static int IntParseFast(std::string_view value);
+
+    // The current local date and time as six plain integers under prefix + "Year" ... "Second".
+    static void SaveNewDateTime(std::string_view firstSave);
+    // Those six integers, each missing one taking the current value of its part.
+    static engine::DateTime LoadOldDateTime(std::string_view firstSave);
+
+    // The one load of the saved state, at start.
+    static void LoadDataSave();
+
+    // ---- Run steps ----
+    static void ResetGame();
+    static void RebornGame();
+    // Stores the track's resume point as the track controller on the main camera gives it.
+    static void UpdateIndexRunTerrain();
+    // The free unlock at a run's end: 0 nothing, 1 a hero, 2 a hoverboard.
+    static int CanUnlockNewStuff();
+
+    // Adds the holder's fields to the `--dump-state` output.
+    static void RegisterStateDump();
+
+    // ---- Defined with the sound helpers ----
+    static void PlayAudioClipFree(const engine::AudioClipPtr& clip, bool isCoins = false);
+    static void PlayAudioClipLoop(const engine::AudioClipPtr& clip, engine::GameObject* target, bool isMusic,
+                                  bool playOnAwake);
+    static void StopAudioClipLoop(engine::GameObject* target);
+
+private:
+#define ER_FIELD(type, name, ...)
+#define ER_PRIVATE_FIELD(type, name, ...) static inline type name{__VA_ARGS__};
+#define ER_LINK(name, path)
+#include "state/ModulesFields.inc"
+#undef ER_FIELD
+#undef ER_PRIVATE_FIELD
+#undef ER_LINK
+
+    static void LanguageStep();
+    static void BuildChangeStep();
+    static void DayRollover();
+    static bool CanUnlockHero(int group);
+    static bool UnlockHero(int group);
+    static bool CanUnlockHoverBoard();
+    static bool UnlockHoverBoard();
 };

@@ -1,0 +1,104 @@
+// Task progression: counting events, marking tasks done, turning pages, and the stored page,
+// done flags and challenge counters.
+#include "tasks/TaskData.h"
+
+#include <algorithm>
+#include <string>
+
+#include "state/Modules.h"
+#include "state/SaveLoadData.h"
+#include "state/StoredText.h"
+
+namespace {
+constexpr const char* kDefaultTaskList = "0;0;0;0;0;0;0;0;0;0";
+
+bool ValidTask(int index) { return index >= 0 && index < TaskData::kTaskCount; }
+}  // namespace
+
+bool TaskData::CheckTaskDone(int index) {
+    if (!ValidTask(index)) return true;
+    if (index / kTasksPerPage != pageTask) return true;
+    return listTask[index % kTasksPerPage] != 0;
+}
+
+bool TaskData::CountEvent(int indexTask, float numX, float maxValue, float minValue) {
+    if (CheckTaskDone(indexTask)) return false;
+    float& counter = countVar[indexTask];
+    counter += numX;
+    if (counter < minValue) counter = minValue;
+    if (counter >= maxValue) UpdateTaskDone(indexTask);
+    return true;
+}
+
+void TaskData::HandleTask(int indexTask, float numX, float maxValue, float minValue) {
+    CountEvent(indexTask, numX, maxValue, minValue);
+}
+
+void TaskData::HandleTaskSave(int indexTask, float numX, float maxValue, float minValue) {
+    if (CountEvent(indexTask, numX, maxValue, minValue)) SaveTaskValue(indexTask);
+}
+
+void TaskData::HandleTaskStay(int indexTask, float numX, float maxValue) {
+    if (!CheckTaskDone(indexTask) && numX >= maxValue) UpdateTaskDone(indexTask);
+}
+
+void TaskData::HandleTaskLess(int indexTask, float numX, float minValue) {
+    if (!CheckTaskDone(indexTask) && numX <= minValue) UpdateTaskDone(indexTask);
+}
+
+void TaskData::UpdateTaskDone(int indexTask) {
+    if (!ValidTask(indexTask)) return;
+    listTask[indexTask % kTasksPerPage] = 1;
+    // The toast and the page reward are shown by the main page when it is next active.
+    newTaskDone = indexTask;
+    if (std::any_of(listTask.begin(), listTask.end(), [](int f) { return f == 0; })) {
+        SaveTaskData();
+        return;
+    }
+    pageTask = std::min(pageTask + 1, maxPage);
+    listTask.fill(0);
+    SaveTaskData();
+    newTaskPage = true;
+}
+
+void TaskData::LoadDataTask() {
+    std::string page = SaveLoadData::LoadData("SaveTaskPage");
+    pageTask = Modules::IntParseFast(page.empty() ? "0" : page);
+    if (pageTask < 0 || pageTask > maxPage) pageTask = 0;
+
+    auto flags = StoredText::ReadIntRecord(SaveLoadData::LoadData("SaveTaskList"), kTasksPerPage);
+    if (!flags) flags = StoredText::ReadIntRecord(kDefaultTaskList, kTasksPerPage);
+    std::copy(flags->begin(), flags->end(), listTask.begin());
+
+    for (int id : kStoredCounters) {
+        std::string text = SaveLoadData::LoadData("SaveTask" + std::to_string(id));
+        int value = Modules::IntParseFast(text.empty() ? "0" : text);
+        countVar[id] = value < 0 ? 0.0f : static_cast<float>(value);
+    }
+}
+
+void TaskData::SaveTaskData() {
+    SaveLoadData::SaveData("SaveTaskPage", StoredText::IntegerText(pageTask));
+    std::vector<int> flags(listTask.begin(), listTask.end());
+    SaveLoadData::SaveData("SaveTaskList", StoredText::JoinInts(flags));
+}
+
+void TaskData::SaveTaskValue(int indexTask) {
+    if (!ValidTask(indexTask)) return;
+    SaveLoadData::SaveData("SaveTask" + std::to_string(indexTask), StoredText::CounterText(countVar[indexTask]));
+}
+
+float TaskData::Counter(int indexTask) { return ValidTask(indexTask) ? countVar[indexTask] : 0.0f; }
+
+void TaskData::RestoreDefaults() {
+    pageTask = 0;
+    pageTaskShow = 0;
+    listTask.fill(0);
+    maxPage = 15;
+    countVar.fill(0);
+    countTimeStay = countTimeRun = 0;
+    countScoreNoDiamond = countScoreNoJump = countScoreNoItem = 0;
+    diamondSkip = 5000;
+    newTaskDone = -1;
+    newTaskPage = false;
+}
