@@ -1,0 +1,17 @@
+// SphereCollider: a sphere of `radius` around `center` in local space; the largest axis of the
+// transform's scale scales the radius.
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class SphereCollider : public ColliderBehaviour<SphereCollider> {
+public:
+    Vector3 center;
+    float radius = 0.5f;
+
+    geom::Shape MakeShape(const Matrix4x4& world) const override;
+};
+
+}  // namespace engine
