@@ -10,36 +10,80 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 
-float Oscillator(Synth::Wave w, double phase, uint32_t& noise) {
-    double p = phase - std::floor(phase);  // 0..1
-    switch (w) {
-        case Synth::Wave::Sine: return static_cast<float>(std::sin(kTwoPi * p));
-        case Synth::Wave::Square: return p < 0.5 ? 0.8f : -0.8f;
-        case Synth::Wave::Saw: return static_cast<float>(2.0 * p - 1.0) * 0.8f;
-        case Synth::Wave::Triangle: return static_cast<float>(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p);
-        case Synth::Wave::Noise:
-            noise ^= noise << 13;
-            noise ^= noise >> 17;
-            noise ^= noise << 5;
-            return static_cast<float>(noise) / 2147483648.0f - 1.0f;
-    }
-    return 0.0f;
+// Start-up makes tens of seconds of sound; a table keeps the sine cheap.
+constexpr int kSineSize = 4096;
+
+const float* SineTable() {
+    static const auto table = [] {
+        std::vector<float> t(kSineSize + 1);
+        for (int i = 0; i <= kSineSize; ++i) t[i] = static_cast<float>(std::sin(kTwoPi * i / kSineSize));
+        return t;
+    }();
+    return table.data();
 }
 
-float EnvelopeAt(const Synth::Envelope& e, float t, float length) {
-    float releaseStart = std::max(0.0f, length - e.release);
-    float level;
-    if (t < e.attack)
-        level = e.attack > 0 ? t / e.attack : 1.0f;
-    else if (t < e.attack + e.decay)
-        level = 1.0f - (1.0f - e.sustain) * ((t - e.attack) / std::max(e.decay, 1e-6f));
-    else
-        level = e.sustain;
-    if (t >= releaseStart) {
-        float r = e.release > 0 ? std::max(0.0f, (length - t) / e.release) : 0.0f;
-        level *= std::min(1.0f, r);
+template <Synth::Wave W>
+inline float Wave(float phase, const float* table, uint32_t& noise) {
+    if constexpr (W == Synth::Wave::Sine) {
+        float x = phase * kSineSize;
+        int k = std::min(static_cast<int>(x), kSineSize - 1);
+        float f = x - static_cast<float>(k);
+        return table[k] + (table[k + 1] - table[k]) * f;
+    } else if constexpr (W == Synth::Wave::Square) {
+        return phase < 0.5f ? 0.8f : -0.8f;
+    } else if constexpr (W == Synth::Wave::Saw) {
+        return (2.0f * phase - 1.0f) * 0.8f;
+    } else if constexpr (W == Synth::Wave::Triangle) {
+        return phase < 0.5f ? 4.0f * phase - 1.0f : 3.0f - 4.0f * phase;
+    } else {
+        noise ^= noise << 13;
+        noise ^= noise >> 17;
+        noise ^= noise << 5;
+        return static_cast<float>(noise) * (1.0f / 2147483648.0f) - 1.0f;
     }
-    return std::clamp(level, 0.0f, 1.0f);
+}
+
+// One oscillator filling a buffer. Four interleaved phase accumulators (samples i, i+1, i+2,
+// i+3 each step by four samples' worth) keep the loop from waiting on one long chain of adds;
+// a template per wave keeps it free of branches. Floats are plenty for sounds of a few seconds.
+template <Synth::Wave W>
+void Fill(float* out, size_t n, float inc, float step, uint32_t noise) {
+    const float* table = SineTable();
+    float phase[4], delta[4];
+    float s2 = step * step, s4 = s2 * s2, span = 1.0f + step + s2 + s2 * step;
+    float p = 0.0f, d = inc;
+    for (int k = 0; k < 4; ++k) {
+        phase[k] = p - std::floor(p);
+        delta[k] = d * span;
+        p += d;
+        d *= step;
+    }
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        for (int k = 0; k < 4; ++k) {
+            out[i + k] = Wave<W>(phase[k], table, noise);
+            phase[k] += delta[k];
+            if (phase[k] >= 1.0f) phase[k] -= std::floor(phase[k]);
+            delta[k] *= s4;
+        }
+    }
+    for (int k = 0; i < n; ++i, ++k) out[i] = Wave<W>(phase[k], table, noise);
+}
+
+// Multiplies by the envelope, one straight segment at a time.
+void ApplyEnvelope(float* b, size_t n, const Synth::Envelope& e, float gain) {
+    auto frames = [](float s) { return s > 0 ? static_cast<size_t>(s * Synth::kRate) : size_t{0}; };
+    size_t a = std::min(frames(e.attack), n);
+    size_t d = std::min(frames(e.decay), n - a);
+    float sustain = std::clamp(e.sustain, 0.0f, 1.0f);
+    size_t i = 0;
+    for (; i < a; ++i) b[i] *= gain * static_cast<float>(i) / static_cast<float>(a);
+    for (size_t k = 0; k < d; ++k, ++i)
+        b[i] *= gain * (1.0f - (1.0f - sustain) * static_cast<float>(k) / static_cast<float>(d));
+    for (; i < n; ++i) b[i] *= gain * sustain;
+    // The release fades whatever level is reached down to 0 at the end.
+    size_t r = std::min(frames(e.release), n);
+    for (size_t k = 0; k < r; ++k) b[n - 1 - k] *= static_cast<float>(k) / static_cast<float>(r);
 }
 
 }  // namespace
@@ -51,16 +95,20 @@ size_t Synth::Frames(float seconds) {
 Synth::Buffer Synth::Tone(Wave w, float fromHz, float toHz, float seconds, const Envelope& env, float gain,
                           uint32_t seed) {
     Buffer b(Frames(seconds));
-    double phase = 0.0;
-    uint32_t noise = seed ? seed : 1;
+    if (b.empty()) return b;
     double ratio = fromHz > 0 && toHz > 0 ? std::log(static_cast<double>(toHz) / fromHz) : 0.0;
-    for (size_t i = 0; i < b.size(); ++i) {
-        float t = static_cast<float>(i) / kRate;
-        double u = b.size() > 1 ? static_cast<double>(i) / (b.size() - 1) : 0.0;
-        double hz = fromHz * std::exp(ratio * u);
-        b[i] = Oscillator(w, phase, noise) * EnvelopeAt(env, t, seconds) * gain;
-        phase += hz / kRate;
+    // An exponential slide is a constant factor per sample.
+    float step = b.size() > 1 ? static_cast<float>(std::exp(ratio / static_cast<double>(b.size() - 1))) : 1.0f;
+    float inc = std::max(0.0f, fromHz) / kRate;
+    uint32_t noise = seed ? seed : 1;
+    switch (w) {
+        case Wave::Sine: Fill<Wave::Sine>(b.data(), b.size(), inc, step, noise); break;
+        case Wave::Square: Fill<Wave::Square>(b.data(), b.size(), inc, step, noise); break;
+        case Wave::Saw: Fill<Wave::Saw>(b.data(), b.size(), inc, step, noise); break;
+        case Wave::Triangle: Fill<Wave::Triangle>(b.data(), b.size(), inc, step, noise); break;
+        case Wave::Noise: Fill<Wave::Noise>(b.data(), b.size(), inc, step, noise); break;
     }
+    ApplyEnvelope(b.data(), b.size(), env, gain);
     return b;
 }
 
@@ -78,6 +126,39 @@ void Synth::LowPass(Buffer& b, float cutoffHz) {
     float y = b[0];
     for (float& x : b) {
         y += a * (x - y);
+        x = y;
+    }
+}
+
+void Synth::SweepLowPass(Buffer& b, float fromHz, float toHz) {
+    if (b.empty() || fromHz <= 0 || toHz <= 0) return;
+    double step = std::exp(std::log(static_cast<double>(toHz) / fromHz) / static_cast<double>(b.size()));
+    double hz = fromHz;
+    float y = 0.0f;
+    for (float& x : b) {
+        double w = kTwoPi * hz / kRate;
+        float a = static_cast<float>(w / (1.0 + w));  // close to 1 - e^-w, without the exp
+        y += a * (x - y);
+        x = y;
+        hz *= step;
+    }
+}
+
+void Synth::BandPass(Buffer& b, float centreHz, float q) {
+    if (b.empty() || centreHz <= 0 || centreHz >= kRate / 2 || q <= 0) return;
+    // A two-pole resonator (constant 0 dB peak gain).
+    double w0 = kTwoPi * centreHz / kRate;
+    double alpha = std::sin(w0) / (2.0 * q);
+    double a0 = 1.0 + alpha;
+    float b0 = static_cast<float>(alpha / a0), b2 = -b0;
+    float a1 = static_cast<float>(-2.0 * std::cos(w0) / a0), a2 = static_cast<float>((1.0 - alpha) / a0);
+    float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (float& x : b) {
+        float y = b0 * x + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
         x = y;
     }
 }
@@ -127,6 +208,16 @@ void Synth::FoldTail(Buffer& b, size_t loopFrames) {
     b.resize(loopFrames, 0.0f);
 }
 
+void Synth::CrossfadeLoop(Buffer& b, size_t loopFrames) {
+    if (loopFrames == 0 || b.size() <= loopFrames) return;
+    size_t fade = std::min(b.size() - loopFrames, loopFrames);
+    for (size_t i = 0; i < fade; ++i) {
+        float g = static_cast<float>(i) / static_cast<float>(fade);
+        b[i] = b[i] * g + b[loopFrames + i] * (1.0f - g);
+    }
+    b.resize(loopFrames);
+}
+
 AudioClipPtr Synth::ToClip(const std::string& name, const Buffer& b) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
@@ -134,8 +225,8 @@ AudioClipPtr Synth::ToClip(const std::string& name, const Buffer& b) {
     clip->channels = 1;
     clip->samples.resize(b.size());
     for (size_t i = 0; i < b.size(); ++i) {
-        float x = std::isfinite(b[i]) ? std::clamp(b[i], -1.0f, 1.0f) : 0.0f;
-        clip->samples[i] = static_cast<int16_t>(std::lround(x * 32767.0f));
+        float x = std::isfinite(b[i]) ? std::clamp(b[i], -1.0f, 1.0f) * 32767.0f : 0.0f;
+        clip->samples[i] = static_cast<int16_t>(x >= 0 ? x + 0.5f : x - 0.5f);
     }
     return clip;
 }

@@ -38,6 +38,10 @@ public:
     static void MixInto(Buffer& dst, const Buffer& src, float atSeconds, float gain = 1.0f);
     // One-pole low-pass at `cutoffHz`.
     static void LowPass(Buffer& b, float cutoffHz);
+    // One-pole low-pass whose cutoff slides from `fromHz` to `toHz` over the buffer (a whoosh).
+    static void SweepLowPass(Buffer& b, float fromHz, float toHz);
+    // A resonant band-pass around `centreHz` (vowel formants, filtered noise).
+    static void BandPass(Buffer& b, float centreHz, float q);
     // Scales so the loudest sample reaches `peak`.
     static void Normalize(Buffer& b, float peak = 0.9f);
     // Short fades at both ends, so a sound never starts or ends with a click.
@@ -54,6 +58,10 @@ public:
     // A buffer that loops: its length is kept exactly, and the tail that rings past the end is
     // folded back onto the start, so the seam is not heard.
     static void FoldTail(Buffer& b, size_t loopFrames);
+
+    // For steady sounds (engines, wind): a buffer longer than `loopFrames` becomes exactly that
+    // long, its start cross-faded with what follows the loop point, so the repeat joins itself.
+    static void CrossfadeLoop(Buffer& b, size_t loopFrames);
 
     // Rounds to 16 bits with hard limits at the range ends.
     static AudioClipPtr ToClip(const std::string& name, const Buffer& b);
