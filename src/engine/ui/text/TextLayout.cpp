@@ -27,6 +27,11 @@ struct Cache {
     std::list<Entry> lru;  // front: most recently used
     std::unordered_map<std::string, std::list<Entry>::iterator> index;
     size_t capacity = 512;
+    // Full-screen labels are megabytes each; the pixels held are bounded as well as the count.
+    size_t maxBytes = size_t{64} << 20;
+    size_t bytes = 0;
+
+    static size_t BytesOf(const Entry& e) { return e.texture ? e.texture->rgba.size() : 0; }
 
     Entry* Find(const std::string& key) {
         auto it = index.find(key);
@@ -34,17 +39,25 @@ struct Cache {
         lru.splice(lru.begin(), lru, it->second);
         return &*it->second;
     }
-    Entry& Add(Entry e) {
+    void Add(Entry e) {
+        bytes += BytesOf(e);
         lru.push_front(std::move(e));
         index[lru.front().key] = lru.begin();
         Trim();
-        return lru.front();
     }
     void Trim() {
-        while (lru.size() > std::max<size_t>(capacity, 1)) {
+        // The newest entry always stays, however large.
+        while (lru.size() > 1 && (lru.size() > capacity || bytes > maxBytes)) {
+            bytes -= BytesOf(lru.back());
             index.erase(lru.back().key);
             lru.pop_back();
         }
+        if (capacity == 0) Clear();
+    }
+    void Clear() {
+        lru.clear();
+        index.clear();
+        bytes = 0;
     }
 };
 
@@ -232,9 +245,6 @@ void TextLayout::SetCacheCapacity(size_t entries) {
 
 size_t TextLayout::cacheSize() { return TheCache().lru.size(); }
 
-void TextLayout::ClearCache() {
-    TheCache().lru.clear();
-    TheCache().index.clear();
-}
+void TextLayout::ClearCache() { TheCache().Clear(); }
 
 }  // namespace engine
