@@ -1,0 +1,129 @@
+// Frame time of a busy scene in the desktop renderer under Xvfb with Mesa's software GL:
+// 500 primitive objects (and 60 labels once the UI layer draws), at 540 x 960. Reports the
+// whole frame (commands plus glFinish), and separately the time spent building and issuing
+// commands in our code, so the share of each side is visible.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "../tests/render/XvfbDisplay.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CurvedWorld.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/gl/GlBackend.h"
+
+#if __has_include("engine/ui/UiSystem.h") && __has_include("engine/ui/Label.h") && \
+                                                           __has_include("engine/ui/Canvas.h")
+#define ER_BENCH_LABELS 1
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#else
+#define ER_BENCH_LABELS 0
+#endif
+
+using namespace engine;
+
+namespace {
+
+void BuildScene() {
+    World::Reset();
+    RenderSettings::Reset();
+    RenderSettings::fog = true;
+    RenderSettings::fogColor = {0.7f, 0.8f, 0.9f, 1};
+    RenderSettings::fogStartDistance = 70;
+    RenderSettings::fogEndDistance = 130;
+    GameObject* cam = GameObject::Create("MainCamera");
+    cam->tag = "MainCamera";
+    cam->transform()->localPosition = {0, 4, -6};
+    cam->transform()->localRotation = Quaternion::Euler(15, 0, 0);
+    cam->AddComponent<Camera>();
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->localRotation = Quaternion::Euler(50, -30, 0);
+    sun->AddComponent<Light>();
+    auto* curve = GameObject::Create("CurvedWorld")->AddComponent<CurvedWorld>();
+    curve->yBend = 1.5f;
+    curve->xBend = -0.5f;
+
+    // A track's worth of scenery: a dozen materials over the primitive shapes.
+    std::vector<MaterialPtr> mats;
+    for (int i = 0; i < 12; ++i) {
+        auto m = std::make_shared<Material>();
+        m->color = Color(0.3f + 0.05f * i, 0.8f - 0.04f * i, 0.5f, i == 11 ? 0.6f : 1.0f);
+        m->transparent = i == 11;
+        mats.push_back(m);
+    }
+    const PrimitiveType shapes[] = {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Cylinder,
+                                    PrimitiveType::Capsule, PrimitiveType::Quad};
+    for (int i = 0; i < 500; ++i) {
+        GameObject* go = GameObject::Create("Object");
+        go->transform()->localPosition = {static_cast<float>(i % 10) * 2.0f - 9.0f, static_cast<float>(i % 3),
+                                          static_cast<float>(i / 10) * 3.0f};
+        go->transform()->localRotation = Quaternion::Euler(0, static_cast<float>(i * 17 % 360), 0);
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->primitive = shapes[i % 5];
+        r->SetMaterial(mats[static_cast<size_t>(i) % mats.size()]);
+    }
+    auto* ps = GameObject::Create("Speed lines")->AddComponent<ParticleSystem>();
+    ps->transform()->localPosition = {0, 2, 10};
+    ps->rateOverTime = 100;
+    ps->startLifetime = 2;
+    ps->startSize = 0.3f;
+    ps->Simulate(2.0f);
+#if ER_BENCH_LABELS
+    // 60 labels are added by the UI's own types once they exist; see the UI benchmark for text.
+#endif
+}
+
+GlBackend* OpenBackend(benchmark::State& state) {
+    const std::string& problem = XvfbDisplay::Ensure();
+    if (!problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return nullptr;
+    }
+    static GlBackend* backend = nullptr;
+    if (!backend) {
+        backend = new GlBackend(GlBackend::Options{false, false});
+        std::string error;
+        if (!backend->Open(540, 960, GlBackend::kDefaultTitle, &error)) {
+            state.SkipWithError(error.c_str());
+            delete backend;
+            backend = nullptr;
+            return nullptr;
+        }
+    }
+    return backend;
+}
+
+// The whole frame as the player waits for it: draw, then wait for the GPU to finish.
+void BM_RenderFrame500(benchmark::State& state) {
+    GlBackend* backend = OpenBackend(state);
+    if (!backend) return;
+    BuildScene();
+    backend->DrawOnly();
+    backend->Finish();
+    double commandSeconds = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        backend->DrawOnly();
+        auto t1 = std::chrono::steady_clock::now();
+        backend->Finish();
+        commandSeconds += std::chrono::duration<double>(t1 - t0).count();
+    }
+    state.counters["our_ms"] = benchmark::Counter(commandSeconds * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["draws"] = backend->stats().drawCalls;
+    state.counters["objects"] = backend->stats().instances;
+    state.SetLabel(backend->rendererName());
+    World::Reset();
+}
+BENCHMARK(BM_RenderFrame500)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,39 @@
+// What one camera draws this frame, gathered from the scene without touching any GPU: opaque
+// items sorted so equal material and mesh sit together (one batch each), then transparent items
+// from far to near, then the particle systems it sees. Reused frame to frame, so gathering
+// allocates nothing once the scene has settled.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Camera;
+class ParticleSystem;
+
+struct DrawItem {
+    const MeshPtr* mesh;          // points into the renderer (or the primitive cache)
+    const MaterialPtr* material;  // points into the renderer's material list
+    Matrix4x4 model;
+    float depth;  // of the object's origin in front of the camera
+};
+
+class RenderQueue {
+  public:
+    void Build(const Camera& camera);
+
+    const std::vector<DrawItem>& opaque() const { return opaque_; }
+    const std::vector<DrawItem>& transparent() const { return transparent_; }
+    const std::vector<const ParticleSystem*>& particles() const { return particles_; }
+    Matrix4x4 view, projection;
+    Vector3 cameraPosition;
+
+  private:
+    std::vector<DrawItem> opaque_, transparent_;
+    std::vector<const ParticleSystem*> particles_;
+};
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+// Draws the world and the UI with OpenGL 3.3 core into the current context: the sky, opaque
+// batches (instanced by mesh and material), transparent items far to near, particles, then the
+// UI draw list. Meshes and textures are uploaded once and again only when their version changes;
+// GPU copies of assets that no longer exist are freed from time to time. Per-frame buffers are
+// kept and reused, so a settled scene draws without allocating.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace engine {
+
+class Camera;
+
+struct GlFrameStats {
+    int cameras = 0;
+    int drawCalls = 0;
+    int instances = 0;
+    int particles = 0;
+    int uiBatches = 0;
+};
+
+class GlRenderer {
+  public:
+    GlRenderer();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Compiles the shaders and makes the shared buffers; needs a current context.
+    bool Init(std::string* error);
+    // Frees every GPU object; the context must still be current.
+    void Shutdown();
+
+    // Draws one frame into the bound framebuffer of `width` x `height` pixels.
+    void Draw(int width, int height);
+    const GlFrameStats& stats() const { return stats_; }
+
+  private:
+    struct GpuMesh {
+        std::weak_ptr<Mesh> owner;
+        uint32_t vao = 0, vbo = 0, ibo = 0;
+        int32_t indexCount = 0;
+        uint64_t version = 0;
+        bool usable = false;
+    };
+    struct GpuTexture {
+        std::weak_ptr<Texture> owner;
+        uint32_t name = 0;
+        uint64_t version = 0;
+        bool usable = false;
+    };
+    struct ParticleVertex {
+        float x, y, z, u, v;
+        float r, g, b, a;
+    };
+
+    const GpuMesh* MeshFor(const MeshPtr& mesh);
+    uint32_t TextureFor(const TexturePtr& texture);  // the white texture when none or unusable
+    void FreeExpired();
+
+    void DrawCamera(const Camera& camera);
+    void DrawSky(const Camera& camera);
+    void SetSceneUniforms(uint32_t program);
+    void DrawItems(const std::vector<DrawItem>& items, bool transparent);
+    void DrawParticles();
+    void DrawUi(int width, int height);
+
+    uint32_t meshProgram_ = 0, particleProgram_ = 0, skyProgram_ = 0, uiProgram_ = 0;
+    uint32_t emptyVao_ = 0;
+    uint32_t instanceVbo_ = 0;
+    size_t instanceCapacity_ = 0;
+    uint32_t particleVao_ = 0, particleVbo_ = 0;
+    size_t particleCapacity_ = 0;
+    uint32_t uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
+    size_t uiVertexCapacity_ = 0, uiIndexCapacity_ = 0;
+    uint32_t whiteTexture_ = 0;
+    uint32_t repeatSampler_ = 0, clampSampler_ = 0;
+
+    std::unordered_map<const Mesh*, GpuMesh> meshes_;
+    std::unordered_map<const Texture*, GpuTexture> textures_;
+    uint64_t frame_ = 0;
+
+    RenderQueue queue_;
+    std::vector<float> instanceData_;
+    std::vector<ParticleVertex> particleVerts_;
+    std::vector<Camera*> cameras_;
+    UiDrawList ui_;
+    std::vector<float> meshScratch_;
+    GlFrameStats stats_;
+};
+
+}  // namespace engine
