@@ -17,7 +17,7 @@ void RecorderDevice::Start(uint32_t id, const AudioClipPtr& clip, const VoicePar
     e.loop = p.loop;
     e.offset = offset;
     e.time = Audio::clock();
-    events_.push_back(e);
+    Log(e);
     active_[id] = e;
 }
 
@@ -35,7 +35,7 @@ void RecorderDevice::Pause(uint32_t id, bool paused) {
     AudioEvent e = it->second;
     e.kind = paused ? AudioEvent::Kind::Pause : AudioEvent::Kind::UnPause;
     e.time = Audio::clock();
-    events_.push_back(e);
+    Log(e);
 }
 
 void RecorderDevice::Stop(uint32_t id, bool ended) {
@@ -44,8 +44,18 @@ void RecorderDevice::Stop(uint32_t id, bool ended) {
     AudioEvent e = it->second;
     e.kind = ended ? AudioEvent::Kind::Ended : AudioEvent::Kind::Stop;
     e.time = Audio::clock();
-    events_.push_back(e);
+    Log(e);
     active_.erase(it);
+}
+
+void RecorderDevice::Log(const AudioEvent& e) {
+    if (events_.size() >= kMaxEvents) {
+        // Drop the older half at once, so logging stays cheap on average.
+        size_t drop = kMaxEvents / 2;
+        events_.erase(events_.begin(), events_.begin() + static_cast<long>(drop));
+        dropped_ += drop;
+    }
+    events_.push_back(e);
 }
 
 std::vector<AudioEvent> RecorderDevice::Filter(AudioEvent::Kind kind, const std::string& clip) const {

@@ -35,8 +35,14 @@ public:
     void SetPaused(bool paused) override { paused_ = paused; }
     void Update(double realDelta) override {}
 
+    // The log keeps the latest kMaxEvents events, so a long headless run cannot fill memory.
+    static constexpr size_t kMaxEvents = 100000;
     const std::vector<AudioEvent>& events() const { return events_; }
-    void Clear() { events_.clear(); }
+    size_t droppedEvents() const { return dropped_; }
+    void Clear() {
+        events_.clear();
+        dropped_ = 0;
+    }
     // Events of one kind, optionally only for one clip name.
     std::vector<AudioEvent> Filter(AudioEvent::Kind kind, const std::string& clip = {}) const;
     // How many voices are sounding now, and their current settings.
@@ -46,7 +52,9 @@ public:
     bool paused() const { return paused_; }
 
 private:
+    void Log(const AudioEvent& e);
     std::vector<AudioEvent> events_;
+    size_t dropped_ = 0;
     std::map<uint32_t, AudioEvent> active_;
     float master_ = 1.0f;
     bool paused_ = false;
