@@ -249,3 +249,21 @@ TEST_F(ModulesRun, ServerAddressesFollowTheBase) {
     Modules::RestoreDefaults();
     EXPECT_EQ(Modules::linkChange, std::string(Modules::kDefaultServerPageLink) + "/Tolvenka/Tolvenka/ChangeLink.php");
 }
+
+TEST_F(ModulesRun, DateKeysAreWrittenTogetherAndReadPartByPart) {
+    SetToday(engine::DateTime(2024, 3, 5, 14, 7, 9));
+    Modules::SaveNewDateTime("GetSkis");
+    EXPECT_EQ(WrittenKeys(), (std::vector<std::string>{"GetSkisYear", "GetSkisMonth", "GetSkisDay", "GetSkisHour",
+                                                       "GetSkisMinute", "GetSkisSecond"}));
+    EXPECT_EQ(Flushes(), 1);
+    EXPECT_EQ(Modules::LoadOldDateTime("GetSkis"), engine::DateTime(2024, 3, 5, 14, 7, 9));
+
+    Settings::SetInt("GetKeyYear", 2020);
+    SetToday(engine::DateTime(2024, 6, 1, 8, 0, 30));
+    EXPECT_EQ(Modules::LoadOldDateTime("GetKey"), engine::DateTime(2020, 6, 1, 8, 0, 30));
+    EXPECT_EQ(Modules::LoadOldDateTime("Never"), engine::DateTime(2024, 6, 1, 8, 0, 30));
+
+    Settings::SetInt("GetKeyMonth", 13);  // out of range parts are clamped, never a crash
+    Settings::SetInt("GetKeyDay", -4);
+    EXPECT_EQ(Modules::LoadOldDateTime("GetKey"), engine::DateTime(2020, 12, 1, 8, 0, 30));
+}
