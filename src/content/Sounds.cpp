@@ -15,11 +15,20 @@ using B = Synth::Buffer;
 using W = Synth::Wave;
 using Env = Synth::Envelope;
 
-Env Pluck(float len) { return Env{0.002f, len * 0.7f, 0.0f, len * 0.3f}; }
-Env Swell(float len) { return Env{len * 0.4f, len * 0.2f, 0.8f, len * 0.4f}; }
-Env Held(float len) { return Env{0.01f, 0.05f, 0.8f, std::min(0.1f, len * 0.3f)}; }
+// Struck sounds fade over their whole length.
+Env Pluck(float len) {
+    return Env{0.002f, len, 0.0f, len * 0.1f};
+}
+Env Swell(float len) {
+    return Env{len * 0.4f, len * 0.2f, 0.8f, len * 0.4f};
+}
+Env Held(float len) {
+    return Env{0.01f, 0.05f, 0.8f, std::min(0.1f, len * 0.3f)};
+}
 
-void Add(B& dst, const B& src, float at = 0.0f, float gain = 1.0f) { Synth::MixInto(dst, src, at, gain); }
+void Add(B& dst, const B& src, float at = 0.0f, float gain = 1.0f) {
+    Synth::MixInto(dst, src, at, gain);
+}
 
 B Tone(W w, float from, float to, float len, Env e, float gain = 1.0f, uint32_t seed = 1) {
     return Synth::Tone(w, from, to, len, e, gain, seed);
@@ -110,8 +119,9 @@ void AddVoices(Sounds::ClipMap& m, const std::string& who, Speaker v, uint32_t s
     put("Awesome", Speak(p, {{0.2f, 1.3f, 1.2f, kA1, kA2}, {0.3f, 1.1f, 0.85f, kO1, kO2}}, f, seed + 10));
     put("Perfect", Speak(p, {{0.18f, 1.1f, 1.3f, kE1, kE2}, {0.3f, 1.2f, 0.85f, kE1, kE2}}, f, seed + 20));
     put("Excelent",
-        Speak(p, {{0.15f, 1.1f, 1.2f, kE1, kE2}, {0.15f, 1.3f, 1.2f, kE1, kE2}, {0.28f, 1.1f, 0.8f, kE1, kE2}}, f,
-              seed + 30));
+        Speak(p,
+              {{0.15f, 1.1f, 1.2f, kE1, kE2}, {0.15f, 1.3f, 1.2f, kE1, kE2}, {0.28f, 1.1f, 0.8f, kE1, kE2}},
+              f, seed + 30));
     put("AmazingMoves", Speak(p,
                               {{0.12f, 1.0f, 1.1f, kA1, kA2},
                                {0.16f, 1.3f, 1.2f, kE1, kE2},
@@ -123,31 +133,38 @@ void AddVoices(Sounds::ClipMap& m, const std::string& who, Speaker v, uint32_t s
     put("SwipeUp", Speak(p, {{0.18f, 1.0f, 1.1f, kI1, kI2}, {0.26f, 1.1f, 1.5f, kU1, kU2}}, f, seed + 70));
     put("SwipeDown", Speak(p, {{0.18f, 1.1f, 1.0f, kI1, kI2}, {0.3f, 1.0f, 0.7f, kA1, kA2}}, f, seed + 80));
     put("CaughtDrone",
-        Speak(p, {{0.2f, 1.2f, 1.1f, kA1, kA2}, {0.16f, 1.1f, 1.0f, kO1, kO2}, {0.26f, 1.0f, 0.8f, kO1, kO2}}, f,
-              seed + 90));
+        Speak(p, {{0.2f, 1.2f, 1.1f, kA1, kA2}, {0.16f, 1.1f, 1.0f, kO1, kO2}, {0.26f, 1.0f, 0.8f, kO1, kO2}},
+              f, seed + 90));
     put("DoubleTap",
-        Speak(p, {{0.16f, 1.1f, 1.2f, kA1, kA2}, {0.12f, 1.0f, 1.0f, kO1, kO2}, {0.26f, 1.3f, 1.0f, kA1, kA2}}, f,
-              seed + 100));
-    putList("Start", {Speak(p, {{0.16f, 1.0f, 1.2f, kE1, kE2}, {0.32f, 1.3f, 1.0f, kO1, kO2}}, f, seed + 110),
-                      Speak(p, {{0.14f, 1.1f, 1.1f, kA1, kA2}, {0.14f, 1.2f, 1.2f, kE1, kE2},
-                                {0.3f, 1.4f, 1.0f, kO1, kO2}}, f, seed + 120)});
+        Speak(p,
+              {{0.16f, 1.1f, 1.2f, kA1, kA2}, {0.12f, 1.0f, 1.0f, kO1, kO2}, {0.26f, 1.3f, 1.0f, kA1, kA2}},
+              f, seed + 100));
+    putList(
+        "Start",
+        {Speak(p, {{0.16f, 1.0f, 1.2f, kE1, kE2}, {0.32f, 1.3f, 1.0f, kO1, kO2}}, f, seed + 110),
+         Speak(p,
+               {{0.14f, 1.1f, 1.1f, kA1, kA2}, {0.14f, 1.2f, 1.2f, kE1, kE2}, {0.3f, 1.4f, 1.0f, kO1, kO2}},
+               f, seed + 120)});
     putList("Near", {Speak(p, {{0.2f, 1.4f, 1.5f, kO1, kO2}, {0.3f, 1.5f, 1.2f, kO1, kO2}}, f, seed + 130),
                      Speak(p, {{0.35f, 1.6f, 1.3f, kA1, kA2}}, f, seed + 140)});
     putList("Far", {Speak(p, {{0.2f, 1.0f, 1.1f, kA1, kA2}, {0.3f, 1.1f, 0.8f, kE1, kE2}}, f, seed + 150),
                     Speak(p, {{0.4f, 0.9f, 0.8f, kU1, kU2}}, f, seed + 160)});
-    putList("Caught", {Speak(p, {{0.25f, 1.3f, 1.0f, kO1, kO2}, {0.35f, 1.0f, 0.6f, kO1, kO2}}, f, seed + 170),
-                       Speak(p, {{0.45f, 1.4f, 0.7f, kA1, kA2}}, f, seed + 180)});
-    putList("HighScore",
-            {Speak(p, {{0.18f, 1.0f, 1.2f, kA1, kA2}, {0.18f, 1.3f, 1.4f, kI1, kI2}, {0.34f, 1.5f, 1.2f, kO1, kO2}},
-                   f, seed + 190),
-             Speak(p, {{0.2f, 1.2f, 1.4f, kE1, kE2}, {0.4f, 1.5f, 1.1f, kA1, kA2}}, f, seed + 200)});
+    putList("Caught",
+            {Speak(p, {{0.25f, 1.3f, 1.0f, kO1, kO2}, {0.35f, 1.0f, 0.6f, kO1, kO2}}, f, seed + 170),
+             Speak(p, {{0.45f, 1.4f, 0.7f, kA1, kA2}}, f, seed + 180)});
+    putList(
+        "HighScore",
+        {Speak(p,
+               {{0.18f, 1.0f, 1.2f, kA1, kA2}, {0.18f, 1.3f, 1.4f, kI1, kI2}, {0.34f, 1.5f, 1.2f, kO1, kO2}},
+               f, seed + 190),
+         Speak(p, {{0.2f, 1.2f, 1.4f, kE1, kE2}, {0.4f, 1.5f, 1.1f, kA1, kA2}}, f, seed + 200)});
 }
 
 // ------------------------------------------------------------------ music
 
 struct MusicStyle {
     float bpm;
-    int root;         // MIDI note of the key
+    int root;  // MIDI note of the key
     bool minor;
     W lead;
     float leadGain;
@@ -166,7 +183,9 @@ float ScaleNote(int root, bool minor, int degree) {
     return static_cast<float>(root + octave * 12 + (minor ? minorScale[idx] : major[idx]));
 }
 
-B Kick(uint32_t seed) { return Thud(160, 45, 0.22f, 300, seed); }
+B Kick(uint32_t seed) {
+    return Thud(160, 45, 0.22f, 300, seed);
+}
 B Hat(uint32_t seed) {
     B b = Tone(W::Noise, 1, 1, 0.04f, Pluck(0.04f), 0.35f, seed);
     Synth::BandPass(b, 8000, 1.5f);
@@ -205,7 +224,8 @@ B Music(const MusicStyle& s) {
         // Bass on the eighths: root, root, fifth, root.
         for (int e = 0; e < 4; ++e) {
             float note = (e == 2 ? chord[2] : chord[0]) - 24;
-            Add(out, Tone(W::Triangle, Synth::NoteHz(note), Synth::NoteHz(note), beat * 0.5f, Held(beat * 0.5f)),
+            Add(out,
+                Tone(W::Triangle, Synth::NoteHz(note), Synth::NoteHz(note), beat * 0.5f, Held(beat * 0.5f)),
                 t0 + beat * 0.5f * static_cast<float>(e), 0.55f);
         }
         // Lead: sixteenths picked from the chord tones, with rests.
@@ -247,8 +267,8 @@ B Engine(float hz, float seconds, uint32_t seed) {
     return b;
 }
 
-const char* const kLoops[] = {"audioBackgrond", "audioRoadBonus", "audioTempleRun", "audioBGMenu",
-                              "audioBGOpenBox", "audioBGWheelSpin", "audioDiamondFrenzy", "audioBoatRun",
+const char* const kLoops[] = {"audioBackgrond",     "audioRoadBonus",    "audioTempleRun",     "audioBGMenu",
+                              "audioBGOpenBox",     "audioBGWheelSpin",  "audioDiamondFrenzy", "audioBoatRun",
                               "audioDeliveryBag/0", "audioDeliveryBag/1"};
 
 }  // namespace
@@ -386,7 +406,8 @@ Sounds::ClipMap Sounds::Build() {
         Add(b, Tone(W::Triangle, 250, 600, 0.2f, Pluck(0.2f), 0.3f));
         put("audioSkisJumpStart", b);
     }
-    for (auto [key, hz, seed] : {std::tuple{"audioSneakerLeft", 900.0f, 17u}, {"audioSneakerRight", 1050.0f, 18u}}) {
+    for (auto [key, hz, seed] :
+         {std::tuple{"audioSneakerLeft", 900.0f, 17u}, {"audioSneakerRight", 1050.0f, 18u}}) {
         B b = Tone(W::Noise, 1, 1, 0.06f, Pluck(0.06f), 1.0f, seed);
         Synth::BandPass(b, hz, 2.0f);
         Add(b, Tone(W::Sine, 140, 90, 0.05f, Pluck(0.05f), 0.5f));

@@ -9,7 +9,7 @@
 #include "engine/core/Assets.h"
 
 class Sounds {
-public:
+  public:
     using ClipMap = std::map<std::string, engine::AudioClipPtr>;
 
     // Every clip by field name ("audioBackgrond", "audioButton", "coindDrop", ...). A field that

@@ -26,7 +26,7 @@ void Advance(double seconds) {
 }
 
 class AudioSourceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         World::Reset();
         Audio::Init(Audio::Mode::Recorder);

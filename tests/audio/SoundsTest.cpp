@@ -19,22 +19,40 @@ const Sounds::ClipMap& Clips() {
 
 TEST(Sounds, EveryClipFieldOfTheGameHasAClip) {
     const char* fields[] = {
-        "audioBackgrond", "audioRoadBonus", "audioTempleRun", "audioBGMenu", "audioBGOpenBox",
-        "audioBGWheelSpin", "audioButton", "audioTapPlay", "coindDropAudio", "coindDrop", "audioOpenBox",
-        "audioSwipeMove", "audioSwipeUp", "audioSwipeDown", "audioUpSkis", "audioBoatSwipeMove", "audioBoatRun",
-        "audioCollider", "audioColliderDie", "audioShowMessage", "audioRocket", "audioCable", "audioJetBall",
-        "audioTrapoline", "audioBrokenGlass", "audioParReborn", "audioParColSkis", "audioBonusText",
-        "audioEatBonusBox", "audioTrapClose", "audioSneakerLeft", "audioSneakerRight", "audioSneakerJump",
-        "audioPickSpinWheel", "audioChallMissDone", "audioTaskDone", "audioBuyCoin", "audioSkisJumpStart",
-        "audioJetpackStart", "audioBoatSpeedUp", "audioBoatDown", "audioBoatJump", "audioUpgrade",
-        "audioKeyReborn", "audioDiamondFrenzy", "EatCoin", "audioHorn", "audioPlay", "audioOpen", "audioComeIn",
-        "audioGoOut", "audioDropTrap", "audioComming", "audioEffect", "audioWheelTick", "audioShowCard",
-        "audioChange", "audioJumpJumper",
+        "audioBackgrond",     "audioRoadBonus",
+        "audioTempleRun",     "audioBGMenu",
+        "audioBGOpenBox",     "audioBGWheelSpin",
+        "audioButton",        "audioTapPlay",
+        "coindDropAudio",     "coindDrop",
+        "audioOpenBox",       "audioSwipeMove",
+        "audioSwipeUp",       "audioSwipeDown",
+        "audioUpSkis",        "audioBoatSwipeMove",
+        "audioBoatRun",       "audioCollider",
+        "audioColliderDie",   "audioShowMessage",
+        "audioRocket",        "audioCable",
+        "audioJetBall",       "audioTrapoline",
+        "audioBrokenGlass",   "audioParReborn",
+        "audioParColSkis",    "audioBonusText",
+        "audioEatBonusBox",   "audioTrapClose",
+        "audioSneakerLeft",   "audioSneakerRight",
+        "audioSneakerJump",   "audioPickSpinWheel",
+        "audioChallMissDone", "audioTaskDone",
+        "audioBuyCoin",       "audioSkisJumpStart",
+        "audioJetpackStart",  "audioBoatSpeedUp",
+        "audioBoatDown",      "audioBoatJump",
+        "audioUpgrade",       "audioKeyReborn",
+        "audioDiamondFrenzy", "EatCoin",
+        "audioHorn",          "audioPlay",
+        "audioOpen",          "audioComeIn",
+        "audioGoOut",         "audioDropTrap",
+        "audioComming",       "audioEffect",
+        "audioWheelTick",     "audioShowCard",
+        "audioChange",        "audioJumpJumper",
     };
     for (const char* f : fields) EXPECT_TRUE(Clips().count(f)) << f;
     for (const char* who : {"Brazo", "Pella"}) {
-        for (const char* word : {"Good", "Awesome", "Perfect", "Excelent", "AmazingMoves", "SwipeLeft", "SwipeRight",
-                                 "SwipeUp", "SwipeDown", "CaughtDrone", "DoubleTap"})
+        for (const char* word : {"Good", "Awesome", "Perfect", "Excelent", "AmazingMoves", "SwipeLeft",
+                                 "SwipeRight", "SwipeUp", "SwipeDown", "CaughtDrone", "DoubleTap"})
             EXPECT_TRUE(Clips().count(std::string("audio") + who + word)) << who << word;
         for (const char* list : {"Start", "Near", "Far", "Caught", "HighScore"})
             EXPECT_GE(Sounds::List(Clips(), std::string("audio") + who + list).size(), 1u) << who << list;

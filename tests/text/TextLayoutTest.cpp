@@ -97,7 +97,8 @@ TEST(TextLayout, LineBreaksAndWrapMakeMoreLines) {
     }
     s.lineSpacing = 2.0f;
     s.wrapWidth = 0;
-    EXPECT_GT(TextLayout::Measure("one\ntwo", s).height, TextLayout::Measure("one\ntwo", Style()).height * 1.4);
+    EXPECT_GT(TextLayout::Measure("one\ntwo", s).height,
+              TextLayout::Measure("one\ntwo", Style()).height * 1.4);
 }
 
 TEST(TextLayout, NotoFamiliesCoverTheGamesLanguages) {

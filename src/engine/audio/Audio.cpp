@@ -93,7 +93,9 @@ void Audio::SetMasterVolume(float volume) {
     device().SetMasterVolume(s.master);
 }
 
-float Audio::masterVolume() { return S().master; }
+float Audio::masterVolume() {
+    return S().master;
+}
 
 void Audio::SetPaused(bool paused) {
     AudioState& s = S();
@@ -101,17 +103,29 @@ void Audio::SetPaused(bool paused) {
     device().SetPaused(paused);
 }
 
-bool Audio::paused() { return S().paused; }
+bool Audio::paused() {
+    return S().paused;
+}
 
-std::string Audio::deviceName() { return device().name(); }
+std::string Audio::deviceName() {
+    return device().name();
+}
 
-RecorderDevice* Audio::recorder() { return dynamic_cast<RecorderDevice*>(&device()); }
+RecorderDevice* Audio::recorder() {
+    return dynamic_cast<RecorderDevice*>(&device());
+}
 
-double Audio::clock() { return S().clock; }
+double Audio::clock() {
+    return S().clock;
+}
 
-uint32_t Audio::NewVoiceId() { return S().nextVoice++; }
+uint32_t Audio::NewVoiceId() {
+    return S().nextVoice++;
+}
 
-void Audio::Register(AudioSource* src) { S().sources.push_back(src); }
+void Audio::Register(AudioSource* src) {
+    S().sources.push_back(src);
+}
 
 void Audio::Unregister(AudioSource* src) {
     if (!g_alive) return;
@@ -119,6 +133,8 @@ void Audio::Unregister(AudioSource* src) {
     v.erase(std::remove(v.begin(), v.end(), src), v.end());
 }
 
-bool Audio::alive() { return g_alive; }
+bool Audio::alive() {
+    return g_alive;
+}
 
 }  // namespace engine

@@ -14,7 +14,7 @@ class AudioSource;
 class RecorderDevice;
 
 class Audio {
-public:
+  public:
     enum class Mode { OpenAL, Recorder };
 
     // Replaces the backend. OpenAL falls back to its null output, then to a silent device, so

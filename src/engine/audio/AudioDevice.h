@@ -16,7 +16,7 @@ struct VoiceParams {
 };
 
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     // The output in use, e.g. "OpenAL Soft", "No Output", "Recorder", "Silent".
     virtual std::string name() const = 0;

@@ -12,16 +12,24 @@ namespace engine {
 
 namespace {
 
-double ClipLength(const AudioClipPtr& c) { return c ? static_cast<double>(c->length()) : 0.0; }
+double ClipLength(const AudioClipPtr& c) {
+    return c ? static_cast<double>(c->length()) : 0.0;
+}
 
-bool Playable(const AudioClipPtr& c) { return c && !c->samples.empty() && c->length() > 0.0f; }
+bool Playable(const AudioClipPtr& c) {
+    return c && !c->samples.empty() && c->length() > 0.0f;
+}
 
 // A pitch of 0 or below (or NaN) would never end a clip; such a sound stands still instead.
-double Rate(float pitch) { return pitch > 0.0f ? pitch : 0.0; }
+double Rate(float pitch) {
+    return pitch > 0.0f ? pitch : 0.0;
+}
 
 }  // namespace
 
-AudioSource::AudioSource() { Audio::Register(this); }
+AudioSource::AudioSource() {
+    Audio::Register(this);
+}
 
 AudioSource::AudioSource(const AudioSource& o)
     : Behaviour<AudioSource>(o),
@@ -103,7 +111,9 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
                           gameObject() ? gameObject()->name() : std::string());
 }
 
-bool AudioSource::isPlaying() const { return !paused_ && (playing_ || !oneShots_.empty()); }
+bool AudioSource::isPlaying() const {
+    return !paused_ && (playing_ || !oneShots_.empty());
+}
 
 void AudioSource::SetTime(float seconds) {
     double len = ClipLength(playing_ ? playingClip_ : clip);
@@ -121,9 +131,13 @@ void AudioSource::OnEnable() {
     if (playOnAwake && clip) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 void AudioSource::Advance(double realDelta) {
     if (paused_) return;

@@ -11,7 +11,7 @@
 namespace engine {
 
 class AudioSource : public Behaviour<AudioSource> {
-public:
+  public:
     AudioClipPtr clip;
     float pitch = 1.0f;
     float volume = 1.0f;
@@ -45,7 +45,7 @@ public:
     void Advance(double realDelta);
     uint32_t voiceId() const { return voice_; }
 
-private:
+  private:
     struct OneShot {
         uint32_t voice;
         AudioClipPtr clip;

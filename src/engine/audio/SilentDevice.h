@@ -6,7 +6,7 @@
 namespace engine {
 
 class SilentDevice final : public AudioDevice {
-public:
+  public:
     std::string name() const override { return "Silent"; }
     void Start(uint32_t, const AudioClipPtr&, const VoiceParams&, double, const std::string&) override {}
     void Change(uint32_t, const VoiceParams&) override {}

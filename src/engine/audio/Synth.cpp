@@ -98,15 +98,26 @@ Synth::Buffer Synth::Tone(Wave w, float fromHz, float toHz, float seconds, const
     if (b.empty()) return b;
     double ratio = fromHz > 0 && toHz > 0 ? std::log(static_cast<double>(toHz) / fromHz) : 0.0;
     // An exponential slide is a constant factor per sample.
-    float step = b.size() > 1 ? static_cast<float>(std::exp(ratio / static_cast<double>(b.size() - 1))) : 1.0f;
+    float step =
+        b.size() > 1 ? static_cast<float>(std::exp(ratio / static_cast<double>(b.size() - 1))) : 1.0f;
     float inc = std::max(0.0f, fromHz) / kRate;
     uint32_t noise = seed ? seed : 1;
     switch (w) {
-        case Wave::Sine: Fill<Wave::Sine>(b.data(), b.size(), inc, step, noise); break;
-        case Wave::Square: Fill<Wave::Square>(b.data(), b.size(), inc, step, noise); break;
-        case Wave::Saw: Fill<Wave::Saw>(b.data(), b.size(), inc, step, noise); break;
-        case Wave::Triangle: Fill<Wave::Triangle>(b.data(), b.size(), inc, step, noise); break;
-        case Wave::Noise: Fill<Wave::Noise>(b.data(), b.size(), inc, step, noise); break;
+        case Wave::Sine:
+            Fill<Wave::Sine>(b.data(), b.size(), inc, step, noise);
+            break;
+        case Wave::Square:
+            Fill<Wave::Square>(b.data(), b.size(), inc, step, noise);
+            break;
+        case Wave::Saw:
+            Fill<Wave::Saw>(b.data(), b.size(), inc, step, noise);
+            break;
+        case Wave::Triangle:
+            Fill<Wave::Triangle>(b.data(), b.size(), inc, step, noise);
+            break;
+        case Wave::Noise:
+            Fill<Wave::Noise>(b.data(), b.size(), inc, step, noise);
+            break;
     }
     ApplyEnvelope(b.data(), b.size(), env, gain);
     return b;
@@ -180,7 +191,9 @@ void Synth::Declick(Buffer& b, float seconds) {
     }
 }
 
-float Synth::NoteHz(float midi) { return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.0f); }
+float Synth::NoteHz(float midi) {
+    return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.0f);
+}
 
 Synth::Buffer Synth::Arpeggio(Wave w, const std::vector<float>& notes, float step, const Envelope& env,
                               float gain) {

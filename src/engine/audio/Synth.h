@@ -12,7 +12,7 @@
 namespace engine {
 
 class Synth {
-public:
+  public:
     static constexpr int kRate = 44100;
     enum class Wave { Sine, Square, Saw, Triangle, Noise };
 
@@ -27,8 +27,8 @@ public:
 
     // A tone of `seconds` whose frequency slides from `fromHz` to `toHz` (exponentially), shaped
     // by the envelope (the release is inside the length). `seed` feeds the noise wave.
-    static Buffer Tone(Wave w, float fromHz, float toHz, float seconds, const Envelope& env, float gain = 1.0f,
-                       uint32_t seed = 1);
+    static Buffer Tone(Wave w, float fromHz, float toHz, float seconds, const Envelope& env,
+                       float gain = 1.0f, uint32_t seed = 1);
     static Buffer Tone(Wave w, float hz, float seconds, const Envelope& env, float gain = 1.0f) {
         return Tone(w, hz, hz, seconds, env, gain);
     }

@@ -19,11 +19,19 @@ namespace {
 constexpr size_t kPoolSize = 32;
 constexpr int kLoopbackRate = 44100;
 
-ALCdevice* Dev(void* p) { return static_cast<ALCdevice*>(p); }
-ALCcontext* Ctx(void* p) { return static_cast<ALCcontext*>(p); }
+ALCdevice* Dev(void* p) {
+    return static_cast<ALCdevice*>(p);
+}
+ALCcontext* Ctx(void* p) {
+    return static_cast<ALCcontext*>(p);
+}
 
-float ClampPitch(float p) { return std::isfinite(p) ? std::clamp(p, 0.01f, 8.0f) : 1.0f; }
-float ClampGain(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+float ClampPitch(float p) {
+    return std::isfinite(p) ? std::clamp(p, 0.01f, 8.0f) : 1.0f;
+}
+float ClampGain(float v) {
+    return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
+}
 
 std::string DeviceName(ALCdevice* d) {
     const ALCchar* s = nullptr;
@@ -51,11 +59,16 @@ std::unique_ptr<OpenALDevice> OpenALDevice::Open() {
         }
     }
     if (!dev && alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
-        auto openLoopback =
-            reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+        auto openLoopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+            alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
         if (openLoopback && (dev = openLoopback(nullptr))) {
-            const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                    ALC_SHORT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0};
+            const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                    ALC_STEREO_SOFT,
+                                    ALC_FORMAT_TYPE_SOFT,
+                                    ALC_SHORT_SOFT,
+                                    ALC_FREQUENCY,
+                                    kLoopbackRate,
+                                    0};
             ctx = alcCreateContext(dev, attrs);
             if (!ctx) {
                 alcCloseDevice(dev);
@@ -192,9 +205,13 @@ void OpenALDevice::Release(uint32_t id) {
     voices_.erase(it);
 }
 
-void OpenALDevice::Stop(uint32_t id, bool ended) { Release(id); }
+void OpenALDevice::Stop(uint32_t id, bool ended) {
+    Release(id);
+}
 
-void OpenALDevice::SetMasterVolume(float v) { alListenerf(AL_GAIN, ClampGain(v)); }
+void OpenALDevice::SetMasterVolume(float v) {
+    alListenerf(AL_GAIN, ClampGain(v));
+}
 
 void OpenALDevice::SetPaused(bool paused) {
     if (paused == paused_) return;

@@ -12,7 +12,7 @@
 namespace engine {
 
 class OpenALDevice final : public AudioDevice {
-public:
+  public:
     // Tries the system's default output, then OpenAL Soft's "No Output" device, then a loopback
     // device that renders into nowhere. Null when none of them opens.
     static std::unique_ptr<OpenALDevice> Open();
@@ -31,7 +31,7 @@ public:
     size_t sourcePoolSize() const { return pool_.size(); }
     size_t uploadedBuffers() const { return buffers_.size(); }
 
-private:
+  private:
     OpenALDevice();
     unsigned BufferFor(const AudioClipPtr& clip);
     void Release(uint32_t id);

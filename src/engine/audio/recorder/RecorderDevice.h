@@ -24,7 +24,7 @@ struct AudioEvent {
 };
 
 class RecorderDevice final : public AudioDevice {
-public:
+  public:
     std::string name() const override { return "Recorder"; }
     void Start(uint32_t id, const AudioClipPtr& clip, const VoiceParams& p, double offset,
                const std::string& owner) override;
@@ -51,7 +51,7 @@ public:
     float masterVolume() const { return master_; }
     bool paused() const { return paused_; }
 
-private:
+  private:
     void Log(const AudioEvent& e);
     std::vector<AudioEvent> events_;
     size_t dropped_ = 0;

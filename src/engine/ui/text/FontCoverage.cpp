@@ -26,7 +26,8 @@ std::u32string MissingCharacters(const Font& font, std::string_view utf8) {
     };
     // Broken UTF-8 is reported as the replacement character it would show as.
     std::string clean = text::SanitizeUtf8(utf8);
-    if (clean.size() != utf8.size() || !g_utf8_validate(utf8.data(), static_cast<gssize>(utf8.size()), nullptr))
+    if (clean.size() != utf8.size() ||
+        !g_utf8_validate(utf8.data(), static_cast<gssize>(utf8.size()), nullptr))
         note(0xFFFD);
     RichText rt = RichText::Parse(clean);
 

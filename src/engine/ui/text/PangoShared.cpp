@@ -45,8 +45,12 @@ Shared& Get() {
 
 }  // namespace
 
-PangoFontMap* FontMap() { return Get().map; }
-PangoContext* Context() { return Get().ctx; }
+PangoFontMap* FontMap() {
+    return Get().map;
+}
+PangoContext* Context() {
+    return Get().ctx;
+}
 
 std::string FamilyList(const Font* font) {
     std::string fam = font && !font->family.empty() ? font->family : kDefaultFamily;

@@ -93,10 +93,16 @@ std::string Key(std::string_view text, const TextStyle& s, int boxW, int boxH) {
     return k;
 }
 
-uint16_t To16(float c) { return static_cast<uint16_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 65535.0f)); }
+uint16_t To16(float c) {
+    return static_cast<uint16_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 65535.0f));
+}
 
-int Column(TextAlign a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
-int Row(TextAlign a) { return static_cast<int>(a) / 3; }     // 0 upper, 1 middle, 2 lower
+int Column(TextAlign a) {
+    return static_cast<int>(a) % 3;
+}  // 0 left, 1 centre, 2 right
+int Row(TextAlign a) {
+    return static_cast<int>(a) / 3;
+}  // 0 upper, 1 middle, 2 lower
 
 // A layout of the text in the style; the caller unrefs it.
 PangoLayout* MakeLayout(std::string_view text, const TextStyle& style) {
@@ -147,7 +153,8 @@ TextSize LogicalSize(PangoLayout* layout, PangoRectangle* rectOut = nullptr) {
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
     if (rectOut) *rectOut = logical;
-    return {static_cast<float>(logical.width) / PANGO_SCALE, static_cast<float>(logical.height) / PANGO_SCALE};
+    return {static_cast<float>(logical.width) / PANGO_SCALE,
+            static_cast<float>(logical.height) / PANGO_SCALE};
 }
 
 TexturePtr Draw(std::string_view text, const TextStyle& style, int boxW, int boxH, TextSize& sizeOut) {
@@ -174,8 +181,8 @@ TexturePtr Draw(std::string_view text, const TextStyle& style, int boxW, int box
     x = std::floor(x + 0.5) - static_cast<double>(logical.x) / PANGO_SCALE;
     y = std::floor(y + 0.5) - static_cast<double>(logical.y) / PANGO_SCALE;
     const Color& c = style.color;
-    cairo_set_source_rgba(cr, std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
-                          std::clamp(c.a, 0.0f, 1.0f));
+    cairo_set_source_rgba(cr, std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f),
+                          std::clamp(c.b, 0.0f, 1.0f), std::clamp(c.a, 0.0f, 1.0f));
     cairo_move_to(cr, x, y);
     pango_cairo_show_layout(cr, layout);
     cairo_destroy(cr);
@@ -211,8 +218,8 @@ TexturePtr Draw(std::string_view text, const TextStyle& style, int boxW, int box
 }  // namespace
 
 bool TextStyle::operator==(const TextStyle& o) const {
-    bool sameFont = font == o.font ||
-                    (font && o.font && font->family == o.font->family && font->bold == o.font->bold);
+    bool sameFont =
+        font == o.font || (font && o.font && font->family == o.font->family && font->bold == o.font->bold);
     return sameFont && pixelSize == o.pixelSize && color == o.color && align == o.align &&
            wrapWidth == o.wrapWidth && richText == o.richText && lineSpacing == o.lineSpacing;
 }
@@ -243,8 +250,12 @@ void TextLayout::SetCacheCapacity(size_t entries) {
     TheCache().Trim();
 }
 
-size_t TextLayout::cacheSize() { return TheCache().lru.size(); }
+size_t TextLayout::cacheSize() {
+    return TheCache().lru.size();
+}
 
-void TextLayout::ClearCache() { TheCache().Clear(); }
+void TextLayout::ClearCache() {
+    TheCache().Clear();
+}
 
 }  // namespace engine

@@ -14,19 +14,25 @@ namespace engine {
 
 // How a label places its text: text anchor inside the label's box.
 enum class TextAlign {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 struct TextStyle {
-    FontPtr font;                 // none: the default sans family
-    float pixelSize = 24.0f;      // em size in pixels
-    Color color = Color::white(); // colour of untagged text; its alpha also scales tagged text
+    FontPtr font;                  // none: the default sans family
+    float pixelSize = 24.0f;       // em size in pixels
+    Color color = Color::white();  // colour of untagged text; its alpha also scales tagged text
     TextAlign align = TextAlign::UpperLeft;
-    float wrapWidth = 0.0f;       // <= 0: lines break only at "\n"
-    bool richText = true;         // <color=...> tags are read; false shows them literally
-    float lineSpacing = 1.0f;     // factor of the font's own line height
+    float wrapWidth = 0.0f;    // <= 0: lines break only at "\n"
+    bool richText = true;      // <color=...> tags are read; false shows them literally
+    float lineSpacing = 1.0f;  // factor of the font's own line height
 
     bool operator==(const TextStyle& o) const;
 };
@@ -37,7 +43,7 @@ struct TextSize {
 };
 
 class TextLayout {
-public:
+  public:
     // The logical size of the laid-out text in pixels (its ink may reach a little beyond).
     static TextSize Measure(std::string_view text, const TextStyle& style);
 
