@@ -63,8 +63,12 @@ TEST_P(ContactPointTest, BeginsAtTheCentreOfTheOverlap) {
 
     Vector3 local = hero.collider->transform()->InverseTransformPoint(e.point);
     switch (pc.expected) {
-        case Side::Below: EXPECT_LT(local.y, -0.3f); break;
-        case Side::Above: EXPECT_GT(local.y, 0.3f); break;
+        case Side::Below:
+            EXPECT_LT(local.y, -0.3f);
+            break;
+        case Side::Above:
+            EXPECT_GT(local.y, 0.3f);
+            break;
         case Side::Front:
             EXPECT_GE(local.y, -0.3f);
             EXPECT_LE(std::fabs(local.x), 0.05f);
@@ -95,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Scrolls objects toward the hero every frame, as the track does.
 class Scroller : public Behaviour<Scroller> {
-public:
+  public:
     float speed = 70.0f;
     void Update() override { transform()->localPosition.z -= speed * Time::deltaTime(); }
 };

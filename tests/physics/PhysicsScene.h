@@ -22,7 +22,7 @@ using namespace engine;
 
 // Records every contact callback its object gets, by the other object's name.
 class ContactLog : public Behaviour<ContactLog> {
-public:
+  public:
     struct Entry {
         std::string what;   // "enter", "exit", "trigger-enter", "trigger-exit"
         std::string other;  // the other object's name
@@ -34,7 +34,9 @@ public:
 
     void OnCollisionEnter(const Collision& c) override { Add("enter", c); }
     void OnCollisionExit(const Collision& c) override { Add("exit", c); }
-    void OnTriggerEnter(Collider* o) override { entries.push_back({"trigger-enter", o->gameObject()->name()}); }
+    void OnTriggerEnter(Collider* o) override {
+        entries.push_back({"trigger-enter", o->gameObject()->name()});
+    }
     void OnTriggerExit(Collider* o) override { entries.push_back({"trigger-exit", o->gameObject()->name()}); }
 
     int Count(const std::string& what, const std::string& other) const {
@@ -44,10 +46,11 @@ public:
         return n;
     }
 
-private:
+  private:
     void Add(const char* what, const Collision& c) {
         Entry e{what, c.gameObject->name(), c.point, c.contactCount()};
-        for (const ContactPoint& p : c.contacts) e.contactMean += p.point / static_cast<float>(c.contacts.size());
+        for (const ContactPoint& p : c.contacts)
+            e.contactMean += p.point / static_cast<float>(c.contacts.size());
         entries.push_back(e);
     }
 };
@@ -87,7 +90,7 @@ inline Hero MakeHero(Vector3 feet, bool gravity = true) {
 }
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         World::Reset();
         Physics::ResetSettings();

@@ -3,6 +3,8 @@
 
 namespace engine {
 
-geom::Shape BoxCollider::MakeShape(const Matrix4x4& world) const { return geom::Shape::MakeBox(world, center, size); }
+geom::Shape BoxCollider::MakeShape(const Matrix4x4& world) const {
+    return geom::Shape::MakeBox(world, center, size);
+}
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 class BoxCollider : public ColliderBehaviour<BoxCollider> {
-public:
+  public:
     Vector3 center;
     Vector3 size = Vector3::one();
 

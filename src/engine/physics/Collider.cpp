@@ -14,25 +14,35 @@ uint64_t NextUid() {
 }
 }  // namespace
 
-Collider::Collider() : uid_(NextUid()) { Physics::Register(this); }
+Collider::Collider() : uid_(NextUid()) {
+    Physics::Register(this);
+}
 
 // A copy is a collider of its own: new identity, no contacts, no motion history.
 Collider::Collider(const Collider& o) : Component(o), isTrigger(o.isTrigger), uid_(NextUid()) {
     Physics::Register(this);
 }
 
-Collider::~Collider() { Physics::Unregister(this); }
+Collider::~Collider() {
+    Physics::Unregister(this);
+}
 
-void Collider::OnDestroy() { removed_ = true; }
+void Collider::OnDestroy() {
+    removed_ = true;
+}
 
-geom::Shape Collider::WorldShape() const { return MakeShape(transform()->localToWorldMatrix()); }
+geom::Shape Collider::WorldShape() const {
+    return MakeShape(transform()->localToWorldMatrix());
+}
 
 Bounds Collider::bounds() const {
     geom::Aabb b = WorldShape().Bounds();
     return Bounds::FromMinMax(b.min, b.max);
 }
 
-Vector3 Collider::ClosestPoint(Vector3 p) const { return geom::ClosestPoint(WorldShape(), p); }
+Vector3 Collider::ClosestPoint(Vector3 p) const {
+    return geom::ClosestPoint(WorldShape(), p);
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
     for (Transform* t = transform(); t; t = t->parent())

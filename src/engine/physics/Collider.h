@@ -15,7 +15,7 @@ namespace engine {
 class Rigidbody;
 
 class Collider : public Component {
-public:
+  public:
     Collider();
     Collider(const Collider& o);
     ~Collider() override;
@@ -36,21 +36,21 @@ public:
     uint64_t uid() const { return uid_; }
     bool removed() const { return removed_; }
 
-private:
+  private:
     friend class Physics;
     uint64_t uid_;
     bool removed_ = false;
     // Per-step bookkeeping of the collision step.
     size_t registryIndex_ = 0;
-    uint64_t seenStep_ = 0;     // the step this collider was last active in
-    Vector3 seenCenter_;        // its centre then
-    int activeIndex_ = -1;      // its place in this step's list
+    uint64_t seenStep_ = 0;  // the step this collider was last active in
+    Vector3 seenCenter_;     // its centre then
+    int activeIndex_ = -1;   // its place in this step's list
 };
 
 // Gives a concrete collider its copying, in the manner of Behaviour<T>.
 template <class T>
 class ColliderBehaviour : public Collider {
-public:
+  public:
     Component* CloneComponent() const override { return new T(static_cast<const T&>(*this)); }
 };
 

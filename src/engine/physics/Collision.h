@@ -16,7 +16,7 @@ class Transform;
 
 struct ContactPoint {
     Vector3 point;
-    Vector3 normal;  // from the other collider toward this one
+    Vector3 normal;        // from the other collider toward this one
     float separation = 0;  // negative while the shapes overlap
     Collider* thisCollider = nullptr;
     Collider* otherCollider = nullptr;

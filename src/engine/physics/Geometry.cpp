@@ -12,7 +12,9 @@ namespace {
 
 constexpr float kTiny = 1e-6f;
 
-float Dot(Vector3 a, Vector3 b) { return Vector3::Dot(a, b); }
+float Dot(Vector3 a, Vector3 b) {
+    return Vector3::Dot(a, b);
+}
 
 // The box's half extent projected onto a unit axis.
 float Radius(const Obb& b, Vector3 axis) {
@@ -150,11 +152,13 @@ void ClipByPlane(std::vector<Polygon>& faces, Vector3 n, float offset) {
         Vector3 mid;
         for (Vector3 p : unique) mid += p;
         mid = mid / static_cast<float>(unique.size());
-        Vector3 u = std::fabs(n.x) < 0.9f ? Vector3::Cross(n, Vector3::right()) : Vector3::Cross(n, Vector3::up());
+        Vector3 u =
+            std::fabs(n.x) < 0.9f ? Vector3::Cross(n, Vector3::right()) : Vector3::Cross(n, Vector3::up());
         u = u.normalized();
         Vector3 v = Vector3::Cross(n, u);
         std::sort(unique.begin(), unique.end(), [&](Vector3 p, Vector3 q) {
-            return std::atan2(Dot(p - mid, v), Dot(p - mid, u)) < std::atan2(Dot(q - mid, v), Dot(q - mid, u));
+            return std::atan2(Dot(p - mid, v), Dot(p - mid, u)) <
+                   std::atan2(Dot(q - mid, v), Dot(q - mid, u));
         });
         out.push_back(std::move(unique));
     }

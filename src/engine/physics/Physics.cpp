@@ -124,7 +124,8 @@ bool UsableBody(const Rigidbody* b) {
 }
 
 bool HitsTriggers(QueryTriggerInteraction q) {
-    return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && Physics::queriesHitTriggers);
+    return q == QueryTriggerInteraction::Collide ||
+           (q == QueryTriggerInteraction::UseGlobal && Physics::queriesHitTriggers);
 }
 
 Vector3 Frozen(Vector3 v, uint32_t constraints) {
@@ -230,7 +231,9 @@ void Physics::ResetSettings() {
     queriesHitTriggers = true;
 }
 
-size_t Physics::activeContactCount() { return S().contacts.size(); }
+size_t Physics::activeContactCount() {
+    return S().contacts.size();
+}
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (a < 0 || a >= LayerMask::kMaxLayers || b < 0 || b >= LayerMask::kMaxLayers) return;
@@ -245,12 +248,14 @@ void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
     set(b, a);
 }
 
-bool Physics::GetIgnoreLayerCollision(int a, int b) { return !LayersMeet(a, b); }
+bool Physics::GetIgnoreLayerCollision(int a, int b) {
+    return !LayersMeet(a, b);
+}
 
 // --- queries ---
 
-bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, uint32_t layerMask,
-                      QueryTriggerInteraction triggers) {
+bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
+                      uint32_t layerMask, QueryTriggerInteraction triggers) {
     State& s = S();
     Vector3 dir = direction.normalized();
     if (dir.sqrMagnitude() == 0 || !(maxDistance >= 0)) return false;
@@ -348,7 +353,8 @@ void Physics::Simulate(float dt) {
     active.reserve(s.colliders.size());
     for (Collider* c : s.colliders) {
         if (!Usable(c)) continue;
-        ActiveCollider a{c, c->MakeShape(WorldMatrix(c->transform())), {}, {}, {}, nullptr, c->gameObject()->layer};
+        ActiveCollider a{
+            c, c->MakeShape(WorldMatrix(c->transform())), {}, {}, {}, nullptr, c->gameObject()->layer};
         a.bounds = a.shape.Bounds();
         Vector3 centre = a.shape.Center();
         if (c->seenStep_ + 1 == step) {
@@ -375,13 +381,16 @@ void Physics::Simulate(float dt) {
             if (!go->activeInHierarchy()) continue;
             bool nested = false;
             for (auto& comp : go->components()) {
-                if (auto* other = dynamic_cast<Rigidbody*>(comp.get()); other && other != b && !other->removed_) nested = true;
+                if (auto* other = dynamic_cast<Rigidbody*>(comp.get());
+                    other && other != b && !other->removed_)
+                    nested = true;
             }
             if (nested) continue;
             for (auto& comp : go->components())
-                if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->seenStep_ == step && c->activeIndex_ >= 0 &&
-                                                                   static_cast<size_t>(c->activeIndex_) < active.size() &&
-                                                                   active[static_cast<size_t>(c->activeIndex_)].c == c) {
+                if (auto* c = dynamic_cast<Collider*>(comp.get());
+                    c && c->seenStep_ == step && c->activeIndex_ >= 0 &&
+                    static_cast<size_t>(c->activeIndex_) < active.size() &&
+                    active[static_cast<size_t>(c->activeIndex_)].c == c) {
                     active[static_cast<size_t>(c->activeIndex_)].body = b;
                     pass.own.push_back(c->activeIndex_);
                 }
@@ -434,7 +443,8 @@ void Physics::Simulate(float dt) {
             thinnest = std::min(thinnest, w.shape.Thinness());
         }
         if (cands.empty()) {
-            if (dynamic && travel.sqrMagnitude() > 0) b->transform()->SetPosition(b->transform()->position() + travel);
+            if (dynamic && travel.sqrMagnitude() > 0)
+                b->transform()->SetPosition(b->transform()->position() + travel);
             continue;
         }
         float maxSub = std::clamp(thinnest * 0.5f, 0.02f, 0.5f);
@@ -501,7 +511,8 @@ void Physics::Simulate(float dt) {
 
     // 4. Compare with the pairs of the last step.
     std::sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
-    touches.erase(std::unique(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) { return x.key == y.key; }),
+    touches.erase(std::unique(touches.begin(), touches.end(),
+                              [](const Touch& x, const Touch& y) { return x.key == y.key; }),
                   touches.end());
     std::vector<const Touch*> begun;
     std::vector<Contact> ended;
@@ -523,8 +534,9 @@ void Physics::Simulate(float dt) {
             }
         }
         for (const Touch& t : touches)
-            next.push_back({t.key, Ref<Collider>(t.ca), Ref<Collider>(t.cb), Ref<GameObject>(t.ca->gameObject()),
-                            Ref<GameObject>(t.cb->gameObject()), t.trigger});
+            next.push_back({t.key, Ref<Collider>(t.ca), Ref<Collider>(t.cb),
+                            Ref<GameObject>(t.ca->gameObject()), Ref<GameObject>(t.cb->gameObject()),
+                            t.trigger});
     }
     s.contacts = std::move(next);
 
@@ -557,7 +569,8 @@ void Physics::Simulate(float dt) {
         Collider* a = c.ca.get();
         Collider* b = c.cb.get();
         // A destroyed side leaves nobody to tell about it.
-        if (!a || !b || a->removed() || b->removed() || !c.oa || !c.ob || c.oa->isDestroyed() || c.ob->isDestroyed())
+        if (!a || !b || a->removed() || b->removed() || !c.oa || !c.ob || c.oa->isDestroyed() ||
+            c.ob->isDestroyed())
             continue;
         for (int side = 0; side < 2; ++side) {
             Collider* self = side == 0 ? c.ca.get() : c.cb.get();

@@ -31,7 +31,7 @@ class Rigidbody;
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
 class Physics {
-public:
+  public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
     // Shapes closer than this count as touching, so a resting contact holds without sinking.
     static constexpr float kContactOffset = 0.01f;
@@ -50,9 +50,9 @@ public:
                         uint32_t layerMask = LayerMask::kEverything,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Every active collider touching the sphere, in creation order.
-    static std::vector<Collider*> OverlapSphere(Vector3 center, float radius,
-                                                uint32_t layerMask = LayerMask::kEverything,
-                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<Collider*> OverlapSphere(
+        Vector3 center, float radius, uint32_t layerMask = LayerMask::kEverything,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // One step of `dt` seconds: the fixed-step hook calls it with the fixed step.
     static void Simulate(float dt);

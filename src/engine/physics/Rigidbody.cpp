@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Rigidbody::Rigidbody() { Physics::Register(this); }
+Rigidbody::Rigidbody() {
+    Physics::Register(this);
+}
 
 Rigidbody::Rigidbody(const Rigidbody& o)
     : Behaviour<Rigidbody>(o),
@@ -21,19 +23,31 @@ Rigidbody::Rigidbody(const Rigidbody& o)
     Physics::Register(this);
 }
 
-Rigidbody::~Rigidbody() { Physics::Unregister(this); }
+Rigidbody::~Rigidbody() {
+    Physics::Unregister(this);
+}
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     float m = mass > 1e-6f ? mass : 1e-6f;
     switch (mode) {
-        case ForceMode::Force: pendingAcceleration_ += force / m; break;
-        case ForceMode::Acceleration: pendingAcceleration_ += force; break;
-        case ForceMode::Impulse: velocity += force / m; break;
-        case ForceMode::VelocityChange: velocity += force; break;
+        case ForceMode::Force:
+            pendingAcceleration_ += force / m;
+            break;
+        case ForceMode::Acceleration:
+            pendingAcceleration_ += force;
+            break;
+        case ForceMode::Impulse:
+            velocity += force / m;
+            break;
+        case ForceMode::VelocityChange:
+            velocity += force;
+            break;
     }
     sleeping_ = false;
 }
 
-Vector3 Rigidbody::position() const { return transform()->position(); }
+Vector3 Rigidbody::position() const {
+    return transform()->position();
+}
 
 }  // namespace engine

@@ -28,7 +28,7 @@ enum RigidbodyConstraints : uint32_t {
 enum class RigidbodyInterpolation { None, Interpolate, Extrapolate };
 
 class Rigidbody : public Behaviour<Rigidbody> {
-public:
+  public:
     Rigidbody();
     Rigidbody(const Rigidbody& o);
     ~Rigidbody() override;
@@ -52,7 +52,7 @@ public:
     Vector3 position() const;
     void OnDestroy() override { removed_ = true; }
 
-private:
+  private:
     friend class Physics;
     bool sleeping_ = false;
     bool removed_ = false;

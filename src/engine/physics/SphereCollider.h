@@ -7,7 +7,7 @@
 namespace engine {
 
 class SphereCollider : public ColliderBehaviour<SphereCollider> {
-public:
+  public:
     Vector3 center;
     float radius = 0.5f;
 
