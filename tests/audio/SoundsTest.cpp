@@ -70,7 +70,9 @@ TEST(Sounds, ClipsAreAudibleAndNeverClip) {
         EXPECT_EQ(clip->sampleRate, 44100) << key;
         EXPECT_EQ(clip->channels, 1) << key;
         ASSERT_FALSE(clip->samples.empty()) << key;
-        if (key != "coindDropAudio") EXPECT_EQ(clip->name, key);
+        if (key != "coindDropAudio") {
+            EXPECT_EQ(clip->name, key);
+        }
         int peak = 0, run = 0, longestRun = 0;
         for (int16_t s : clip->samples) {
             int a = std::abs(static_cast<int>(s));
@@ -80,7 +82,9 @@ TEST(Sounds, ClipsAreAudibleAndNeverClip) {
         }
         EXPECT_GT(peak, 3000) << key << " is nearly silent";
         EXPECT_LT(longestRun, 2) << key << " is clipped";
-        if (!Sounds::IsLoop(key)) EXPECT_LT(clip->length(), 3.0f) << key;
+        if (!Sounds::IsLoop(key)) {
+            EXPECT_LT(clip->length(), 3.0f) << key;
+        }
     }
 }
 
