@@ -11,45 +11,98 @@ const std::map<L, std::string>& GetCountryPlayer::COUTRY_CODES() {
     // The server's rows and the flag list use these codes as they stand, including the ones
     // that differ from the usual country codes.
     static const std::map<L, std::string> table = {
-        {L::Afrikaans, "ZA"},  {L::Arabic, "SA"},        {L::Basque, "US"},     {L::Belarusian, "BY"},
-        {L::Bulgarian, "BJ"},  {L::Catalan, "ES"},       {L::Chinese, "CN"},    {L::Czech, "HK"},
-        {L::Danish, "DK"},     {L::Dutch, "BE"},         {L::English, "US"},    {L::Estonian, "EE"},
-        {L::Faroese, "FU"},    {L::Finnish, "FI"},       {L::French, "FR"},     {L::German, "DE"},
-        {L::Greek, "JR"},      {L::Hebrew, "IL"},        {L::Hungarian, "HU"},  {L::Icelandic, "IS"},
-        {L::Indonesian, "ID"}, {L::Italian, "IT"},       {L::Japanese, "JP"},   {L::Korean, "KR"},
-        {L::Latvian, "LV"},    {L::Lithuanian, "LT"},    {L::Norwegian, "NO"},  {L::Polish, "PL"},
-        {L::Portuguese, "PT"}, {L::Romanian, "RO"},      {L::Russian, "RU"},    {L::SerboCroatian, "SP"},
-        {L::Slovak, "SK"},     {L::Slovenian, "SI"},     {L::Spanish, "ES"},    {L::Swedish, "SE"},
-        {L::Thai, "TH"},       {L::Turkish, "TR"},       {L::Ukrainian, "UA"},  {L::Vietnamese, "VN"},
-        {L::ChineseSimplified, "CN"}, {L::ChineseTraditional, "CN"}, {L::Unknown, "Null"},
+        {L::Afrikaans, "ZA"},
+        {L::Arabic, "SA"},
+        {L::Basque, "US"},
+        {L::Belarusian, "BY"},
+        {L::Bulgarian, "BJ"},
+        {L::Catalan, "ES"},
+        {L::Chinese, "CN"},
+        {L::Czech, "HK"},
+        {L::Danish, "DK"},
+        {L::Dutch, "BE"},
+        {L::English, "US"},
+        {L::Estonian, "EE"},
+        {L::Faroese, "FU"},
+        {L::Finnish, "FI"},
+        {L::French, "FR"},
+        {L::German, "DE"},
+        {L::Greek, "JR"},
+        {L::Hebrew, "IL"},
+        {L::Hungarian, "HU"},
+        {L::Icelandic, "IS"},
+        {L::Indonesian, "ID"},
+        {L::Italian, "IT"},
+        {L::Japanese, "JP"},
+        {L::Korean, "KR"},
+        {L::Latvian, "LV"},
+        {L::Lithuanian, "LT"},
+        {L::Norwegian, "NO"},
+        {L::Polish, "PL"},
+        {L::Portuguese, "PT"},
+        {L::Romanian, "RO"},
+        {L::Russian, "RU"},
+        {L::SerboCroatian, "SP"},
+        {L::Slovak, "SK"},
+        {L::Slovenian, "SI"},
+        {L::Spanish, "ES"},
+        {L::Swedish, "SE"},
+        {L::Thai, "TH"},
+        {L::Turkish, "TR"},
+        {L::Ukrainian, "UA"},
+        {L::Vietnamese, "VN"},
+        {L::ChineseSimplified, "CN"},
+        {L::ChineseTraditional, "CN"},
+        {L::Unknown, "Null"},
     };
     return table;
 }
 
 GetCountryPlayer::DeviceLanguage GetCountryPlayer::FromSystemLanguage(SystemLanguage language) {
     switch (language) {
-        case SystemLanguage::English: return L::English;
-        case SystemLanguage::Russian: return L::Russian;
-        case SystemLanguage::French: return L::French;
-        case SystemLanguage::German: return L::German;
-        case SystemLanguage::Spanish: return L::Spanish;
-        case SystemLanguage::Portuguese: return L::Portuguese;
-        case SystemLanguage::Arabic: return L::Arabic;
-        case SystemLanguage::Japanese: return L::Japanese;
-        case SystemLanguage::Korean: return L::Korean;
-        case SystemLanguage::Chinese: return L::Chinese;
-        case SystemLanguage::ChineseSimplified: return L::ChineseSimplified;
-        case SystemLanguage::ChineseTraditional: return L::ChineseTraditional;
-        case SystemLanguage::Vietnamese: return L::Vietnamese;
-        case SystemLanguage::Italian: return L::Italian;
-        case SystemLanguage::Dutch: return L::Dutch;
-        case SystemLanguage::Polish: return L::Polish;
-        case SystemLanguage::Turkish: return L::Turkish;
-        case SystemLanguage::Thai: return L::Thai;
-        case SystemLanguage::Indonesian: return L::Indonesian;
-        case SystemLanguage::Ukrainian: return L::Ukrainian;
+        case SystemLanguage::English:
+            return L::English;
+        case SystemLanguage::Russian:
+            return L::Russian;
+        case SystemLanguage::French:
+            return L::French;
+        case SystemLanguage::German:
+            return L::German;
+        case SystemLanguage::Spanish:
+            return L::Spanish;
+        case SystemLanguage::Portuguese:
+            return L::Portuguese;
+        case SystemLanguage::Arabic:
+            return L::Arabic;
+        case SystemLanguage::Japanese:
+            return L::Japanese;
+        case SystemLanguage::Korean:
+            return L::Korean;
+        case SystemLanguage::Chinese:
+            return L::Chinese;
+        case SystemLanguage::ChineseSimplified:
+            return L::ChineseSimplified;
+        case SystemLanguage::ChineseTraditional:
+            return L::ChineseTraditional;
+        case SystemLanguage::Vietnamese:
+            return L::Vietnamese;
+        case SystemLanguage::Italian:
+            return L::Italian;
+        case SystemLanguage::Dutch:
+            return L::Dutch;
+        case SystemLanguage::Polish:
+            return L::Polish;
+        case SystemLanguage::Turkish:
+            return L::Turkish;
+        case SystemLanguage::Thai:
+            return L::Thai;
+        case SystemLanguage::Indonesian:
+            return L::Indonesian;
+        case SystemLanguage::Ukrainian:
+            return L::Ukrainian;
         case SystemLanguage::Unknown:
-        case SystemLanguage::Other: break;
+        case SystemLanguage::Other:
+            break;
     }
     return L::Unknown;
 }

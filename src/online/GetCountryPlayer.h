@@ -12,15 +12,53 @@
 #include "state/ListSpriteFlags.h"
 
 class GetCountryPlayer : public engine::Behaviour<GetCountryPlayer> {
-public:
+  public:
     // Every language a phone platform reports. The engine's own list is shorter, so the table
     // is keyed by this one and the engine's languages are mapped onto it.
     enum class DeviceLanguage {
-        Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish, Dutch,
-        English, Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hungarian, Icelandic,
-        Indonesian, Italian, Japanese, Korean, Latvian, Lithuanian, Norwegian, Polish, Portuguese,
-        Romanian, Russian, SerboCroatian, Slovak, Slovenian, Spanish, Swedish, Thai, Turkish,
-        Ukrainian, Vietnamese, ChineseSimplified, ChineseTraditional, Unknown
+        Afrikaans,
+        Arabic,
+        Basque,
+        Belarusian,
+        Bulgarian,
+        Catalan,
+        Chinese,
+        Czech,
+        Danish,
+        Dutch,
+        English,
+        Estonian,
+        Faroese,
+        Finnish,
+        French,
+        German,
+        Greek,
+        Hebrew,
+        Hungarian,
+        Icelandic,
+        Indonesian,
+        Italian,
+        Japanese,
+        Korean,
+        Latvian,
+        Lithuanian,
+        Norwegian,
+        Polish,
+        Portuguese,
+        Romanian,
+        Russian,
+        SerboCroatian,
+        Slovak,
+        Slovenian,
+        Spanish,
+        Swedish,
+        Thai,
+        Turkish,
+        Ukrainian,
+        Vietnamese,
+        ChineseSimplified,
+        ChineseTraditional,
+        Unknown
     };
 
     std::string nameVarCodeCountry = "CodeCountry";

@@ -5,7 +5,7 @@
 #include <string>
 
 class GearRecord {
-public:
+  public:
     virtual ~GearRecord() = default;
     // The three-digit code of the hero or hoverboard ("001").
     virtual std::string GearCode() const = 0;

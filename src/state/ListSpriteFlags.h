@@ -8,7 +8,8 @@
 
 struct ListSpriteFlags {
     ListSpriteFlags() = default;
-    ListSpriteFlags(std::string code_, engine::SpritePtr icon_) : code(std::move(code_)), icon(std::move(icon_)) {}
+    ListSpriteFlags(std::string code_, engine::SpritePtr icon_)
+        : code(std::move(code_)), icon(std::move(icon_)) {}
 
     std::string code;  // two capital letters as the country table gives them
     engine::SpritePtr icon;

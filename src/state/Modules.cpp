@@ -148,7 +148,8 @@ void Modules::UpdateIndexRunTerrain() {
 
 bool Modules::CanUnlockHero(int group) {
     for (const auto& t : listHeroUse)
-        if (GearRecord* r = RecordOf(t); r && r->GearGroup() == group && !Contains(listHeroUnlock, r->GearCode()))
+        if (GearRecord* r = RecordOf(t);
+            r && r->GearGroup() == group && !Contains(listHeroUnlock, r->GearCode()))
             return true;
     return false;
 }
@@ -250,9 +251,9 @@ void Modules::RegisterStateDump() {
                      {"listJetpackTrial", listJetpackTrial},
                      {"listBoatTrial", listBoatTrial},
                      {"groupId", groupId}};
-        j["levels"] = {{"power", levelUpgradePower},   {"magnet", levelUpgradeMagnet},
-                       {"rocket", levelUpgradeRocket}, {"xPoint", levelUpgradeXPoint},
-                       {"cable", levelUpgradeCable},   {"skis", levelUpgradeSkis},
+        j["levels"] = {{"power", levelUpgradePower},     {"magnet", levelUpgradeMagnet},
+                       {"rocket", levelUpgradeRocket},   {"xPoint", levelUpgradeXPoint},
+                       {"cable", levelUpgradeCable},     {"skis", levelUpgradeSkis},
                        {"jetBall", levelUpgradeJetBall}, {"double", levelUpgradeDouble}};
         j["settings"] = {{"indexLanguage", indexLanguage},
                          {"autoCheckLang", autoCheckLang},

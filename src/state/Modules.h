@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Assets.h"
@@ -22,7 +23,7 @@
 // Static members only; no code makes an instance (it derives from the component base so the
 // holder reads like the other components of the game).
 class Modules : public engine::Behaviour<Modules> {
-public:
+  public:
     using TextList = std::vector<std::string>;
     using FloatList = std::vector<float>;
     using ObjectRef = engine::Ref<engine::GameObject>;
@@ -53,7 +54,7 @@ public:
     // The chaser's distance step as a property: reads the private step; a write below 2 is
     // refused while a boat is used (a boat keeps the chaser far), anything else is stored.
     class DistanceEnemy {
-    public:
+      public:
         operator int() const { return distanEnemy; }
         DistanceEnemy& operator=(int value) {
             if (!(useBoat && value < 2)) distanEnemy = value;
@@ -149,7 +150,25 @@ public:
                                   bool playOnAwake);
     static void StopAudioClipLoop(engine::GameObject* target);
 
-private:
+    // ---- Object helpers (defined in ModulesObjects.cpp) ----
+    // Moves `parent` (and with includeChildren its whole subtree) to the named layer.
+    static void SetLayer(engine::GameObject* parent, std::string_view layerName, bool includeChildren);
+    // Depth-first, pre-order search of obj's descendants (obj itself never matches).
+    static engine::GameObject* GetChildGameObject(engine::GameObject* obj, std::string_view name);
+    // Switches every mesh renderer of the subtree, skipping the children named in nameStop.
+    static void SetAllRenderer(engine::Transform* tran, const TextList& nameStop, bool status);
+    // Whether the share-reward hero is unlocked already.
+    static bool CheckReceivedFB();
+    // Typed reads from a text-keyed map of loosely typed values; T is int, long long, float,
+    // double, bool or std::string. A missing, empty or unconvertible entry gives T{} and false.
+    struct DictionaryExtensions {
+        using Dictionary = std::unordered_map<std::string, engine::Arg>;
+        template <class T>
+        static bool TryGetValue(const Dictionary* dict, const std::string& key, T& value);
+    };
+    // ---- End of the object helpers ----
+
+  private:
 #define ER_FIELD(type, name, ...)
 #define ER_PRIVATE_FIELD(type, name, ...) static inline type name{__VA_ARGS__};
 #define ER_LINK(name, path)

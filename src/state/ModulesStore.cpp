@@ -29,7 +29,9 @@ int ReadCount(std::string_view key, std::string_view defaultText) {
 }
 
 // A stored integer that is used as it stands (settings).
-int ReadInt(std::string_view key, std::string_view defaultText) { return Modules::IntParseFast(Read(key, defaultText)); }
+int ReadInt(std::string_view key, std::string_view defaultText) {
+    return Modules::IntParseFast(Read(key, defaultText));
+}
 
 // An upgrade level: 0 to maxLevelItem, anything else takes level 0.
 int ReadLevel(std::string_view key) {
@@ -41,7 +43,9 @@ Modules::TextList ReadList(std::string_view key, std::string_view defaultText) {
     return StoredText::SplitList(Read(key, defaultText));
 }
 
-void SaveInt(std::string_view key, int value) { SaveLoadData::SaveData(key, StoredText::IntegerText(value)); }
+void SaveInt(std::string_view key, int value) {
+    SaveLoadData::SaveData(key, StoredText::IntegerText(value));
+}
 
 const std::string& ShortCode(int index) {
     const auto& codes = AllLanguages::listLangShort();
@@ -62,58 +66,138 @@ constexpr const char* kTerrainKeys[] = {"SaveIndexTypeTerrain", "SaveIndexRunTer
 
 // ---- Savers ----
 
-void Modules::SaveCoin() { SaveInt("SaveCoin", totalCoin); }
-void Modules::SaveKey() { SaveInt("SaveKey", totalKey); }
-void Modules::SaveSkis() { SaveInt("SaveSkis", totalSkis); }
-void Modules::SaveHeadStart() { SaveInt("SaveHeadStart", totalHeadStart); }
-void Modules::SaveScoreBooster() { SaveInt("SaveScoreBooster", totalScoreBooster); }
-void Modules::SaveSpinWheel() { SaveInt("SaveSpinWheel", totalWheelSpin); }
-void Modules::SaveMysteryBox() { SaveInt("SaveMysteryBox", totalMysteryBox); }
-void Modules::SaveScratchCard() { SaveInt("SaveScratchCard", totalScratchCard); }
-void Modules::SaveScore() { SaveLoadData::SaveData("SaveScore", StoredText::RoundedScore(totalScore)); }
-void Modules::SaveBodyHero() { SaveLoadData::SaveData("SaveBodyHero", codeHeroUse); }
-void Modules::SaveSkisHero() { SaveLoadData::SaveData("SaveSkisHero", codeSkisUse); }
-void Modules::SaveJetpackHero() { SaveLoadData::SaveData("SaveJetpackHero", codeJetpackUse); }
-void Modules::SaveBoatHero() { SaveLoadData::SaveData("SaveBoatHero", codeBoatUse); }
-void Modules::SaveLevelRocket() { SaveInt("SaveLevelRocket", levelUpgradeRocket); }
-void Modules::SaveLevelPower() { SaveInt("SaveLevelPower", levelUpgradePower); }
-void Modules::SaveLevelMagnet() { SaveInt("SaveLevelMagnet", levelUpgradeMagnet); }
-void Modules::SaveLevelXPoint() { SaveInt("SaveLevelXPoint", levelUpgradeXPoint); }
-void Modules::SaveLevelCable() { SaveInt("SaveLevelCable", levelUpgradeCable); }
-void Modules::SaveLevelJetBall() { SaveInt("SaveLevelJetBall", levelUpgradeJetBall); }
-void Modules::SaveLevelSkis() { SaveInt("SaveLevelSkis", levelUpgradeSkis); }
-void Modules::SaveLevelDouble() { SaveInt("SaveLevelDouble", levelUpgradeDouble); }
-void Modules::SaveListHeroUnlock() { SaveLoadData::SaveData("SaveHeroUnlock", StoredText::JoinList(listHeroUnlock)); }
-void Modules::SaveListSkisUnlock() { SaveLoadData::SaveData("SaveSkisUnlock", StoredText::JoinList(listSkisUnlock)); }
+void Modules::SaveCoin() {
+    SaveInt("SaveCoin", totalCoin);
+}
+void Modules::SaveKey() {
+    SaveInt("SaveKey", totalKey);
+}
+void Modules::SaveSkis() {
+    SaveInt("SaveSkis", totalSkis);
+}
+void Modules::SaveHeadStart() {
+    SaveInt("SaveHeadStart", totalHeadStart);
+}
+void Modules::SaveScoreBooster() {
+    SaveInt("SaveScoreBooster", totalScoreBooster);
+}
+void Modules::SaveSpinWheel() {
+    SaveInt("SaveSpinWheel", totalWheelSpin);
+}
+void Modules::SaveMysteryBox() {
+    SaveInt("SaveMysteryBox", totalMysteryBox);
+}
+void Modules::SaveScratchCard() {
+    SaveInt("SaveScratchCard", totalScratchCard);
+}
+void Modules::SaveScore() {
+    SaveLoadData::SaveData("SaveScore", StoredText::RoundedScore(totalScore));
+}
+void Modules::SaveBodyHero() {
+    SaveLoadData::SaveData("SaveBodyHero", codeHeroUse);
+}
+void Modules::SaveSkisHero() {
+    SaveLoadData::SaveData("SaveSkisHero", codeSkisUse);
+}
+void Modules::SaveJetpackHero() {
+    SaveLoadData::SaveData("SaveJetpackHero", codeJetpackUse);
+}
+void Modules::SaveBoatHero() {
+    SaveLoadData::SaveData("SaveBoatHero", codeBoatUse);
+}
+void Modules::SaveLevelRocket() {
+    SaveInt("SaveLevelRocket", levelUpgradeRocket);
+}
+void Modules::SaveLevelPower() {
+    SaveInt("SaveLevelPower", levelUpgradePower);
+}
+void Modules::SaveLevelMagnet() {
+    SaveInt("SaveLevelMagnet", levelUpgradeMagnet);
+}
+void Modules::SaveLevelXPoint() {
+    SaveInt("SaveLevelXPoint", levelUpgradeXPoint);
+}
+void Modules::SaveLevelCable() {
+    SaveInt("SaveLevelCable", levelUpgradeCable);
+}
+void Modules::SaveLevelJetBall() {
+    SaveInt("SaveLevelJetBall", levelUpgradeJetBall);
+}
+void Modules::SaveLevelSkis() {
+    SaveInt("SaveLevelSkis", levelUpgradeSkis);
+}
+void Modules::SaveLevelDouble() {
+    SaveInt("SaveLevelDouble", levelUpgradeDouble);
+}
+void Modules::SaveListHeroUnlock() {
+    SaveLoadData::SaveData("SaveHeroUnlock", StoredText::JoinList(listHeroUnlock));
+}
+void Modules::SaveListSkisUnlock() {
+    SaveLoadData::SaveData("SaveSkisUnlock", StoredText::JoinList(listSkisUnlock));
+}
 void Modules::SaveListJetpackUnlock() {
     SaveLoadData::SaveData("SaveJetpackUnlock", StoredText::JoinList(listJetpackUnlock));
 }
-void Modules::SaveListBoatUnlock() { SaveLoadData::SaveData("SaveBoatUnlock", StoredText::JoinList(listBoatUnlock)); }
-void Modules::SaveListHeroTrial() { SaveLoadData::SaveData("SaveHeroTrial", StoredText::JoinList(listHeroTrial)); }
-void Modules::SaveListSkisTrial() { SaveLoadData::SaveData("SaveSkisTrial", StoredText::JoinList(listSkisTrial)); }
+void Modules::SaveListBoatUnlock() {
+    SaveLoadData::SaveData("SaveBoatUnlock", StoredText::JoinList(listBoatUnlock));
+}
+void Modules::SaveListHeroTrial() {
+    SaveLoadData::SaveData("SaveHeroTrial", StoredText::JoinList(listHeroTrial));
+}
+void Modules::SaveListSkisTrial() {
+    SaveLoadData::SaveData("SaveSkisTrial", StoredText::JoinList(listSkisTrial));
+}
 void Modules::SaveListJetpackTrial() {
     SaveLoadData::SaveData("SaveJetpackTrial", StoredText::JoinList(listJetpackTrial));
 }
-void Modules::SaveListBoatTrial() { SaveLoadData::SaveData("SaveBoatTrial", StoredText::JoinList(listBoatTrial)); }
-void Modules::SaveListIDLike() { SaveLoadData::SaveData("SaveIDLike", StoredText::JoinList(listIDLike)); }
-void Modules::SaveGameGuide() { SaveLoadData::SaveData("SaveGameGuide", gameGuide); }
-void Modules::SaveDataMissions() { SaveLoadData::SaveData("SaveDataMissions", dataMissionsUse); }
-void Modules::SaveDataChallenge() { SaveLoadData::SaveData("SaveDataChallenge", dataChallengeUse); }
-void Modules::SaveDataMissionsOld() { SaveLoadData::SaveData("SaveDataMissionsOld", dataMissionsOld); }
-void Modules::SaveDataChallengeOld() { SaveLoadData::SaveData("SaveDataChallengeOld", dataChallengeOld); }
-void Modules::SaveIndexTypeTerrain() { SaveInt("SaveIndexTypeTerrain", indexTypeTerrain); }
-void Modules::SaveIndexRunTerrain() { SaveInt("SaveIndexRunTerrain", indexRunTerrain); }
+void Modules::SaveListBoatTrial() {
+    SaveLoadData::SaveData("SaveBoatTrial", StoredText::JoinList(listBoatTrial));
+}
+void Modules::SaveListIDLike() {
+    SaveLoadData::SaveData("SaveIDLike", StoredText::JoinList(listIDLike));
+}
+void Modules::SaveGameGuide() {
+    SaveLoadData::SaveData("SaveGameGuide", gameGuide);
+}
+void Modules::SaveDataMissions() {
+    SaveLoadData::SaveData("SaveDataMissions", dataMissionsUse);
+}
+void Modules::SaveDataChallenge() {
+    SaveLoadData::SaveData("SaveDataChallenge", dataChallengeUse);
+}
+void Modules::SaveDataMissionsOld() {
+    SaveLoadData::SaveData("SaveDataMissionsOld", dataMissionsOld);
+}
+void Modules::SaveDataChallengeOld() {
+    SaveLoadData::SaveData("SaveDataChallengeOld", dataChallengeOld);
+}
+void Modules::SaveIndexTypeTerrain() {
+    SaveInt("SaveIndexTypeTerrain", indexTypeTerrain);
+}
+void Modules::SaveIndexRunTerrain() {
+    SaveInt("SaveIndexRunTerrain", indexRunTerrain);
+}
 void Modules::SavePointRunTerrain() {
     SaveLoadData::SaveData("SavePointRunTerrain", StoredText::Thousandths(pointRunTerrain));
 }
 void Modules::SavePointHeroTerrain() {
     SaveLoadData::SaveData("SavePointHeroTerrain", StoredText::Thousandths(pointHeroTerrain));
 }
-void Modules::SaveCodeRunTerrain() { SaveLoadData::SaveData("SaveCodeRunTerrain", listCodeTerrain); }
-void Modules::SaveCheckLanguage() { SaveInt("SaveCheckLanguage", autoCheckLang); }
-void Modules::SaveBonusWinFirst() { SaveLoadData::SaveData("SaveBonusWinFirst", StoredText::JoinInts({bonusFirst, bonusWin, totalWin})); }
-void Modules::SaveRateGame() { SaveInt("SaveRateGame", clickRate); }
-void Modules::SaveGroupId() { SaveInt("SaveGroupId", groupId); }
+void Modules::SaveCodeRunTerrain() {
+    SaveLoadData::SaveData("SaveCodeRunTerrain", listCodeTerrain);
+}
+void Modules::SaveCheckLanguage() {
+    SaveInt("SaveCheckLanguage", autoCheckLang);
+}
+void Modules::SaveBonusWinFirst() {
+    SaveLoadData::SaveData("SaveBonusWinFirst", StoredText::JoinInts({bonusFirst, bonusWin, totalWin}));
+}
+void Modules::SaveRateGame() {
+    SaveInt("SaveRateGame", clickRate);
+}
+void Modules::SaveGroupId() {
+    SaveInt("SaveGroupId", groupId);
+}
 
 void Modules::SaveSettingValue() {
     SaveLoadData::Batch batch;
@@ -153,7 +237,8 @@ DateTime Modules::LoadOldDateTime(std::string_view firstSave) {
     std::string p(firstSave);
     return DateTime(Settings::GetInt(p + "Year", now.Year()), Settings::GetInt(p + "Month", now.Month()),
                     Settings::GetInt(p + "Day", now.Day()), Settings::GetInt(p + "Hour", now.Hour()),
-                    Settings::GetInt(p + "Minute", now.Minute()), Settings::GetInt(p + "Second", now.Second()));
+                    Settings::GetInt(p + "Minute", now.Minute()),
+                    Settings::GetInt(p + "Second", now.Second()));
 }
 
 // ---- The load ----

@@ -30,14 +30,18 @@ std::string CopyKey(std::string_view varName) {
 
 }  // namespace
 
-int SaveLoadData::PositionOf(char c) { return kPositions[static_cast<unsigned char>(c)]; }
+int SaveLoadData::PositionOf(char c) {
+    return kPositions[static_cast<unsigned char>(c)];
+}
 
 std::string SaveLoadData::KeyFromDeviceId(std::string_view deviceId) {
     if (deviceId.empty()) return builtInKey;
     return std::string(deviceId.substr(0, 5));
 }
 
-void SaveLoadData::UseDeviceKey(std::string_view deviceId) { khoaBiMat = KeyFromDeviceId(deviceId); }
+void SaveLoadData::UseDeviceKey(std::string_view deviceId) {
+    khoaBiMat = KeyFromDeviceId(deviceId);
+}
 
 std::vector<int> SaveLoadData::ViTriPhanTuKhoa(std::string_view chuoi, std::string_view khoa) {
     std::vector<int> positions(chuoi.size(), 0);
@@ -110,10 +114,13 @@ void SaveLoadData::Flush() {
         flushPending_ = true;
         return;
     }
-    if (!Settings::Save()) Debug::LogWarning("settings: the store could not be written; changes are kept in memory");
+    if (!Settings::Save())
+        Debug::LogWarning("settings: the store could not be written; changes are kept in memory");
 }
 
-SaveLoadData::Batch::Batch() { ++batchDepth_; }
+SaveLoadData::Batch::Batch() {
+    ++batchDepth_;
+}
 
 SaveLoadData::Batch::~Batch() {
     if (--batchDepth_ > 0 || !flushPending_) return;

@@ -7,7 +7,7 @@
 #include <vector>
 
 class SaveLoadData {
-public:
+  public:
     SaveLoadData() = delete;
 
     // The built-in cipher key, used until the loader switches to the device's own key (and
@@ -52,14 +52,14 @@ public:
     // Values that belong together (a track resume point, the settings box, a build change)
     // are written inside a Batch so they become lasting in one flush, all or nothing.
     class Batch {
-    public:
+      public:
         Batch();
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
     };
 
-private:
+  private:
     static inline int batchDepth_ = 0;
     static inline bool flushPending_ = false;
 };

@@ -16,7 +16,8 @@ std::vector<std::string_view> SplitAll(std::string_view text) {
     size_t start = 0;
     while (true) {
         size_t semi = text.find(';', start);
-        parts.push_back(text.substr(start, semi == std::string_view::npos ? std::string_view::npos : semi - start));
+        parts.push_back(
+            text.substr(start, semi == std::string_view::npos ? std::string_view::npos : semi - start));
         if (semi == std::string_view::npos) break;
         start = semi + 1;
     }
@@ -34,9 +35,13 @@ int StoredText::RoundToInt(double v) {
     return static_cast<int>(r);
 }
 
-std::string StoredText::IntegerText(int value) { return std::to_string(value); }
+std::string StoredText::IntegerText(int value) {
+    return std::to_string(value);
+}
 
-std::string StoredText::RoundedScore(float value) { return IntegerText(RoundToInt(static_cast<double>(value))); }
+std::string StoredText::RoundedScore(float value) {
+    return IntegerText(RoundToInt(static_cast<double>(value)));
+}
 
 std::string StoredText::Thousandths(float value) {
     float product = value * 1000.0f;  // in single precision, as the stored values always were

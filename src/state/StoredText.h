@@ -8,7 +8,7 @@
 #include <vector>
 
 class StoredText {
-public:
+  public:
     StoredText() = delete;
 
     // Halves to the even neighbour, then into the 32-bit range (clamped, NaN gives 0).

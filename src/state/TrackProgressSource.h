@@ -13,7 +13,7 @@ struct TrackProgress {
 };
 
 class TrackProgressSource {
-public:
+  public:
     virtual ~TrackProgressSource() = default;
     virtual TrackProgress GetTrackProgress() = 0;
 };

@@ -12,7 +12,9 @@
 namespace {
 constexpr const char* kDefaultTaskList = "0;0;0;0;0;0;0;0;0;0";
 
-bool ValidTask(int index) { return index >= 0 && index < TaskData::kTaskCount; }
+bool ValidTask(int index) {
+    return index >= 0 && index < TaskData::kTaskCount;
+}
 }  // namespace
 
 bool TaskData::CheckTaskDone(int index) {
@@ -85,10 +87,13 @@ void TaskData::SaveTaskData() {
 
 void TaskData::SaveTaskValue(int indexTask) {
     if (!ValidTask(indexTask)) return;
-    SaveLoadData::SaveData("SaveTask" + std::to_string(indexTask), StoredText::CounterText(countVar[indexTask]));
+    SaveLoadData::SaveData("SaveTask" + std::to_string(indexTask),
+                           StoredText::CounterText(countVar[indexTask]));
 }
 
-float TaskData::Counter(int indexTask) { return ValidTask(indexTask) ? countVar[indexTask] : 0.0f; }
+float TaskData::Counter(int indexTask) {
+    return ValidTask(indexTask) ? countVar[indexTask] : 0.0f;
+}
 
 void TaskData::RestoreDefaults() {
     pageTask = 0;

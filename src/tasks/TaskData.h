@@ -6,7 +6,7 @@
 #include <array>
 
 class TaskData {
-public:
+  public:
     TaskData() = delete;
 
     static constexpr int kTaskCount = 160;
@@ -46,7 +46,7 @@ public:
     // Back to the state of a fresh process.
     static void RestoreDefaults();
 
-private:
+  private:
     // Adds to the counter; false when the event does not count (task done, other page, bad id).
     static bool CountEvent(int indexTask, float numX, float maxValue, float minValue);
     static inline std::array<float, kTaskCount> countVar{};

@@ -4,9 +4,9 @@
 
 #include <sstream>
 
+#include "StateTest.h"
 #include "engine/platform/Settings.h"
 #include "state/StoredText.h"
-#include "StateTest.h"
 
 using engine::DateTime;
 using engine::Settings;
@@ -14,14 +14,20 @@ using engine::SettingsWrite;
 
 namespace {
 
-std::string Text(const std::vector<std::string>& list) { return StoredText::JoinList(list); }
+std::string Text(const std::vector<std::string>& list) {
+    return StoredText::JoinList(list);
+}
 std::string Text(float v) {
     std::ostringstream o;
     o << v;
     return o.str();
 }
-std::string Text(int v) { return std::to_string(v); }
-std::string Text(bool v) { return v ? "true" : "false"; }
+std::string Text(int v) {
+    return std::to_string(v);
+}
+std::string Text(bool v) {
+    return v ? "true" : "false";
+}
 
 struct Field {
     const char* name;
@@ -54,8 +60,9 @@ TEST_F(LoadDataSave, EmptyStoreStartsAFirstLaunch) {
         {"codeSkisUse", M::codeSkisUse, "009"},
         {"codeJetpackUse", M::codeJetpackUse, "001"},
         {"codeBoatUse", M::codeBoatUse, "001"},
-        {"levels", Text(M::levelUpgradeRocket + M::levelUpgradePower + M::levelUpgradeMagnet + M::levelUpgradeXPoint +
-                        M::levelUpgradeCable + M::levelUpgradeJetBall + M::levelUpgradeSkis + M::levelUpgradeDouble),
+        {"levels",
+         Text(M::levelUpgradeRocket + M::levelUpgradePower + M::levelUpgradeMagnet + M::levelUpgradeXPoint +
+              M::levelUpgradeCable + M::levelUpgradeJetBall + M::levelUpgradeSkis + M::levelUpgradeDouble),
          "0"},
         {"listHeroUnlock", Text(M::listHeroUnlock), "001;002"},
         {"listSkisUnlock", Text(M::listSkisUnlock), "009"},
@@ -92,8 +99,8 @@ TEST_F(LoadDataSave, EmptyStoreStartsAFirstLaunch) {
         {"pageTask", Text(TaskData::pageTask), "0"},
     });
     // Exactly these values are written: the build's code, today's date, the hero group.
-    EXPECT_EQ(WrittenKeys(), (std::vector<std::string>{"SaveVersionCode", "SaveOldDay", "SaveOldDaymh", "SaveGroupId",
-                                                       "SaveGroupIdmh"}));
+    EXPECT_EQ(WrittenKeys(), (std::vector<std::string>{"SaveVersionCode", "SaveOldDay", "SaveOldDaymh",
+                                                       "SaveGroupId", "SaveGroupIdmh"}));
     EXPECT_EQ(Settings::GetInt("SaveVersionCode", 0), 1);
     EXPECT_EQ(SaveLoadData::LoadData("SaveOldDay"), "5;3;2024");
     EXPECT_EQ(SaveLoadData::LoadData("SaveGroupId"), "1");
@@ -148,20 +155,20 @@ TEST_F(LoadDataSave, ReturningPlayerGetsStoredValuesBack) {
 }
 
 TEST_F(LoadDataSave, RejectedOrOutOfRangeValuesTakeTheirDefaults) {
-    Stored("SaveKey", "-5");            // reads -25: no negative count
+    Stored("SaveKey", "-5");  // reads -25: no negative count
     Stored("SaveSkis", "-1");
-    Stored("SaveLevelRocket", "11");    // above maxLevelItem
+    Stored("SaveLevelRocket", "11");  // above maxLevelItem
     Stored("SaveLevelPower", "-1");
-    Stored("SaveLevelSkis", "10");      // the top level is fine
+    Stored("SaveLevelSkis", "10");  // the top level is fine
     Stored("SaveIndexRunTerrain", "-3");
     Stored("SaveBonusWinFirst", "1;0");  // a short record is no record
     Stored("SaveSpinWheel", "4");
     Settings::SetString("SaveSpinWheelmh", "x");  // copy edited by hand
     Stored("SaveHeroUnlock", "001;002;009");
     Settings::SetString("SaveHeroUnlock", "001;002;010");
-    Stored("SaveGroupId", "abc");       // passes its check but is no number
+    Stored("SaveGroupId", "abc");  // passes its check but is no number
     Stored("SaveOldDay", "5;3");
-    Stored("SaveTaskPage", "16");       // beyond the last page
+    Stored("SaveTaskPage", "16");  // beyond the last page
     Stored("SaveTaskList", "1;1;1");
 
     Modules::LoadDataSave();
@@ -249,10 +256,11 @@ TEST_F(LoadDataSave, BuildChangeDropsTheTrackProgressInOneFlush) {
         step.push_back(w.key);
     }
     EXPECT_TRUE(flushed);
-    EXPECT_EQ(step, (std::vector<std::string>{"SaveIndexTypeTerrain", "SaveIndexTypeTerrainmh", "SaveIndexRunTerrain",
-                                              "SaveIndexRunTerrainmh", "SavePointRunTerrain", "SavePointRunTerrainmh",
-                                              "SavePointHeroTerrain", "SavePointHeroTerrainmh", "SaveCodeRunTerrain",
-                                              "SaveCodeRunTerrainmh", "SaveVersionCode"}));
+    EXPECT_EQ(step, (std::vector<std::string>{
+                        "SaveIndexTypeTerrain", "SaveIndexTypeTerrainmh", "SaveIndexRunTerrain",
+                        "SaveIndexRunTerrainmh", "SavePointRunTerrain", "SavePointRunTerrainmh",
+                        "SavePointHeroTerrain", "SavePointHeroTerrainmh", "SaveCodeRunTerrain",
+                        "SaveCodeRunTerrainmh", "SaveVersionCode"}));
 }
 
 TEST_F(LoadDataSave, DayRollover) {
@@ -333,10 +341,9 @@ TEST_F(LoadDataSave, LanguageWithoutAMatchTakesTheStoredChoice) {
     };
     const Case cases[] = {
         {engine::SystemLanguage::English, nullptr, 0},  // "US" is no short code
-        {engine::SystemLanguage::English, "DE", 3},
-        {engine::SystemLanguage::Italian, "VN", 10},
-        {engine::SystemLanguage::Other, "XX", 0},       // an unknown stored code is language 0
-        {engine::SystemLanguage::French, "DE", 2},      // detection wins while not settled
+        {engine::SystemLanguage::English, "DE", 3},    {engine::SystemLanguage::Italian, "VN", 10},
+        {engine::SystemLanguage::Other, "XX", 0},   // an unknown stored code is language 0
+        {engine::SystemLanguage::French, "DE", 2},  // detection wins while not settled
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "none");

@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "StateTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StateDump.h"
 #include "engine/platform/Settings.h"
 #include "state/GearRecord.h"
 #include "state/TrackProgressSource.h"
-#include "StateTest.h"
 
 using engine::GameObject;
 using engine::Settings;
@@ -17,7 +17,7 @@ using engine::Settings;
 namespace {
 
 class FakeGear : public engine::Behaviour<FakeGear>, public GearRecord {
-public:
+  public:
     std::string id;
     int group = 0;
     std::string GearCode() const override { return id; }
@@ -25,7 +25,7 @@ public:
 };
 
 class FakeTrack : public engine::Behaviour<FakeTrack>, public TrackProgressSource {
-public:
+  public:
     TrackProgress progress;
     TrackProgress GetTrackProgress() override { return progress; }
 };
@@ -56,7 +56,8 @@ TEST_F(ModulesRun, DistanceEnemyRefusesANearChaserWhileOnABoat) {
         Modules::distanceEnemy = c.from;
         Modules::useBoat = c.boat;
         Modules::distanceEnemy = c.to;
-        EXPECT_EQ(Modules::distanceEnemy, c.expected) << "boat " << c.boat << " from " << c.from << " to " << c.to;
+        EXPECT_EQ(Modules::distanceEnemy, c.expected)
+            << "boat " << c.boat << " from " << c.from << " to " << c.to;
     }
     Modules::useBoat = true;
     Modules::distanceEnemy = 2;
@@ -245,16 +246,18 @@ TEST_F(ModulesRun, ServerAddressesFollowTheBase) {
     Modules::SetServerPageLink("https://test.invalid");
     EXPECT_EQ(Modules::linkPost, "https://test.invalid/Tolvenka/Tolvenka/PostScoreQz.php");
     EXPECT_EQ(Modules::linkAvatarNull, "https://test.invalid/Tolvenka/Tolvenka/Avatars/");
-    EXPECT_EQ(Modules::linkGetDataMultiplayer, "https://test.invalid/Tolvenka/Tolvenka/GetDataMultiplayerQz.php");
+    EXPECT_EQ(Modules::linkGetDataMultiplayer,
+              "https://test.invalid/Tolvenka/Tolvenka/GetDataMultiplayerQz.php");
     Modules::RestoreDefaults();
-    EXPECT_EQ(Modules::linkChange, std::string(Modules::kDefaultServerPageLink) + "/Tolvenka/Tolvenka/ChangeLink.php");
+    EXPECT_EQ(Modules::linkChange,
+              std::string(Modules::kDefaultServerPageLink) + "/Tolvenka/Tolvenka/ChangeLink.php");
 }
 
 TEST_F(ModulesRun, DateKeysAreWrittenTogetherAndReadPartByPart) {
     SetToday(engine::DateTime(2024, 3, 5, 14, 7, 9));
     Modules::SaveNewDateTime("GetSkis");
-    EXPECT_EQ(WrittenKeys(), (std::vector<std::string>{"GetSkisYear", "GetSkisMonth", "GetSkisDay", "GetSkisHour",
-                                                       "GetSkisMinute", "GetSkisSecond"}));
+    EXPECT_EQ(WrittenKeys(), (std::vector<std::string>{"GetSkisYear", "GetSkisMonth", "GetSkisDay",
+                                                       "GetSkisHour", "GetSkisMinute", "GetSkisSecond"}));
     EXPECT_EQ(Flushes(), 1);
     EXPECT_EQ(Modules::LoadOldDateTime("GetSkis"), engine::DateTime(2024, 3, 5, 14, 7, 9));
 

@@ -4,9 +4,9 @@
 
 #include <set>
 
+#include "StateTest.h"
 #include "engine/platform/Settings.h"
 #include "state/SaveLoadData.h"
-#include "StateTest.h"
 
 using engine::Settings;
 
@@ -25,9 +25,9 @@ const CipherCase kVectors[] = {
     {"YES", "01234", "Tbz"},
     {"1;1;2000", "3mqvhx", "BQHSxrJe"},
     {"EN", "01234", ".D"},
-    {"U", "U", "O"},          // last entry shifted by itself wraps round to the front
-    {"OU", "UUU", "3O"},      // key longer than the value: only its first characters count
-    {"Q", "Q", "Q"},          // position 0 shifts nothing
+    {"U", "U", "O"},              // last entry shifted by itself wraps round to the front
+    {"OU", "UUU", "3O"},          // key longer than the value: only its first characters count
+    {"Q", "Q", "Q"},              // position 0 shifts nothing
     {"0;0;0", "ab:cd", "/qD-0"},  // a key character outside the alphabet is skipped
     {"", "01234", ""},
 };
@@ -56,8 +56,8 @@ TEST(SaveLoadDataCipher, CharactersOutsideTheAlphabetPassThroughBothWays) {
         const char* value;
         const char* key;
     };
-    const Case cases[] = {{"a b", "01234"},           {"12:30", "3mqvhx"},  {"Zoë + Ana", "0a1b2"},
-                          {"Привет", "ffff0"},         {" ", "01234"},       {"x y", ""},
+    const Case cases[] = {{"a b", "01234"},         {"12:30", "3mqvhx"}, {"Zoë + Ana", "0a1b2"},
+                          {"Привет", "ffff0"},      {" ", "01234"},      {"x y", ""},
                           {"one;two three", "::::"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -66,7 +66,8 @@ TEST(SaveLoadDataCipher, CharactersOutsideTheAlphabetPassThroughBothWays) {
         EXPECT_EQ(SaveLoadData::GiaiMaVigenere(copy, c.key), c.value);
     }
     // The alphabet characters around a passed-through one are shifted as they always were.
-    EXPECT_EQ(SaveLoadData::MaHoaVigenere("1 5", "01234"), std::string("A ") + SaveLoadData::MaHoaVigenere("125", "01234")[2]);
+    EXPECT_EQ(SaveLoadData::MaHoaVigenere("1 5", "01234"),
+              std::string("A ") + SaveLoadData::MaHoaVigenere("125", "01234")[2]);
 }
 
 TEST(SaveLoadDataCipher, KeyPositionsSkipForeignKeyCharactersAndSurviveEmptyKeys) {
@@ -81,7 +82,9 @@ TEST(SaveLoadDataKey, FirstFiveCharactersOfTheDeviceId) {
         const char* id;
         const char* key;
     };
-    const Case cases[] = {{"0123456789abcdef", "01234"}, {"abc", "abc"}, {"a", "a"},
+    const Case cases[] = {{"0123456789abcdef", "01234"},
+                          {"abc", "abc"},
+                          {"a", "a"},
                           {"", SaveLoadData::kDefaultBuiltInKey.data()}};
     for (const auto& c : cases) EXPECT_EQ(SaveLoadData::KeyFromDeviceId(c.id), c.key) << c.id;
 

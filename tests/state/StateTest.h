@@ -14,7 +14,7 @@
 #include "tasks/TaskData.h"
 
 class StateTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         Modules::RestoreDefaults();

@@ -14,9 +14,17 @@ TEST(IntParseFast, KeepsItsResultForEveryText) {
         int value;
     };
     const Case cases[] = {
-        {"", 0},           {"0", 0},          {"92", 92},          {"007", 7},
-        {"1250", 1250},    {"-5", -25},       {"1.5", 85},         {"2147483647", INT_MAX},
-        {"2147483648", INT_MIN},              {"4294967296", 0},   {"4294967297", 1},
+        {"", 0},
+        {"0", 0},
+        {"92", 92},
+        {"007", 7},
+        {"1250", 1250},
+        {"-5", -25},
+        {"1.5", 85},
+        {"2147483647", INT_MAX},
+        {"2147483648", INT_MIN},
+        {"4294967296", 0},
+        {"4294967297", 1},
         {"99999999999999999999", 1661992959},
     };
     for (const auto& c : cases) EXPECT_EQ(Modules::IntParseFast(c.text), c.value) << '"' << c.text << '"';
@@ -27,9 +35,9 @@ TEST(StoredText, RoundedScoreHalvesToEven) {
         float value;
         const char* text;
     };
-    const Case cases[] = {{2.5f, "2"},   {3.5f, "4"},     {100, "100"}, {250.7f, "251"},
-                          {0.5f, "0"},   {-2.5f, "-2"},   {0, "0"},     {1e20f, "2147483647"},
-                          {NAN, "0"},    {-1e20f, "-2147483648"}};
+    const Case cases[] = {
+        {2.5f, "2"},   {3.5f, "4"}, {100, "100"},          {250.7f, "251"}, {0.5f, "0"},
+        {-2.5f, "-2"}, {0, "0"},    {1e20f, "2147483647"}, {NAN, "0"},      {-1e20f, "-2147483648"}};
     for (const auto& c : cases) EXPECT_EQ(StoredText::RoundedScore(c.value), c.text) << c.value;
 }
 
@@ -40,8 +48,12 @@ TEST(StoredText, ThousandthsWriteAndRead) {
         float readBack;
     };
     const Case cases[] = {
-        {-12.3456f, "-12346", -12.346f}, {0.0005f, "0", 0}, {0.0015f, "2", 0.002f},
-        {2.5f, "2500", 2.5f},            {0, "0", 0},       {-0.0004f, "0", 0},
+        {-12.3456f, "-12346", -12.346f},
+        {0.0005f, "0", 0},
+        {0.0015f, "2", 0.002f},
+        {2.5f, "2500", 2.5f},
+        {0, "0", 0},
+        {-0.0004f, "0", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -80,7 +92,8 @@ TEST(StoredText, StandardParseNeverThrows) {
     EXPECT_EQ(StoredText::ParseInt("-7"), O{-7});
     EXPECT_EQ(StoredText::ParseInt(" 12 "), O{12});
     EXPECT_EQ(StoredText::ParseInt("+3"), O{3});
-    for (const char* bad : {"", "abc", "1x", "99999999999", "+-1", "-"}) EXPECT_EQ(StoredText::ParseInt(bad), std::nullopt) << bad;
+    for (const char* bad : {"", "abc", "1x", "99999999999", "+-1", "-"})
+        EXPECT_EQ(StoredText::ParseInt(bad), std::nullopt) << bad;
 }
 
 TEST(StoredText, CounterText) {

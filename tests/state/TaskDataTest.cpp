@@ -2,13 +2,13 @@
 // challenge counters, and the stored counting event.
 #include <gtest/gtest.h>
 
-#include "engine/platform/Settings.h"
 #include "StateTest.h"
+#include "engine/platform/Settings.h"
 
 using engine::Settings;
 
 class TaskDataStore : public StateTest {
-protected:
+  protected:
     void SetUp() override {
         StateTest::SetUp();
         SaveLoadData::UseDeviceKey(kDeviceId);
