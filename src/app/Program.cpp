@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/EngineSetup.h"
 #include "content/Scenes.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
@@ -22,6 +22,9 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/SqliteSettingsStore.h"
+#include "engine/render/Backend.h"
+#include "engine/render/gl/GlBackend.h"
+#include "engine/render/null/NullBackend.h"
 #include "engine/time/Time.h"
 
 using namespace engine;
@@ -85,9 +88,26 @@ int RunProgram(int argc, char** argv) {
     Audio::Init(cl.headless ? Audio::Mode::Recorder : Audio::Mode::OpenAL);
     Screen::SetSize(cl.windowWidth, cl.windowHeight);
 
+    std::unique_ptr<RenderBackend> backend;
+    if (cl.headless) backend = std::make_unique<NullBackend>();
+    else backend = std::make_unique<GlBackend>();
+    if (!backend->Open(cl.windowWidth, cl.windowHeight, "Endless Runner", &error))
+        return Fail("cannot open the window: " + error);
+    RenderBackend* drawn = backend.get();
+    static bool renderHookInstalled = false;
+    static RenderBackend* current = nullptr;
+    current = drawn;
+    if (!renderHookInstalled) {
+        World::Get().AddRenderHook([] {
+            if (current) current->RenderFrame();
+        });
+        renderHookInstalled = true;
+    }
+
     int64_t framesRun = 0;
     RegisterEngineDump(framesRun);
 
+    InstallEngineServices();
     Scenes::RegisterAll();
     World::Get().LoadSceneNow(Scenes::kFirstScene);
 
@@ -101,22 +121,21 @@ int RunProgram(int argc, char** argv) {
             last = now;
         }
         Input::BeginFrame();
+        if (!backend->PollEvents()) break;
         script.Play(Time::realtimeAsDouble() + (cl.headless ? 0.0 : dt));
         Http::Pump();
         World::Get().Step(dt);
         Audio::Update(dt);
         ++framesRun;
         if (Application::quitRequested()) break;
-        if (!cl.headless && Application::targetFrameRate() > 0) {
-            auto budget = std::chrono::duration<double>(1.0 / Application::targetFrameRate());
-            auto spent = Clock::now() - last;
-            if (spent < budget) std::this_thread::sleep_for(budget - spent);
-        }
     }
 
-    if (!cl.screenshot.empty()) std::fprintf(stderr, "endless-runner: screenshots need the window\n");
-    if (!cl.dumpState.empty() && !StateDump::WriteFile(cl.dumpState, &error)) return Fail(error);
+    int code = 0;
+    if (!cl.screenshot.empty() && !backend->Screenshot(cl.screenshot, &error)) code = Fail(error);
+    if (!cl.dumpState.empty() && !StateDump::WriteFile(cl.dumpState, &error)) code = Fail(error);
+    current = nullptr;
+    backend->Close();
     Http::CancelAll();
     Audio::Shutdown();
-    return 0;
+    return code;
 }

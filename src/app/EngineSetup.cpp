@@ -1,0 +1,20 @@
+#include "app/EngineSetup.h"
+
+#include "engine/core/World.h"
+#include "engine/input/InputScript.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/UiSystem.h"
+#include "state/Modules.h"
+
+using namespace engine;
+
+void InstallEngineServices() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    Physics::Install();
+    World::Get().AddInputHook([] { UiSystem::Update(); });
+    InputScript::SetPressHandler([](std::string_view op) { return UiSystem::PressButtonCalling(op); });
+    InputScript::SetCanvasToScreen([](Vector2 c) { return UiSystem::CanvasToScreen(c); });
+    Modules::RegisterStateDump();
+}
