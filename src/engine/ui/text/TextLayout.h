@@ -26,6 +26,7 @@ enum class TextAlign {
 };
 
 struct TextStyle {
+    using Align = TextAlign;
     FontPtr font;                  // none: the default sans family
     float pixelSize = 24.0f;       // em size in pixels
     Color color = Color::white();  // colour of untagged text; its alpha also scales tagged text
