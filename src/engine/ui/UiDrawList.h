@@ -12,7 +12,7 @@ namespace engine {
 struct UiVertex {
     float x, y;  // screen pixels, origin top left
     float u, v;  // texture coordinates, (0,0) top left of the texture
-    Color color;
+    Color color;  // multiplies the texture's colour (straight alpha); alone without a texture
 };
 
 struct UiBatch {

@@ -1,0 +1,33 @@
+// Image: a sprite (or a plain colour when it has none) stretched over the element's rectangle,
+// or filled in part: horizontally, vertically or radially (a clock-hand sweep, drawn as a fan).
+#pragma once
+
+#include "engine/core/Assets.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class ImageType { Simple, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+class Image final : public Behaviour<Image>, public Graphic {
+  public:
+    // fillOrigin values per method.
+    static constexpr int kOriginLeft = 0, kOriginRight = 1;                                     // Horizontal
+    static constexpr int kOriginBottom = 0, kOriginTop = 1;                                     // Vertical
+    static constexpr int kRadialBottom = 0, kRadialRight = 1, kRadialTop = 2, kRadialLeft = 3;  // Radial360
+
+    SpritePtr sprite;
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Radial360;
+    int fillOrigin = 0;
+    float fillAmount = 1.0f;  // 0..1
+    bool fillClockwise = true;
+    // Draws the sprite at its own aspect ratio, as large as fits, keeping the pivot's place.
+    bool preserveAspect = false;
+
+    Component* graphicComponent() override { return this; }
+    void Populate(UiMeshWriter& out) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+// Label measuring and drawing through TextLayout.
+#include "engine/ui/Label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+TextStyle Label::StyleAt(float scale, float boxWidth) const {
+    TextStyle st;
+    st.font = font;
+    st.pixelSize = static_cast<float>(std::max(1, fontSize)) * scale;
+    // The colour's alpha goes on the vertices, so a fade does not rasterise again.
+    st.color = {color.r, color.g, color.b, 1.0f};
+    st.align = alignment;
+    st.wrapWidth = horizontalOverflow == HorizontalWrapMode::Wrap ? boxWidth * scale : 0.0f;
+    st.richText = richText;
+    st.lineSpacing = lineSpacing;
+    return st;
+}
+
+float Label::preferredWidth() const {
+    TextStyle st = StyleAt(1.0f, 0.0f);
+    st.wrapWidth = 0.0f;
+    return TextLayout::Measure(text, st).width;
+}
+
+float Label::preferredHeight() const {
+    float w = 0.0f;
+    if (horizontalOverflow == HorizontalWrapMode::Wrap) {
+        if (const auto* rt = GetComponent<RectTransform>()) w = rt->rect().width;
+    }
+    TextStyle st = StyleAt(1.0f, w);
+    if (horizontalOverflow == HorizontalWrapMode::Wrap && w <= 0.0f) st.wrapWidth = 0.0f;
+    return TextLayout::Measure(text, st).height;
+}
+
+void Label::Populate(UiMeshWriter& out) {
+    if (text.empty()) return;
+    const UiPlacement& p = out.placement();
+    const Rect& r = p.rect;
+    float s = p.canvasScale > 0 ? p.canvasScale : 1.0f;
+    TextStyle st = StyleAt(s, std::max(0.0f, r.width));
+    int boxW = std::max(1, static_cast<int>(std::ceil(r.width * s - 0.01f)));
+    int boxH = std::max(1, static_cast<int>(std::ceil(r.height * s - 0.01f)));
+
+    if (!texture_ || boxW != drawnW_ || boxH != drawnH_ || !(st == drawnStyle_) || text != drawnText_) {
+        int w = boxW, h = boxH;
+        if (horizontalOverflow == HorizontalWrapMode::Overflow ||
+            verticalOverflow == VerticalWrapMode::Overflow) {
+            TextSize m = TextLayout::Measure(text, st);
+            if (horizontalOverflow == HorizontalWrapMode::Overflow)
+                w = std::max(w, static_cast<int>(std::ceil(m.width)));
+            if (verticalOverflow == VerticalWrapMode::Overflow)
+                h = std::max(h, static_cast<int>(std::ceil(m.height)));
+        }
+        texture_ = TextLayout::Rasterize(text, st, w, h);
+        ++rasterCount_;
+        drawnText_ = text;
+        drawnStyle_ = st;
+        drawnW_ = boxW;
+        drawnH_ = boxH;
+        quadSize_ = {w / s, h / s};
+    }
+
+    // The texture box overhangs the rectangle on the sides the alignment points away from.
+    int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+    Rect q{r.x, r.y, quadSize_.x, quadSize_.y};
+    if (column == 1) q.x = r.x + (r.width - q.width) / 2;
+    if (column == 2) q.x = r.x + r.width - q.width;
+    if (row == 0) q.y = r.y + r.height - q.height;
+    if (row == 1) q.y = r.y + (r.height - q.height) / 2;
+    Color c = tint;
+    c.a *= color.a;
+    out.Begin(texture_);
+    out.AddQuad(q, {0, 0, 1, 1}, c);
+}
+
+}  // namespace engine

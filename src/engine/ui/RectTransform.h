@@ -1,0 +1,72 @@
+// RectTransform: the rectangle of a UI element, placed by anchors in its parent's rectangle.
+// Units are canvas units (480 x 800 reference, see Canvas), y pointing up. The element's
+// Transform adds its localRotation, localScale and localPosition.z (tweens scale boxes that
+// way); its localPosition x and y are not used: anchoredPosition places the element.
+#pragma once
+
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Canvas;
+
+enum class RectAxis { Horizontal = 0, Vertical = 1 };
+
+class RectTransform final : public Behaviour<RectTransform> {
+  public:
+    // Anchor corners as fractions of the parent's rectangle, (0,0) bottom left.
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    // The point of this rectangle, as a fraction of it, that anchoredPosition places.
+    Vector2 pivot{0.5f, 0.5f};
+    // The pivot's offset from the anchor reference point (the pivot-weighted point between the anchors).
+    Vector2 anchoredPosition;
+    // Size minus the distance between the anchors.
+    Vector2 sizeDelta{100.0f, 100.0f};
+
+    // This element's rectangle in its own space: the pivot is at (0,0).
+    Rect rect() const;
+    Vector2 size() const;
+    // Corners in canvas units (origin at the canvas's bottom left): bottom left, top left,
+    // top right, bottom right.
+    void GetWorldCorners(Vector3 corners[4]) const;
+    // The pivot in canvas units.
+    Vector2 canvasPosition() const;
+
+    // Edges relative to the anchors, as an editor shows them.
+    Vector2 offsetMin() const;
+    Vector2 offsetMax() const;
+    void SetOffsetMin(Vector2 v);
+    void SetOffsetMax(Vector2 v);
+    // Keeps the anchors and sets the size along one axis.
+    void SetSizeWithCurrentAnchors(RectAxis axis, float size);
+
+    // This element's own space to canvas units, and to screen pixels (origin top left).
+    Matrix4x4 LocalToCanvasMatrix() const;
+    Matrix4x4 LocalToScreenMatrix() const;
+    // A screen position (pixels, top left origin) in this element's own space; false when the
+    // element is degenerate (scaled to zero).
+    bool ScreenPointToLocal(Vector2 screen, Vector2& local) const;
+    bool ContainsScreenPoint(Vector2 screen) const;
+
+    // The outermost canvas above this element (or on it); none when it is not under a canvas.
+    Canvas* rootCanvas() const;
+    // Screen pixels per canvas unit of that canvas at the current screen size.
+    float canvasScale() const;
+
+    // Where a child with these settings sits in a parent rectangle: its own rectangle and the
+    // translation of its pivot in the parent's space.
+    static void Place(const RectTransform* rt, const Rect& parentRect, Rect& rect, Vector2& pivotInParent);
+    // An element's space to its parent's space, from its pivot position and its Transform.
+    static Matrix4x4 PlacementMatrix(const Transform* t, Vector2 pivotInParent);
+    // Canvas units (y up) to screen pixels (y down) for a canvas scale and screen height.
+    static Matrix4x4 CanvasToScreenMatrix(float scale, int screenH);
+    // The rectangle and canvas matrix of any object, through its parents up to the root canvas
+    // (objects without a RectTransform fill their parent; a tree without a canvas is laid out
+    // in a reference canvas). `scale` receives the root canvas's scale.
+    static void Resolve(const GameObject* go, int screenW, int screenH, Rect& rect, Matrix4x4& toCanvas,
+                        float& scale);
+};
+
+}  // namespace engine
