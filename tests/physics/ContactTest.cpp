@@ -263,6 +263,27 @@ TEST_F(PhysicsTest, ContactsEndCleanlyWhenCollidersGoAway) {
     EXPECT_EQ(Physics::activeContactCount(), 0u);
 }
 
+// Picks up whatever trigger it touches by destroying it at once, as a careless pick-up might.
+class Collector : public Behaviour<Collector> {
+  public:
+    int collected = 0;
+    void OnTriggerEnter(Collider* other) override {
+        ++collected;
+        World::Get().DestroyImmediate(other->gameObject());
+    }
+};
+
+TEST_F(PhysicsTest, ACallbackMayDestroyWhatItTouches) {
+    Hero hero = MakeHero({0, 0, 0}, false);
+    hero.root->AddComponent<Collector>();
+    for (const char* name : {"Coin1", "Coin2", "Coin3"})
+        MakeBox(name, {0, 1, 0}, {1, 1, 1}, {}, true)->AddComponent<ContactLog>();
+    Steps(3);
+    EXPECT_EQ(hero.root->GetComponent<Collector>()->collected, 3);
+    EXPECT_EQ(hero.log->Count("trigger-exit", "Coin1"), 0);
+    EXPECT_EQ(Physics::activeContactCount(), 0u);
+}
+
 TEST_F(PhysicsTest, IgnoredLayersDoNotMeet) {
     LayerMask::SetLayerName(8, "KLT-Terrain");
     LayerMask::SetLayerName(9, "KLT-Hero");

@@ -3,7 +3,7 @@
 
 namespace engine {
 
-geom::Shape BoxCollider::MakeShape(const Matrix4x4& world) const {
+geom::Shape BoxCollider::MakeShape(const geom::Affine& world) const {
     return geom::Shape::MakeBox(world, center, size);
 }
 

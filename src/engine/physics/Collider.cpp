@@ -32,7 +32,7 @@ void Collider::OnDestroy() {
 }
 
 geom::Shape Collider::WorldShape() const {
-    return MakeShape(transform()->localToWorldMatrix());
+    return MakeShape(geom::Affine::FromMatrix(transform()->localToWorldMatrix()));
 }
 
 Bounds Collider::bounds() const {

@@ -167,21 +167,40 @@ void ClipByPlane(std::vector<Polygon>& faces, Vector3 n, float offset) {
 
 }  // namespace
 
-Shape Shape::MakeBox(const Matrix4x4& world, Vector3 localCenter, Vector3 localSize) {
+Affine Affine::TRS(Vector3 tr, Quaternion q, Vector3 s) {
+    float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+    float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    Affine a;
+    a.c0 = Vector3{1 - 2 * (yy + zz), 2 * (xy + wz), 2 * (xz - wy)} * s.x;
+    a.c1 = Vector3{2 * (xy - wz), 1 - 2 * (xx + zz), 2 * (yz + wx)} * s.y;
+    a.c2 = Vector3{2 * (xz + wy), 2 * (yz - wx), 1 - 2 * (xx + yy)} * s.z;
+    a.t = tr;
+    return a;
+}
+
+Affine Affine::FromMatrix(const Matrix4x4& m) {
+    return {{m.at(0, 0), m.at(1, 0), m.at(2, 0)},
+            {m.at(0, 1), m.at(1, 1), m.at(2, 1)},
+            {m.at(0, 2), m.at(1, 2), m.at(2, 2)},
+            {m.at(0, 3), m.at(1, 3), m.at(2, 3)}};
+}
+
+Shape Shape::MakeBox(const Affine& world, Vector3 localCenter, Vector3 localSize) {
     Shape s;
     s.kind = Kind::Box;
-    s.box.center = world.MultiplyPoint(localCenter);
+    s.box.center = world.Point(localCenter);
+    const Vector3* cols[3] = {&world.c0, &world.c1, &world.c2};
     const Vector3 unit[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
     for (int i = 0; i < 3; ++i) {
-        Vector3 v = world.MultiplyVector(unit[i] * localSize[i]);
-        float len = v.magnitude();
-        if (len > kTiny) {
-            s.box.axis[i] = v / len;
+        float colLen = cols[i]->magnitude();
+        float len = colLen * std::fabs(localSize[i]);
+        if (colLen > kTiny) {
+            s.box.axis[i] = *cols[i] / colLen;
             s.box.half[i] = len * 0.5f;
         } else {
-            // A flattened box keeps the direction of its transform's axis, with no thickness.
-            Vector3 dir = world.MultiplyVector(unit[i]).normalized();
-            s.box.axis[i] = dir.sqrMagnitude() > 0 ? dir : unit[i];
+            // A transform flattened to nothing along this axis: no thickness, a canonical axis.
+            s.box.axis[i] = unit[i];
             s.box.half[i] = 0;
         }
     }
@@ -189,13 +208,11 @@ Shape Shape::MakeBox(const Matrix4x4& world, Vector3 localCenter, Vector3 localS
     return s;
 }
 
-Shape Shape::MakeSphere(const Matrix4x4& world, Vector3 localCenter, float localRadius) {
+Shape Shape::MakeSphere(const Affine& world, Vector3 localCenter, float localRadius) {
     Shape s;
     s.kind = Kind::Sphere;
-    s.center = world.MultiplyPoint(localCenter);
-    float scale = 0;
-    const Vector3 unit[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
-    for (Vector3 u : unit) scale = std::max(scale, world.MultiplyVector(u).magnitude());
+    s.center = world.Point(localCenter);
+    float scale = std::max({world.c0.magnitude(), world.c1.magnitude(), world.c2.magnitude()});
     s.radius = std::fabs(localRadius) * scale;
     s.box.center = s.center;
     s.box.half = {s.radius, s.radius, s.radius};

@@ -19,6 +19,18 @@ struct Aabb {
     Aabb Translated(Vector3 d) const { return {min + d, max + d}; }
 };
 
+// A rotation-and-scale (columns) with a translation: the part of a world matrix shapes need,
+// kept apart from Matrix4x4 because the step builds one per collider every step.
+struct Affine {
+    Vector3 c0{1, 0, 0}, c1{0, 1, 0}, c2{0, 0, 1}, t;
+
+    static Affine TRS(Vector3 translation, Quaternion q, Vector3 scale);
+    static Affine FromMatrix(const Matrix4x4& m);
+    Vector3 Vector(Vector3 v) const { return c0 * v.x + c1 * v.y + c2 * v.z; }
+    Vector3 Point(Vector3 p) const { return Vector(p) + t; }
+    Affine operator*(const Affine& o) const { return {Vector(o.c0), Vector(o.c1), Vector(o.c2), Point(o.t)}; }
+};
+
 // A box with unit axes and half extents along them.
 struct Obb {
     Vector3 center;
@@ -33,8 +45,8 @@ struct Shape {
     Vector3 center;    // Sphere
     float radius = 0;  // Sphere
 
-    static Shape MakeBox(const Matrix4x4& world, Vector3 localCenter, Vector3 localSize);
-    static Shape MakeSphere(const Matrix4x4& world, Vector3 localCenter, float localRadius);
+    static Shape MakeBox(const Affine& world, Vector3 localCenter, Vector3 localSize);
+    static Shape MakeSphere(const Affine& world, Vector3 localCenter, float localRadius);
 
     Vector3 Center() const { return kind == Kind::Box ? box.center : center; }
     void Translate(Vector3 d) {

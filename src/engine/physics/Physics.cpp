@@ -33,7 +33,7 @@ constexpr int kMaxSubSteps = 64;
 struct MatrixEntry {
     uint64_t stamp = 0;
     uint32_t generation = 0;
-    Matrix4x4 m;
+    geom::Affine m;
 };
 
 struct ActiveCollider {
@@ -93,14 +93,14 @@ State& S() {
     return s;
 }
 
-const Matrix4x4& WorldMatrix(const Transform* t) {
+const geom::Affine& WorldMatrix(const Transform* t) {
     State& s = S();
     uint32_t slot = t->slot();
     if (slot >= s.matrices.size()) s.matrices.resize(std::max<size_t>(slot + 1, s.matrices.size() * 2));
     MatrixEntry& e = s.matrices[slot];
     if (e.stamp == s.matrixStamp && e.generation == t->generation()) return e.m;
-    Matrix4x4 local = Matrix4x4::TRS(t->localPosition, t->localRotation, t->localScale);
-    Matrix4x4 m = t->parent() ? WorldMatrix(t->parent()) * local : local;
+    geom::Affine local = geom::Affine::TRS(t->localPosition, t->localRotation, t->localScale);
+    geom::Affine m = t->parent() ? WorldMatrix(t->parent()) * local : local;
     // The recursion may have grown the cache, so look the entry up again.
     MatrixEntry& f = s.matrices[slot];
     f.stamp = s.matrixStamp;
@@ -353,8 +353,11 @@ void Physics::Simulate(float dt) {
     active.reserve(s.colliders.size());
     for (Collider* c : s.colliders) {
         if (!Usable(c)) continue;
-        ActiveCollider a{
-            c, c->MakeShape(WorldMatrix(c->transform())), {}, {}, {}, nullptr, c->gameObject()->layer};
+        active.emplace_back();
+        ActiveCollider& a = active.back();
+        a.c = c;
+        a.shape = c->MakeShape(WorldMatrix(c->transform()));
+        a.layer = c->gameObject()->layer;
         a.bounds = a.shape.Bounds();
         Vector3 centre = a.shape.Center();
         if (c->seenStep_ + 1 == step) {
@@ -364,8 +367,7 @@ void Physics::Simulate(float dt) {
         a.swept = a.bounds.Union(a.bounds.Translated(-a.motion));
         c->seenStep_ = step;
         c->seenCenter_ = centre;
-        c->activeIndex_ = static_cast<int>(active.size());
-        active.push_back(a);
+        c->activeIndex_ = static_cast<int>(active.size() - 1);
     }
 
     // 2. Which colliders each body carries: its subtree down to any nested body.
@@ -542,8 +544,13 @@ void Physics::Simulate(float dt) {
 
     // 5. Callbacks: begins, then ends. Each is re-checked, since an earlier callback may have
     //    deactivated or destroyed what a later one names.
-    for (const Touch* t : begun) {
-        Ref<Collider> ra(t->ca), rb(t->cb);
+    // Handles first: a callback may destroy a collider at once, and the raw pointers with it.
+    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> begunRefs;
+    begunRefs.reserve(begun.size());
+    for (const Touch* t : begun) begunRefs.emplace_back(Ref<Collider>(t->ca), Ref<Collider>(t->cb));
+    for (size_t bi = 0; bi < begun.size(); ++bi) {
+        const Touch* t = begun[bi];
+        Ref<Collider> ra = begunRefs[bi].first, rb = begunRefs[bi].second;
         if (!Usable(ra.get()) || !Usable(rb.get())) continue;
         if (t->trigger) {
             SendToSide(ra.get(), [&](Component* comp) {
@@ -555,11 +562,11 @@ void Physics::Simulate(float dt) {
             });
         } else {
             Collision forA = MakeCollision(ra.get(), rb.get(), t, true);
-            Collision forB = MakeCollision(rb.get(), ra.get(), t, false);
             SendToSide(ra.get(), [&](Component* comp) {
                 if (rb) comp->OnCollisionEnter(forA);
             });
             if (!Usable(ra.get()) || !Usable(rb.get())) continue;
+            Collision forB = MakeCollision(rb.get(), ra.get(), t, false);
             SendToSide(rb.get(), [&](Component* comp) {
                 if (ra) comp->OnCollisionEnter(forB);
             });

@@ -3,7 +3,7 @@
 
 namespace engine {
 
-geom::Shape SphereCollider::MakeShape(const Matrix4x4& world) const {
+geom::Shape SphereCollider::MakeShape(const geom::Affine& world) const {
     return geom::Shape::MakeSphere(world, center, radius);
 }
 
