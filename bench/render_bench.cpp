@@ -1,5 +1,5 @@
 // Frame time of a busy scene in the desktop renderer under Xvfb with Mesa's software GL:
-// 500 primitive objects (and 60 labels once the UI layer draws), at 540 x 960. Reports the
+// 500 primitive objects and 60 labels on panels, at 540 x 960. Reports the
 // whole frame (commands plus glFinish), and separately the time spent building and issuing
 // commands in our code, so the share of each side is visible.
 #include <benchmark/benchmark.h>
@@ -17,20 +17,16 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlBackend.h"
-
-#if __has_include("engine/ui/UiSystem.h") && __has_include("engine/ui/Label.h") && \
-                                                           __has_include("engine/ui/Canvas.h")
-#define ER_BENCH_LABELS 1
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#else
-#define ER_BENCH_LABELS 0
-#endif
 
 using namespace engine;
 
 namespace {
+
+Label* scoreLabel = nullptr;
 
 void BuildScene() {
     World::Reset();
@@ -76,9 +72,27 @@ void BuildScene() {
     ps->startLifetime = 2;
     ps->startSize = 0.3f;
     ps->Simulate(2.0f);
-#if ER_BENCH_LABELS
-    // 60 labels are added by the UI's own types once they exist; see the UI benchmark for text.
-#endif
+    // The in-run display's worth of interface: 60 labels, each on a small panel.
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    for (int i = 0; i < 60; ++i) {
+        GameObject* panel = GameObject::Create("Panel", canvas->transform());
+        auto* rt = panel->AddComponent<RectTransform>();
+        rt->anchoredPosition = {static_cast<float>(i % 4) * 110.0f - 165.0f,
+                                static_cast<float>(i / 4) * 50.0f - 350.0f};
+        rt->sizeDelta = {100, 40};
+        panel->AddComponent<Image>()->color = Color(0, 0, 0, 0.4f);
+        GameObject* text = GameObject::Create("Text", panel->transform());
+        auto* trt = text->AddComponent<RectTransform>();
+        trt->anchorMin = {0, 0};
+        trt->anchorMax = {1, 1};
+        trt->sizeDelta = {0, 0};
+        auto* label = text->AddComponent<Label>();
+        label->text = "Score " + std::to_string(i * 1234);
+        label->fontSize = 20;
+        if (i == 0) scoreLabel = label;
+    }
 }
 
 GlBackend* OpenBackend(benchmark::State& state) {
@@ -109,7 +123,10 @@ void BM_RenderFrame500(benchmark::State& state) {
     backend->DrawOnly();
     backend->Finish();
     double commandSeconds = 0;
+    int score = 0;
     for (auto _ : state) {
+        // The score label changes every frame during a run, so one label is laid out again.
+        scoreLabel->text = std::to_string(score += 7);
         auto t0 = std::chrono::steady_clock::now();
         backend->DrawOnly();
         auto t1 = std::chrono::steady_clock::now();
@@ -119,6 +136,7 @@ void BM_RenderFrame500(benchmark::State& state) {
     state.counters["our_ms"] = benchmark::Counter(commandSeconds * 1000, benchmark::Counter::kAvgIterations);
     state.counters["draws"] = backend->stats().drawCalls;
     state.counters["objects"] = backend->stats().instances;
+    state.counters["ui_batches"] = backend->stats().uiBatches;
     state.SetLabel(backend->rendererName());
     World::Reset();
 }

@@ -19,6 +19,11 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlBackend.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "render/XvfbDisplay.h"
 #include "support/EngineTest.h"
 
@@ -337,6 +342,41 @@ TEST_F(GlRender, ScreenshotWritesAPngOfTheWindow) {
 
     EXPECT_FALSE(backend_->Screenshot("/nonexistent-folder/shot.png", &error));
     EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos) << error;
+}
+
+TEST_F(GlRender, UiPanelAndLabelDrawOverTheScene) {
+    Box({0, 0, 5}, Unlit(Color::red()), {10, 10, 1});
+    GameObject* canvasGo = GameObject::Create("Canvas");
+    canvasGo->AddComponent<RectTransform>();
+    canvasGo->AddComponent<Canvas>();
+    GameObject* panel = GameObject::Create("Panel", canvasGo->transform());
+    auto* rt = panel->AddComponent<RectTransform>();
+    rt->sizeDelta = {200, 100};  // canvas units: 225 x 112.5 pixels at 540 x 960
+    panel->AddComponent<Image>()->color = Color::blue();
+    GameObject* text = GameObject::Create("Title", panel->transform());
+    auto* trt = text->AddComponent<RectTransform>();
+    trt->anchorMin = {0, 0};
+    trt->anchorMax = {1, 1};
+    trt->sizeDelta = {0, 0};
+    auto* label = text->AddComponent<Label>();
+    label->text = "SCORE 123";
+    label->fontSize = 40;
+    label->alignment = TextAlign::MiddleCenter;
+    label->color = Color::white();
+    Draw();
+    UiSystem::Reset();
+
+    Rgb panelEdge = At(270 - 105, 480 - 50);
+    EXPECT_EQ(panelEdge.b, 255);
+    EXPECT_EQ(panelEdge.r, 0) << "the panel covers the red box";
+    Rgb outside = At(270 - 130, 480);
+    EXPECT_EQ(outside.r, 255) << "the scene shows around the panel";
+    int whiteish = 0;
+    for (int y = 480 - 30; y < 480 + 30; ++y)
+        for (int x = 270 - 100; x < 270 + 100; ++x)
+            if (Rgb c = At(x, y); c.r > 200 && c.g > 200) ++whiteish;
+    EXPECT_GT(whiteish, 200) << "the label's letters";
+    EXPECT_GE(backend_->stats().uiBatches, 2);
 }
 
 class PauseProbe : public Behaviour<PauseProbe> {
