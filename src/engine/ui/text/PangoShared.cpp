@@ -30,11 +30,10 @@ struct Shared {
         pango_context_set_round_glyph_positions(ctx, FALSE);
     }
     ~Shared() {
+        // Cairo's and fontconfig's own caches stay until the process ends: resetting them here
+        // would race other statics (the text cache) that still hold fonts.
         g_object_unref(ctx);
         g_object_unref(map);
-        // Hand fontconfig's and cairo's caches back at exit, so leak checkers see a clean exit.
-        cairo_debug_reset_static_data();
-        FcFini();
     }
 };
 
