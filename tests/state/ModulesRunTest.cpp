@@ -270,3 +270,15 @@ TEST_F(ModulesRun, DateKeysAreWrittenTogetherAndReadPartByPart) {
     Settings::SetInt("GetKeyDay", -4);
     EXPECT_EQ(Modules::LoadOldDateTime("GetKey"), engine::DateTime(2020, 12, 1, 8, 0, 30));
 }
+
+TEST_F(ModulesRun, SceneReferencesReadAsNoneOnceTheirObjectIsGone) {
+    GameObject* page = GameObject::Create("ContainGameMain");
+    Modules::containMainGame = page;
+    Modules::listHeroUse = {Modules::ObjectRef(page)};
+    ASSERT_TRUE(Modules::containMainGame);
+    engine::World::Get().DestroyImmediate(page);
+    EXPECT_FALSE(Modules::containMainGame);
+    EXPECT_FALSE(Modules::listHeroUse.front());
+    Modules::ResetGame();  // and the steps that use them simply skip them
+    EXPECT_EQ(Modules::CanUnlockNewStuff(), 0);
+}
