@@ -1,14 +1,22 @@
+// The game's scenes, registered by name: the boot scene first, then the loading scene and the
+// main scene.
 #include "content/Scenes.h"
 
+#include "content/BootScene.h"
+#include "content/LoadDataScene.h"
+#include "content/MainGameScene.h"
 #include "engine/core/World.h"
+#include "state/LoadController.h"
 
 namespace Scenes {
 
-const std::string kFirstScene = "Boot";
+const std::string kFirstScene = BootScene::kName;
 
 void RegisterAll() {
-    // The boot page comes with the start-up flow; until then the first scene is empty.
-    engine::World::Get().RegisterScene(kFirstScene, [] {});
+    engine::World& world = engine::World::Get();
+    world.RegisterScene(kFirstScene, &BootScene::Build);
+    world.RegisterScene(LoadController::kSceneLoadData, &LoadDataScene::Build);
+    world.RegisterScene(LoadController::kSceneMainGame, &MainGameScene::Build);
 }
 
 }  // namespace Scenes

@@ -1,0 +1,19 @@
+// Pictures drawn in code for the start-up pages: the splash, rounded panels and buttons, the
+// progress bar and the placeholder avatar. Each is made once and shared.
+#pragma once
+
+#include "engine/core/Assets.h"
+
+class Pictures {
+  public:
+    Pictures() = delete;
+
+    // A portrait splash: a dusk sky over a road running into the distance.
+    static engine::TexturePtr Splash();
+    // White rounded rectangles, tinted by the element's colour.
+    static engine::SpritePtr Panel();
+    static engine::SpritePtr Button();
+    static engine::SpritePtr Bar();
+    // A grey head-and-shoulders silhouette.
+    static engine::SpritePtr AvatarNull();
+};

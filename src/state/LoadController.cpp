@@ -1,0 +1,115 @@
+// The loading screen's chain of delayed calls (see LoadController.h).
+#include "state/LoadController.h"
+
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "run/CreatePoolTerrains.h"
+#include "state/Modules.h"
+#include "state/RunEffectPanel.h"
+
+using namespace engine;
+
+namespace {
+
+LoadController::PoolFinder& Finder() {
+    static LoadController::PoolFinder finder;
+    return finder;
+}
+
+// The terrain-piece pool as the screen sees it.
+class TerrainPool final : public LoadController::Pool {
+  public:
+    Ref<CreatePoolTerrains> pool;
+    void StartLoading() override { pool->StartLoading(); }
+    float GetPercent() override { return pool->GetPercent(); }
+    int GetIndexLoad() override { return pool->GetIndexLoad(); }
+    void CallStart() override { pool->CallStart(); }
+    // The pool names the case where it has no pieces at all; any other note is a fallback.
+    bool HasFailed() override { return pool->loadError.rfind("No terrain pieces", 0) == 0; }
+    std::string Problem() override { return pool->loadError; }
+};
+
+LoadController::Pool* FindTerrainPool(GameObject* carrier) {
+    static TerrainPool access;
+    access.pool = carrier->GetComponent<CreatePoolTerrains>();
+    return access.pool ? &access : nullptr;
+}
+
+}  // namespace
+
+void LoadController::SetPoolFinder(PoolFinder finder) {
+    Finder() = std::move(finder);
+}
+
+LoadController::Pool* LoadController::FindPool() const {
+    GameObject* carrier = Modules::poolTerrains.get();
+    if (!carrier) return nullptr;
+    return Finder() ? Finder()(carrier) : FindTerrainPool(carrier);
+}
+
+void LoadController::CallStart() {
+    ++startCount_;
+    Modules::poolTerrains = poolTerrains;
+    Modules::poolOthers = poolOthers;
+    Invoke("CallRun", 1);
+}
+
+void LoadController::CallRun() {
+    Pool* pool = FindPool();
+    if (!pool) return ShowFailure();
+    pool->StartLoading();
+    Invoke("CheckProgress", kPollSeconds);
+}
+
+void LoadController::CheckProgress() {
+    Pool* pool = FindPool();
+    if (!pool || pool->HasFailed()) return ShowFailure();
+    float p = pool->GetPercent();
+    // A fetch below 0, a NaN or a runaway count all read as a bar within 0..1.
+    if (!std::isfinite(p)) p = p > 0 ? 1.0f : 0.0f;
+    const float f = Mathf::Clamp01(p);
+    if (Image* bar = imgProgress.get()) {
+        bar->fillAmount = f;
+        const Color span{colorEnd.r - colorStart.r, colorEnd.g - colorStart.g, colorEnd.b - colorStart.b,
+                         colorEnd.a - colorStart.a};
+        bar->color = colorStart + span * f;
+    }
+    const int phase = pool->GetIndexLoad();
+    if (Label* status = typeStateLoad.get()) status->text = kLoadingText;
+    if (Label* problem = textLoadProblem.get()) problem->text = pool->Problem();
+
+    if (f < 1) {
+        Invoke("CheckProgress", kPollSeconds);
+    } else if (phase > 0) {
+        if (Image* bar = imgProgress.get()) bar->color = Color{1, 1, 1, 1};
+        if (GameObject* panel = effectPanel.get()) {
+            panel->SetActive(true);
+            if (auto* effect = panel->GetComponent<RunEffectPanel>()) effect->CallClose();
+        }
+        Invoke("NextScene", 0.2f);
+    } else {
+        if (Image* bar = imgProgress.get()) bar->fillAmount = 0;
+        pool->CallStart();
+        Invoke("CheckProgress", kPollSeconds);
+    }
+}
+
+void LoadController::NextScene() {
+    CancelInvoke();
+    if (sceneRequested_) return;
+    sceneRequested_ = true;
+    SceneManager::LoadScene(nameSceneLoad);
+}
+
+void LoadController::ShowFailure() {
+    // Polling a pool that will never fill would leave the player before a frozen bar.
+    failed_ = true;
+    CancelInvoke("CheckProgress");
+    if (Image* bar = imgProgress.get()) bar->gameObject()->SetActive(false);
+    if (Label* status = typeStateLoad.get()) status->text = kFailedText;
+    if (Pool* pool = FindPool(); pool && textLoadProblem)
+        if (Label* problem = textLoadProblem.get()) problem->text = pool->Problem();
+}
