@@ -2,6 +2,7 @@
 // game classifies by), that resting and sliding contacts begin and end once, seams, ramps and the
 // sweep that keeps fast colliders from passing through.
 #include <cmath>
+#include <limits>
 
 #include "PhysicsScene.h"
 
@@ -282,6 +283,21 @@ TEST_F(PhysicsTest, ACallbackMayDestroyWhatItTouches) {
     EXPECT_EQ(hero.root->GetComponent<Collector>()->collected, 3);
     EXPECT_EQ(hero.log->Count("trigger-exit", "Coin1"), 0);
     EXPECT_EQ(Physics::activeContactCount(), 0u);
+}
+
+TEST_F(PhysicsTest, NonFinitePlacesAreSurvived) {
+    Hero hero = MakeHero({0, 0, 0});
+    GameObject* ground = MakeBox("Ground", {0, -0.5f, 0}, {4, 1, 4});
+    Steps(2);
+    ground->transform()->localPosition.z = std::nanf("");
+    Steps(2);
+    ground->transform()->localPosition.z = 1e30f;
+    Steps(2);
+    hero.body->velocity = {0, -std::numeric_limits<float>::infinity(), 0};
+    Steps(2);
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, std::nanf(""), 0}, hit));
+    EXPECT_EQ(hero.log->Count("enter", "Ground"), 1);
 }
 
 TEST_F(PhysicsTest, IgnoredLayersDoNotMeet) {

@@ -35,9 +35,11 @@ class ContactLog : public Behaviour<ContactLog> {
     void OnCollisionEnter(const Collision& c) override { Add("enter", c); }
     void OnCollisionExit(const Collision& c) override { Add("exit", c); }
     void OnTriggerEnter(Collider* o) override {
-        entries.push_back({"trigger-enter", o->gameObject()->name()});
+        entries.push_back({"trigger-enter", o->gameObject()->name(), {}, 0, {}});
     }
-    void OnTriggerExit(Collider* o) override { entries.push_back({"trigger-exit", o->gameObject()->name()}); }
+    void OnTriggerExit(Collider* o) override {
+        entries.push_back({"trigger-exit", o->gameObject()->name(), {}, 0, {}});
+    }
 
     int Count(const std::string& what, const std::string& other) const {
         int n = 0;
@@ -48,7 +50,7 @@ class ContactLog : public Behaviour<ContactLog> {
 
   private:
     void Add(const char* what, const Collision& c) {
-        Entry e{what, c.gameObject->name(), c.point, c.contactCount()};
+        Entry e{what, c.gameObject->name(), c.point, c.contactCount(), {}};
         for (const ContactPoint& p : c.contacts)
             e.contactMean += p.point / static_cast<float>(c.contacts.size());
         entries.push_back(e);

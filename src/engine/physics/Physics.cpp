@@ -451,7 +451,11 @@ void Physics::Simulate(float dt) {
         }
         float maxSub = std::clamp(thinnest * 0.5f, 0.02f, 0.5f);
         float reach = travel.magnitude() + fastest;
-        int n = std::clamp(static_cast<int>(std::ceil(reach / maxSub)), 1, kMaxSubSteps);
+        // Written so that a non-finite reach (a transform set to NaN) gives one sub-step.
+        float q = reach / maxSub;
+        int n = q > 1.0f
+                    ? (q < static_cast<float>(kMaxSubSteps) ? static_cast<int>(std::ceil(q)) : kMaxSubSteps)
+                    : 1;
 
         Vector3 offset;
         std::vector<char> seen(cands.size() * pass.own.size(), 0);
