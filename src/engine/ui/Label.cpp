@@ -8,6 +8,15 @@
 
 namespace engine {
 
+namespace {
+// Pixels for a box side; a size that is not a number (a broken layout) or absurdly large is
+// held to what a texture can be, rather than reaching the rasteriser.
+int BoxPixels(float units) {
+    if (!(units > 0.0f)) return 1;
+    return std::max(1, static_cast<int>(std::ceil(std::min(units, 8192.0f) - 0.01f)));
+}
+}  // namespace
+
 TextStyle Label::StyleAt(float scale, float boxWidth) const {
     TextStyle st;
     st.font = font;
@@ -43,8 +52,8 @@ void Label::Populate(UiMeshWriter& out) {
     const Rect& r = p.rect;
     float s = p.canvasScale > 0 ? p.canvasScale : 1.0f;
     TextStyle st = StyleAt(s, std::max(0.0f, r.width));
-    int boxW = std::max(1, static_cast<int>(std::ceil(r.width * s - 0.01f)));
-    int boxH = std::max(1, static_cast<int>(std::ceil(r.height * s - 0.01f)));
+    int boxW = BoxPixels(r.width * s);
+    int boxH = BoxPixels(r.height * s);
 
     if (!texture_ || boxW != drawnW_ || boxH != drawnH_ || !(st == drawnStyle_) || text != drawnText_) {
         int w = boxW, h = boxH;

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -37,11 +38,13 @@ Button* FindIn(Transform* t, std::string_view operation) {
 void UiSystem::Update() {
     int w, h;
     Canvas::CurrentScreen(w, h);
+    LayoutSystem::Rebuild();
     EventSystem::Get().Process(Input::pointerEvents(), w, h);
 }
 
 void UiSystem::BuildDrawList(UiDrawList& out, int screenW, int screenH) {
     out.Clear();
+    LayoutSystem::Rebuild();
     UiMeshWriter writer(out);
     std::vector<Canvas*>& canvases = DrawCanvases();
     CanvasWalker::OrderedCanvases(canvases);

@@ -15,11 +15,12 @@ class Button;
 
 class UiSystem {
   public:
-    // Hands this frame's pointer events (engine::Input) to the UI elements.
+    // Lays out the canvases (LayoutSystem) and hands this frame's pointer events
+    // (engine::Input) to the UI elements.
     static void Update();
 
-    // Every active canvas, back to front, as triangles in screen pixels. The list's vectors
-    // are reused from frame to frame, so keep one list alive.
+    // Every active canvas (laid out again first), back to front, as triangles in screen pixels. The list's
+    // vectors are reused from frame to frame, so keep one list alive.
     static void BuildDrawList(UiDrawList& out, int screenW, int screenH);
 
     // Whether a pointer is over an element that pointers hit (see EventSystem).
