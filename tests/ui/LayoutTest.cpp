@@ -95,11 +95,25 @@ TEST_F(UiTest, OffsetsAndSizeSettersKeepTheOtherEdges) {
     EXPECT_NEAR(row->rect().width, 240, 0.01f);
 }
 
-TEST_F(UiTest, ScriptCanvasPositionsMapToScreenPixels) {
-    SetScreen(540, 960);
+TEST_F(UiTest, ScriptPositionsLandOnTheElementsDesignedThere) {
+    SetScreen(540, 960);  // the canvas is 480 x 853 here
+    Canvas* canvas = MakeCanvas();
+    RectTransform* top = MakeRect("Top", canvas, {0.5f, 1}, {0.5f, 1}, {0, -30}, {100, 40});
+    RectTransform* middle = MakeBox("Middle", canvas, {0, 0}, {100, 40});
+    RectTransform* bottom = MakeRect("Bottom", canvas, {0.5f, 0}, {0.5f, 0}, {0, 30}, {100, 40});
+    // Where each sits in a 480 x 800 design, top left origin.
+    struct Case {
+        RectTransform* rt;
+        Vector2 designed;
+    } cases[] = {{top, {240, 30}}, {middle, {240, 400}}, {bottom, {240, 770}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rt->name());
+        AddImage(c.rt);
+        EXPECT_EQ(UiSystem::RaycastTopmost(UiSystem::CanvasToScreen(c.designed)), c.rt->gameObject());
+    }
     Vector2 s = UiSystem::CanvasToScreen({240, 400});
     EXPECT_NEAR(s.x, 270, 0.01f);
-    EXPECT_NEAR(s.y, 450, 0.01f);
+    EXPECT_NEAR(s.y, 480, 0.01f);
     Vector2 back = UiSystem::ScreenToCanvas(s);
     EXPECT_NEAR(back.x, 240, 0.01f);
     EXPECT_NEAR(back.y, 400, 0.01f);

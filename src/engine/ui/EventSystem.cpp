@@ -167,7 +167,7 @@ GameObject* EventSystem::Raycast(Vector2 screen, int screenW, int screenH) {
 }
 
 bool EventSystem::IsPointerOverUi(int pointerId, int screenW, int screenH) {
-    if (pointerId >= 0) {
+    if (pointerId != -1) {
         if (Pointer* p = Find(pointerId)) return Raycast(p->data.position, screenW, screenH) != nullptr;
         return false;
     }
@@ -178,7 +178,7 @@ bool EventSystem::IsPointerOverUi(int pointerId, int screenW, int screenH) {
 
 EventSystem::Pointer* EventSystem::Find(int id) {
     for (Pointer& p : pointers_)
-        if (p.id == id) return &p;
+        if (p.id == id && !p.finished) return &p;
     return nullptr;
 }
 
@@ -203,7 +203,7 @@ void EventSystem::Process(const std::vector<PointerEvent>& events, int screenW, 
                 if (p) Up(*p, e);
                 break;
         }
-        std::erase_if(pointers_, [](const Pointer& q) { return q.id < 0; });
+        std::erase_if(pointers_, [](const Pointer& q) { return q.finished; });
     }
 }
 
@@ -281,7 +281,7 @@ void EventSystem::Up(Pointer& p, const PointerEvent& e) {
     d.pointerDrag = nullptr;
     // A finger that lifts leaves whatever it was over.
     UpdateHover(p, nullptr);
-    p.id = -1;  // removed by Process
+    p.finished = true;
 }
 
 void EventSystem::UpdateHover(Pointer& p, GameObject* hit) {

@@ -40,6 +40,7 @@ class EventSystem {
     };
     struct Pointer {
         int id = 0;
+        bool finished = false;  // released; dropped once its event is done
         PointerEventData data;
         std::vector<Ref<GameObject>> hovered;
     };

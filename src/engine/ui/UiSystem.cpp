@@ -104,13 +104,13 @@ bool UiSystem::PressButtonCalling(std::string_view operation) {
 Vector2 UiSystem::CanvasToScreen(Vector2 canvasTopLeft) {
     int w, h;
     Canvas::CurrentScreen(w, h);
-    return canvasTopLeft * Canvas::DefaultScaleFactor(w, h);
+    return {canvasTopLeft.x * w / Canvas::kReferenceWidth, canvasTopLeft.y * h / Canvas::kReferenceHeight};
 }
 
 Vector2 UiSystem::ScreenToCanvas(Vector2 screen) {
     int w, h;
     Canvas::CurrentScreen(w, h);
-    return screen / Canvas::DefaultScaleFactor(w, h);
+    return {screen.x * Canvas::kReferenceWidth / w, screen.y * Canvas::kReferenceHeight / h};
 }
 
 void UiSystem::Reset() {

@@ -33,9 +33,10 @@ class UiSystem {
     static bool PressButtonCalling(std::string_view operation);
     static Button* FindButtonCalling(std::string_view operation);
 
-    // Canvas positions as the input script gives them (480 x 800 reference units, origin top
-    // left, the canvas grown along the screen's longer side as Canvas describes) and screen
-    // pixels (origin top left).
+    // Positions as the input script gives them (480 x 800, origin top left) and screen pixels
+    // (origin top left). The script's 480 x 800 frame is stretched over the whole screen, so a
+    // position lands on the element designed there whichever way it is anchored, within a few
+    // units on screens that are not 3:5 (on 540 x 960 the real canvas is 480 x 853).
     static Vector2 CanvasToScreen(Vector2 canvasTopLeft);
     static Vector2 ScreenToCanvas(Vector2 screen);
 
