@@ -26,6 +26,14 @@ GameObject* Box(const char* name, Transform* parent, Vector3 pos, Vector3 scale,
 void BM_PhysicsStep400(benchmark::State& state) {
     World::Reset();
     Physics::ResetSettings();
+    // The pools: pieces built at start-up and kept inactive until laid out.
+    const int pooled = static_cast<int>(state.range(0));
+    GameObject* pool = GameObject::Create("Pool");
+    for (int i = 0; i < pooled; ++i) {
+        GameObject* piece = GameObject::Create("PooledPiece", pool->transform());
+        Box("Ground", piece->transform(), {0, -0.5f, 0}, {15, 1, 40});
+        piece->SetActive(false);
+    }
     const int pieces = 40;
     const float length = 40.0f;
     std::vector<Transform*> roots;
@@ -60,9 +68,10 @@ void BM_PhysicsStep400(benchmark::State& state) {
         Physics::Simulate(0.02f);
     }
     state.counters["colliders"] = static_cast<double>(pieces * 10 + 1);
+    state.counters["pooled"] = static_cast<double>(pooled);
     World::Reset();
 }
-BENCHMARK(BM_PhysicsStep400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep400)->Arg(0)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 // The queries the hero makes on actions: a ray down and a sphere overlap among 400 colliders.
 void BM_RaycastAmong400(benchmark::State& state) {

@@ -254,6 +254,10 @@ TEST_F(PhysicsTest, ContactsEndCleanlyWhenCollidersGoAway) {
     EXPECT_EQ(hero.log->Count("exit", "Ground"), 2);
     EXPECT_EQ(groundLog->Count("exit", "HeroCollider"), 0);
     EXPECT_EQ(groundLog->Count("enter", "HeroCollider"), 2);
+    // Laid out again, as a pooled piece is.
+    ground->SetActive(true);
+    Steps(1);
+    EXPECT_EQ(hero.log->Count("enter", "Ground"), 3);
 
     // Destroyed: nobody is called and nothing dangles.
     World::Get().DestroyImmediate(coin);

@@ -14,21 +14,31 @@ uint64_t NextUid() {
 }
 }  // namespace
 
+// Listed for the step only while enabled on an active object (OnEnable/OnDisable).
 Collider::Collider() : uid_(NextUid()) {
-    Physics::Register(this);
+    Physics::Install();
 }
 
 // A copy is a collider of its own: new identity, no contacts, no motion history.
 Collider::Collider(const Collider& o) : Component(o), isTrigger(o.isTrigger), uid_(NextUid()) {
-    Physics::Register(this);
+    Physics::Install();
 }
 
 Collider::~Collider() {
     Physics::Unregister(this);
 }
 
+void Collider::OnEnable() {
+    Physics::Register(this);
+}
+
+void Collider::OnDisable() {
+    Physics::Unregister(this);
+}
+
 void Collider::OnDestroy() {
     removed_ = true;
+    Physics::Unregister(this);
 }
 
 geom::Shape Collider::WorldShape() const {

@@ -28,6 +28,8 @@ class Collider : public Component {
     Vector3 ClosestPoint(Vector3 p) const;
     Rigidbody* attachedRigidbody() const;
 
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     // Engine internals.
@@ -41,7 +43,7 @@ class Collider : public Component {
     uint64_t uid_;
     bool removed_ = false;
     // Per-step bookkeeping of the collision step.
-    size_t registryIndex_ = 0;
+    bool listed_ = false;    // in the step's list (enabled on an active object)
     uint64_t seenStep_ = 0;  // the step this collider was last active in
     Vector3 seenCenter_;     // its centre then
     int activeIndex_ = -1;   // its place in this step's list

@@ -76,7 +76,7 @@ struct Contact {
 struct State {
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
-    bool collidersDirty = false, bodiesDirty = false;
+    bool bodiesDirty = false;
     std::array<uint32_t, LayerMask::kMaxLayers> layerMasks;  // bit set: the layers interact
     std::vector<MatrixEntry> matrices;
     uint64_t matrixStamp = 1;
@@ -88,9 +88,10 @@ struct State {
     State() { layerMasks.fill(0xFFFFFFFFu); }
 };
 
+// Lives for the process, like the World, so colliders torn down late still find it.
 State& S() {
-    static State s;
-    return s;
+    static State* s = new State();
+    return *s;
 }
 
 const geom::Affine& WorldMatrix(const Transform* t) {
@@ -186,19 +187,26 @@ struct BodyPass {
 
 // --- registration ---
 
+// Colliders enter the list when they are enabled on an active object (OnEnable) and leave it
+// when that ends (OnDisable, destruction): pooled pieces cost the step nothing. The list is
+// kept in creation order, which makes every walk over it deterministic.
 void Physics::Register(Collider* c) {
     State& s = S();
-    c->registryIndex_ = s.colliders.size();
-    s.colliders.push_back(c);
+    if (c->listed_) return;
+    auto it = std::lower_bound(s.colliders.begin(), s.colliders.end(), c->uid(),
+                               [](const Collider* x, uint64_t uid) { return x->uid() < uid; });
+    s.colliders.insert(it, c);
+    c->listed_ = true;
     Install();
 }
 
 void Physics::Unregister(Collider* c) {
     State& s = S();
-    if (c->registryIndex_ < s.colliders.size() && s.colliders[c->registryIndex_] == c) {
-        s.colliders[c->registryIndex_] = nullptr;
-        s.collidersDirty = true;
-    }
+    if (!c->listed_) return;
+    auto it = std::lower_bound(s.colliders.begin(), s.colliders.end(), c->uid(),
+                               [](const Collider* x, uint64_t uid) { return x->uid() < uid; });
+    if (it != s.colliders.end() && *it == c) s.colliders.erase(it);
+    c->listed_ = false;
 }
 
 void Physics::Register(Rigidbody* b) {
@@ -325,16 +333,6 @@ void Physics::Simulate(float dt) {
     State& s = S();
     if (s.inStep) return;  // a callback asked for a step: not re-entered
     s.inStep = true;
-    if (s.collidersDirty) {
-        size_t n = 0;
-        for (Collider* c : s.colliders)
-            if (c) {
-                c->registryIndex_ = n;
-                s.colliders[n++] = c;
-            }
-        s.colliders.resize(n);
-        s.collidersDirty = false;
-    }
     if (s.bodiesDirty) {
         size_t n = 0;
         for (Rigidbody* b : s.bodies)
