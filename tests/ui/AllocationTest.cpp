@@ -5,8 +5,12 @@
 #include <new>
 
 #include "UiTestScene.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace {
 std::atomic<long> gAllocations{0};
@@ -40,6 +44,17 @@ TEST_F(UiTest, BuildingTheDrawListAgainAllocatesNothing) {
         auto* label =
             MakeRect("Text", row, {0, 0}, {1, 1}, {0, 0}, {0, 0})->gameObject()->AddComponent<Label>();
         label->text = "Row " + std::to_string(i);
+    }
+    // A laid-out column of badges whose widths follow their labels.
+    RectTransform* column = MakeBox("Column", canvas, {0, -250}, {300, 10});
+    column->gameObject()->AddComponent<VerticalLayoutGroup>()->childForceExpandHeight = false;
+    column->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
+    for (int i = 0; i < 3; ++i) {
+        RectTransform* badge = MakeBox("Badge", column, {0, 0}, {10, 10});
+        badge->gameObject()->AddComponent<LayoutElement>()->preferredHeight = 30;
+        badge->gameObject()->AddComponent<HorizontalLayoutGroup>();
+        auto* text = MakeBox("Text", badge, {0, 0}, {10, 10})->gameObject()->AddComponent<Label>();
+        text->text = "Badge " + std::to_string(i);
     }
     CallLog* log = MakeLog();
     MakeButton("Button", canvas, {0, 300}, {100, 40}, log->gameObject(), "NextButtonClick");

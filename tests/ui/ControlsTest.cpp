@@ -1,6 +1,7 @@
 // Sliders, toggles, scroll views and the input script's button presses.
 #include "UiTestScene.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -231,6 +232,19 @@ TEST_F(ScrollTest, ADragThatStartsOnAButtonScrollsInsteadOfClicking) {
     // "Low" covers y 570..670 on screen: below the viewport.
     Tap({240, 600});
     EXPECT_EQ(log->calls.size(), 1u);
+}
+
+TEST_F(ScrollTest, ARowListeningForDownAndUpStillLetsTheListScroll) {
+    CallLog* log = MakeLog();
+    RectTransform* row = MakeRect("Row", content, {0, 1}, {1, 1}, {0, -50}, {0, 100});
+    AddImage(row);
+    auto* trigger = row->gameObject()->AddComponent<EventTrigger>();
+    trigger->Add(EventTriggerType::PointerDown).AddCall(log->gameObject(), "InputButtonDown");
+    trigger->Add(EventTriggerType::PointerUp).AddCall(log->gameObject(), "InputButtonUp");
+    Drag({240, 300}, {240, 220}, 2);
+    EXPECT_NEAR(content->anchoredPosition.y, 80.0f, 0.5f);
+    // The press ends when the list takes the drag.
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"Down", "Up"}));
 }
 
 TEST_F(UiTest, PressButtonCallingFindsTheFirstUsableButton) {

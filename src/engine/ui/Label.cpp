@@ -30,10 +30,21 @@ TextStyle Label::StyleAt(float scale, float boxWidth) const {
     return st;
 }
 
+TextSize Label::MeasureCached(const TextStyle& style) const {
+    Measured& m = measured_[style.wrapWidth > 0.0f ? 1 : 0];
+    if (!m.valid || !(m.style == style) || m.text != text) {
+        m.size = TextLayout::Measure(text, style);
+        m.text = text;
+        m.style = style;
+        m.valid = true;
+    }
+    return m.size;
+}
+
 float Label::preferredWidth() const {
     TextStyle st = StyleAt(1.0f, 0.0f);
     st.wrapWidth = 0.0f;
-    return TextLayout::Measure(text, st).width;
+    return MeasureCached(st).width;
 }
 
 float Label::preferredHeight() const {
@@ -43,7 +54,7 @@ float Label::preferredHeight() const {
     }
     TextStyle st = StyleAt(1.0f, w);
     if (horizontalOverflow == HorizontalWrapMode::Wrap && w <= 0.0f) st.wrapWidth = 0.0f;
-    return TextLayout::Measure(text, st).height;
+    return MeasureCached(st).height;
 }
 
 void Label::Populate(UiMeshWriter& out) {

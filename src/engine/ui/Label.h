@@ -40,6 +40,9 @@ class Label final : public Behaviour<Label>, public Graphic {
 
   private:
     TextStyle StyleAt(float scale, float boxWidth) const;
+    // A measure at canvas scale, remembered until the text or style changes (layouts ask
+    // every frame).
+    TextSize MeasureCached(const TextStyle& style) const;
 
     // What the current texture was made from.
     std::string drawnText_;
@@ -48,6 +51,14 @@ class Label final : public Behaviour<Label>, public Graphic {
     TexturePtr texture_;
     Vector2 quadSize_;  // canvas units
     int rasterCount_ = 0;
+
+    struct Measured {
+        std::string text;
+        TextStyle style;
+        TextSize size;
+        bool valid = false;
+    };
+    mutable Measured measured_[2];  // unwrapped, wrapped
 };
 
 }  // namespace engine
