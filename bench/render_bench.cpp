@@ -1,7 +1,9 @@
 // Frame time of a busy scene in the desktop renderer under Xvfb with Mesa's software GL:
-// 500 primitive objects and 60 labels on panels, at 540 x 960. Reports the
-// whole frame (commands plus glFinish), and separately the time spent building and issuing
-// commands in our code, so the share of each side is visible.
+// 500 primitive objects and 60 labels on panels, at 540 x 960. BM_RenderFrame500 is the whole
+// frame (commands plus glFinish); its submit_ms counter is the part spent inside our draw call
+// on the main thread, where Mesa also shades vertices. BM_GatherScene500 and BM_UiDrawList60 are
+// our own code alone (gathering, culling and sorting the scene; building the UI's triangles),
+// so the share of the frame that is ours rather than GL's is their sum over the frame time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,12 +17,14 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 using namespace engine;
 
@@ -122,7 +126,7 @@ void BM_RenderFrame500(benchmark::State& state) {
     BuildScene();
     backend->DrawOnly();
     backend->Finish();
-    double commandSeconds = 0;
+    double submitSeconds = 0;
     int score = 0;
     for (auto _ : state) {
         // The score label changes every frame during a run, so one label is laid out again.
@@ -131,16 +135,45 @@ void BM_RenderFrame500(benchmark::State& state) {
         backend->DrawOnly();
         auto t1 = std::chrono::steady_clock::now();
         backend->Finish();
-        commandSeconds += std::chrono::duration<double>(t1 - t0).count();
+        submitSeconds += std::chrono::duration<double>(t1 - t0).count();
     }
-    state.counters["our_ms"] = benchmark::Counter(commandSeconds * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["submit_ms"] =
+        benchmark::Counter(submitSeconds * 1000, benchmark::Counter::kAvgIterations);
     state.counters["draws"] = backend->stats().drawCalls;
     state.counters["objects"] = backend->stats().instances;
+    state.counters["culled"] = backend->stats().culled;
     state.counters["ui_batches"] = backend->stats().uiBatches;
     state.SetLabel(backend->rendererName());
     World::Reset();
 }
 BENCHMARK(BM_RenderFrame500)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Our side alone, without GL: gathering and sorting the 500 objects for the camera...
+void BM_GatherScene500(benchmark::State& state) {
+    BuildScene();
+    RenderQueue queue;
+    Camera* cam = Camera::main();
+    for (auto _ : state) {
+        queue.Build(*cam);
+        benchmark::DoNotOptimize(queue.opaque().data());
+    }
+    World::Reset();
+}
+BENCHMARK(BM_GatherScene500)->Unit(benchmark::kMicrosecond);
+
+// ...and the UI's triangles for the 60 labels, one of which changes each frame.
+void BM_UiDrawList60(benchmark::State& state) {
+    BuildScene();
+    UiDrawList list;
+    int score = 0;
+    for (auto _ : state) {
+        scoreLabel->text = std::to_string(score += 7);
+        UiSystem::BuildDrawList(list, 540, 960);
+        benchmark::DoNotOptimize(list.vertices.data());
+    }
+    World::Reset();
+}
+BENCHMARK(BM_UiDrawList60)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -379,6 +379,18 @@ TEST_F(GlRender, UiPanelAndLabelDrawOverTheScene) {
     EXPECT_GE(backend_->stats().uiBatches, 2);
 }
 
+TEST_F(GlRender, ABadWindowSizeIsRefusedWithAReason) {
+    GlBackend other(GlBackend::Options{false, true});
+    std::string error;
+    EXPECT_FALSE(other.Open(0, 960, GlBackend::kDefaultTitle, &error));
+    EXPECT_NE(error.find("positive"), std::string::npos) << error;
+    EXPECT_FALSE(other.isOpen());
+    EXPECT_FALSE(other.PollEvents());
+    EXPECT_FALSE(other.Screenshot(testing::TempDir() + "never.png", &error));
+    EXPECT_EQ(error, "screenshots need the window");
+    other.RenderFrame();  // harmless without a window
+}
+
 class PauseProbe : public Behaviour<PauseProbe> {
   public:
     std::vector<bool> calls;

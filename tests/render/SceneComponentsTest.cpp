@@ -107,6 +107,28 @@ TEST_F(SceneComponents, QueueKeepsOnlyWhatTheCameraSees) {
     EXPECT_TRUE(q.transparent().empty());
 }
 
+TEST_F(SceneComponents, QueueLeavesOutWhatIsWhollyOutOfViewUnlessTheBendBringsItIn) {
+    Camera* cam = MakeCamera("Cam");
+    cam->farClipPlane = 200;
+    auto mat = std::make_shared<Material>();
+    MakeBox({0, 0, 5}, mat);                                          // ahead
+    MakeBox({0, 0, -5}, mat);                                         // behind
+    MakeBox({0, 0, 250}, mat);                                        // past the far plane
+    MakeBox({40, 0, 10}, mat);                                        // far off to the side
+    MakeBox({0, 0, 0.5f}, mat)->transform()->localScale = {4, 4, 4};  // around the camera
+    MakeBox({0, 40, 60}, mat);  // above the view at 60 deep: ~34.6 units of half-height there
+    RenderQueue q;
+    q.Build(*cam);
+    EXPECT_EQ(q.opaque().size(), 2u);
+    EXPECT_EQ(q.culled(), 4);
+
+    // A bend of 2 drops points at 60 deep by 7.2 units: the box above comes into view.
+    auto* cw = GameObject::Create("CurvedWorld")->AddComponent<CurvedWorld>();
+    cw->yBend = 2;
+    q.Build(*cam);
+    EXPECT_EQ(q.opaque().size(), 3u);
+}
+
 TEST_F(SceneComponents, QueueGroupsOpaqueByMaterialAndSortsTransparentFarToNear) {
     Camera* cam = MakeCamera("Cam");
     auto red = std::make_shared<Material>(), blue = std::make_shared<Material>();

@@ -1,9 +1,12 @@
 // What one camera draws this frame, gathered from the scene without touching any GPU: opaque
 // items sorted so equal material and mesh sit together (one batch each), then transparent items
-// from far to near, then the particle systems it sees. Reused frame to frame, so gathering
-// allocates nothing once the scene has settled.
+// from far to near, then the particle systems it sees. Objects wholly outside the camera's view
+// (allowing for the curved-world bend, which can bring far things into view) are left out.
+// Reused frame to frame, so gathering allocates nothing once the scene has settled.
 #pragma once
 
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Assets.h"
@@ -31,7 +34,19 @@ class RenderQueue {
     Matrix4x4 view, projection;
     Vector3 cameraPosition;
 
+    int culled() const { return culled_; }
+
   private:
+    struct Bounds {
+        std::weak_ptr<Mesh> owner;
+        uint64_t version = 0;
+        Vector3 centre;
+        float radius = 0;
+    };
+    const Bounds& BoundsOf(const MeshPtr& mesh);
+
+    std::unordered_map<const Mesh*, Bounds> bounds_;
+    int culled_ = 0;
     std::vector<DrawItem> opaque_, transparent_;
     std::vector<const ParticleSystem*> particles_;
 };

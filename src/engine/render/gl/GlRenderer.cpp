@@ -55,16 +55,16 @@ constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-layout(location = 3) in mat4 aModel;
-uniform mat4 uView;
+layout(location = 3) in mat4 aModelView;  // per instance: view * model, made on the CPU
 uniform mat4 uProj;
 uniform vec4 uTexST;
 out vec3 vNormal;
 out vec2 vUv;
 out float vDepth;
 void main() {
-    vec4 viewPos = Bend(uView * (aModel * vec4(aPos, 1.0)), vDepth);
-    mat3 m = mat3(aModel);
+    vec4 viewPos = Bend(aModelView * vec4(aPos, 1.0), vDepth);
+    // The view only turns and moves, so the model's scale is still in these columns.
+    mat3 m = mat3(aModelView);
     // Inverse-transpose of rotation * scale, without an inverse: divide by the squared scale.
     vec3 s2 = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-12));
     vNormal = m * (aNormal / s2);
@@ -81,7 +81,7 @@ uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform sampler2D uTex;
 uniform int uUnlit;
-uniform vec3 uLightDir;
+uniform vec3 uLightDir;  // in the camera's space, like the normals
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec4 oColor;
@@ -135,7 +135,8 @@ void main() {
     // One triangle that covers the screen.
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     vNdc = p;
-    gl_Position = vec4(p, 0.0, 1.0);
+    // On the far plane, so the depth test leaves only the pixels nothing else covered.
+    gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
@@ -147,6 +148,7 @@ uniform vec4 uHorizon;
 uniform vec4 uBottom;
 uniform float uRotation;  // radians
 uniform sampler2D uTex;
+uniform int uHasTex;
 out vec4 oColor;
 const float PI = 3.14159265;
 void main() {
@@ -156,8 +158,11 @@ void main() {
     dir = vec3(c * dir.x - s * dir.z, dir.y, s * dir.x + c * dir.z);
     vec3 rgb = dir.y >= 0.0 ? mix(uHorizon.rgb, uTop.rgb, pow(dir.y, 0.6))
                             : mix(uHorizon.rgb, uBottom.rgb, pow(-dir.y, 0.6));
-    vec2 uv = vec2(atan(dir.x, dir.z) / (2.0 * PI) + 0.5, acos(clamp(dir.y, -1.0, 1.0)) / PI);
-    oColor = vec4(rgb * texture(uTex, uv).rgb, 1.0);
+    if (uHasTex != 0) {
+        vec2 uv = vec2(atan(dir.x, dir.z) / (2.0 * PI) + 0.5, acos(clamp(dir.y, -1.0, 1.0)) / PI);
+        rgb *= texture(uTex, uv).rgb;
+    }
+    oColor = vec4(rgb, 1.0);
 }
 )";
 
@@ -482,10 +487,9 @@ void GlRenderer::Draw(int width, int height) {
 
 void GlRenderer::DrawCamera(const Camera& camera) {
     switch (camera.clearFlags) {
-        case CameraClearFlags::Skybox:
+        case CameraClearFlags::Skybox:  // the sky itself is drawn after the opaque objects
             glDepthMask(GL_TRUE);
             glClear(GL_DEPTH_BUFFER_BIT);
-            DrawSky(camera);
             break;
         case CameraClearFlags::SolidColor: {
             Color b = camera.backgroundColor;
@@ -502,11 +506,15 @@ void GlRenderer::DrawCamera(const Camera& camera) {
             break;
     }
     queue_.Build(camera);
+    stats_.culled += queue_.culled();
 
     // Every instance matrix of this camera in one upload; batches then point into it.
     instanceData_.clear();
     for (const auto* list : {&queue_.opaque(), &queue_.transparent()})
-        for (const DrawItem& d : *list) instanceData_.insert(instanceData_.end(), d.model.m, d.model.m + 16);
+        for (const DrawItem& d : *list) {
+            Matrix4x4 mv = queue_.view * d.model;
+            instanceData_.insert(instanceData_.end(), mv.m, mv.m + 16);
+        }
     if (!instanceData_.empty()) {
         size_t bytes = instanceData_.size() * sizeof(float);
         instanceCapacity_ = Reserve(GL_ARRAY_BUFFER, instanceVbo_, instanceCapacity_, bytes);
@@ -525,6 +533,13 @@ void GlRenderer::DrawCamera(const Camera& camera) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     DrawItems(queue_.opaque(), false);
+    // Behind everything opaque, so only the pixels left uncovered pay for the sky.
+    if (camera.clearFlags == CameraClearFlags::Skybox) {
+        glDisable(GL_CULL_FACE);
+        DrawSky(camera);
+        glEnable(GL_CULL_FACE);
+        glUseProgram(meshProgram_);
+    }
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -553,7 +568,7 @@ void GlRenderer::SetSceneUniforms(GLuint p) {
         Color a = RenderSettings::ambientLight;
         glUniform3f(U(p, "uAmbient"), a.r, a.g, a.b);
         const Light* light = Light::Current();
-        Vector3 dir = light ? light->direction() : Vector3::down();
+        Vector3 dir = queue_.view.MultiplyVector(light ? light->direction() : Vector3::down());
         Color lc = light ? light->color * light->intensity : Color::black();
         glUniform3f(U(p, "uLightDir"), dir.x, dir.y, dir.z);
         glUniform3f(U(p, "uLightColor"), lc.r, lc.g, lc.b);
@@ -662,8 +677,11 @@ void GlRenderer::DrawSky(const Camera& camera) {
     glUniform1f(U(p, "uRotation"), RenderSettings::skyRotation * kDeg2Rad);
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, repeatSampler_);
-    glBindTexture(GL_TEXTURE_2D, TextureFor(RenderSettings::skyTexture));
-    glDisable(GL_DEPTH_TEST);
+    GLuint tex = TextureFor(RenderSettings::skyTexture);
+    glUniform1i(U(p, "uHasTex"), tex != whiteTexture_ ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glBindVertexArray(emptyVao_);

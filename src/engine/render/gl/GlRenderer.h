@@ -23,6 +23,7 @@ struct GlFrameStats {
     int cameras = 0;
     int drawCalls = 0;
     int instances = 0;
+    int culled = 0;  // objects left out as wholly out of view
     int particles = 0;
     int uiBatches = 0;
 };
