@@ -464,6 +464,30 @@ TEST_F(GlRender, WindowEventsBecomeEngineInputAndPauseNotices) {
     Input::Reset();
 }
 
+TEST_F(GlRender, WindowFollowsScreenSleepAndReportsItsNewSize) {
+    Screen::SetSleepTimeout(Screen::kNeverSleep);
+    ASSERT_TRUE(backend_->PollEvents());
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    Screen::SetSleepTimeout(-2);  // the system's own setting
+    ASSERT_TRUE(backend_->PollEvents());
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+
+    SDL_Window* win = SDL_GL_GetCurrentWindow();
+    auto resizeTo = [&](int w, int h) {
+        SDL_SetWindowSize(win, w, h);
+        for (int i = 0; i < 200 && (Screen::width() != w || Screen::height() != h); ++i) {
+            SDL_Delay(10);
+            backend_->PollEvents();
+        }
+    };
+    resizeTo(600, 900);
+    EXPECT_EQ(Screen::width(), 600);
+    EXPECT_EQ(Screen::height(), 900);
+    EXPECT_NEAR(camera->aspect(), 600.0f / 900.0f, 1e-6f);
+    resizeTo(540, 960);
+    EXPECT_EQ(Screen::width(), 540);
+}
+
 TEST_F(GlRender, FullSceneDrawsWithoutAllocatingBatchesPerObject) {
     auto a = Unlit(Color::red()), b = Unlit(Color::green());
     for (int i = 0; i < 200; ++i) {

@@ -11,8 +11,9 @@ namespace engine {
 
 namespace {
 std::vector<Camera*>& All() {
-    static std::vector<Camera*> all;
-    return all;
+    // Never destroyed: components still alive when the program exits unregister after statics go.
+    static auto* all = new std::vector<Camera*>();
+    return *all;
 }
 }  // namespace
 

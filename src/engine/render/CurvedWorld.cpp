@@ -8,8 +8,9 @@ namespace engine {
 
 namespace {
 std::vector<CurvedWorld*>& All() {
-    static std::vector<CurvedWorld*> all;
-    return all;
+    // Never destroyed: components still alive when the program exits unregister after statics go.
+    static auto* all = new std::vector<CurvedWorld*>();
+    return *all;
 }
 }  // namespace
 

@@ -10,8 +10,9 @@ namespace engine {
 
 namespace {
 std::vector<Light*>& All() {
-    static std::vector<Light*> all;
-    return all;
+    // Never destroyed: components still alive when the program exits unregister after statics go.
+    static auto* all = new std::vector<Light*>();
+    return *all;
 }
 }  // namespace
 

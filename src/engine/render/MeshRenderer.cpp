@@ -8,8 +8,9 @@ namespace engine {
 
 namespace {
 std::vector<MeshRenderer*>& Registry() {
-    static std::vector<MeshRenderer*> all;
-    return all;
+    // Never destroyed: components still alive when the program exits unregister after statics go.
+    static auto* all = new std::vector<MeshRenderer*>();
+    return *all;
 }
 }  // namespace
 

@@ -13,8 +13,9 @@ namespace engine {
 
 namespace {
 std::vector<ParticleSystem*>& Registry() {
-    static std::vector<ParticleSystem*> all;
-    return all;
+    // Never destroyed: components still alive when the program exits unregister after statics go.
+    static auto* all = new std::vector<ParticleSystem*>();
+    return *all;
 }
 uint32_t NextAutoSeed() {
     static uint32_t counter = 0;
