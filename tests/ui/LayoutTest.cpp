@@ -118,3 +118,40 @@ TEST_F(UiTest, ScriptPositionsLandOnTheElementsDesignedThere) {
     EXPECT_NEAR(back.x, 240, 0.01f);
     EXPECT_NEAR(back.y, 400, 0.01f);
 }
+
+TEST_F(UiTest, LocalPositionMirrorsThePivotAndMovingItMovesTheElement) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* box =
+        MakeRect("Box", canvas, {0, 0}, {0, 0}, {100, 100}, {100, 100});  // pivot at (100, 100)
+    RectTransform* count = MakeBox("Count", box, {10, 0}, {20, 20});
+    Vector3 c[4];
+    count->GetWorldCorners(c);
+    // Written back on layout: relative to the parent's pivot.
+    EXPECT_EQ(count->transform()->localPosition, (Vector3{10, 0, 0}));
+    EXPECT_EQ(box->transform()->localPosition, (Vector3{100 - 240, 100 - 400, 0}));
+
+    // Code that places the element by its local position, as an editor-made scene would.
+    count->transform()->localPosition = {0, -55, 0};
+    count->GetWorldCorners(c);
+    EXPECT_NEAR(c[0].x, 90, 1e-3f);
+    EXPECT_NEAR(c[0].y, 100 - 55 - 10, 1e-3f);
+    EXPECT_EQ(count->anchoredPosition, (Vector2{0, -55}));
+    // Setting the anchored position afterwards still works.
+    count->anchoredPosition = {0, 0};
+    count->GetWorldCorners(c);
+    EXPECT_NEAR(c[0].y, 90, 1e-3f);
+
+    // Moving to another parent while keeping the world placement keeps the place on the canvas.
+    RectTransform* other = MakeRect("Other", canvas, {1, 1}, {1, 1}, {-50, -50}, {60, 60});
+    UiSystem::Update();  // a frame lays the new parent out
+    count->transform()->SetParent(other->transform(), true);
+    count->GetWorldCorners(c);
+    EXPECT_NEAR(c[0].x, 90, 1e-3f);
+    EXPECT_NEAR(c[0].y, 90, 1e-3f);
+    // And keeping the local values puts it at the same offset from its new parent.
+    Vector3 local = count->transform()->localPosition;  // from the pivot of "Other" at (430, 750)
+    EXPECT_NEAR(local.x, 100 - 430, 1e-3f);
+    count->transform()->SetParent(box->transform(), false);
+    EXPECT_NEAR(count->canvasPosition().x, 100 + local.x, 1e-3f);
+    EXPECT_NEAR(count->canvasPosition().y, 100 + local.y, 1e-3f);
+}

@@ -120,8 +120,8 @@ void CanvasWalker::MakeRoot(Canvas* canvas, int screenW, int screenH, UiNode& ou
 void CanvasWalker::MakeChild(const UiNode& parent, GameObject* child, UiNode& out) {
     out.go = child;
     Vector2 pivot;
-    RectTransform::Place(child->GetComponent<RectTransform>(), parent.placement.rect, out.placement.rect,
-                         pivot);
+    RectTransform::Place(child->GetComponent<RectTransform>(), child->transform(), parent.placement.rect,
+                         out.placement.rect, pivot);
     out.placement.toScreen =
         parent.placement.toScreen * RectTransform::PlacementMatrix(child->transform(), pivot);
     out.placement.canvasScale = parent.placement.canvasScale;

@@ -102,6 +102,11 @@ void LayoutSystem::Rebuild() {
     CanvasWalker::OrderedCanvases(canvases);
     for (int axis = 0; axis < 2; ++axis)
         for (Canvas* c : canvases) Pass(c->gameObject(), axis);
+    // Placing every element writes its local position back, so world placements read between
+    // frames (a reparenting that keeps them) see this frame's layout.
+    int w, h;
+    Canvas::CurrentScreen(w, h);
+    for (Canvas* c : canvases) CanvasWalker::Walk(c, w, h, [](const UiNode&) {});
 }
 
 }  // namespace engine

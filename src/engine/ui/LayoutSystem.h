@@ -1,6 +1,7 @@
 // LayoutSystem: runs the layout components (layout groups and content size fitters) of every
 // active canvas, widths first and then heights, so that wrapped text knows its width before
-// its height is asked for. The UI system runs it before it routes pointers and before it draws.
+// its height is asked for, and then places every element (see RectTransform on localPosition).
+// The UI system runs it before it routes pointers and before it draws.
 #pragma once
 
 #include "engine/core/GameObject.h"

@@ -15,13 +15,15 @@ const Canvas* RootCanvasOf(const GameObject* go) {
 }
 }  // namespace
 
-void RectTransform::Place(const RectTransform* rt, const Rect& parentRect, Rect& rect,
+void RectTransform::Place(RectTransform* rt, Transform* t, const Rect& parentRect, Rect& rect,
                           Vector2& pivotInParent) {
     if (!rt) {
         rect = parentRect;
-        pivotInParent = {0, 0};
+        pivotInParent = {t->localPosition.x, t->localPosition.y};
         return;
     }
+    Vector2 local{t->localPosition.x, t->localPosition.y};
+    if (local != rt->laidOutLocal_) rt->anchoredPosition += local - rt->laidOutLocal_;
     Vector2 amin{parentRect.x + parentRect.width * rt->anchorMin.x,
                  parentRect.y + parentRect.height * rt->anchorMin.y};
     Vector2 amax{parentRect.x + parentRect.width * rt->anchorMax.x,
@@ -30,6 +32,9 @@ void RectTransform::Place(const RectTransform* rt, const Rect& parentRect, Rect&
     pivotInParent = {amin.x + (amax.x - amin.x) * rt->pivot.x + rt->anchoredPosition.x,
                      amin.y + (amax.y - amin.y) * rt->pivot.y + rt->anchoredPosition.y};
     rect = {-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y};
+    t->localPosition.x = pivotInParent.x;
+    t->localPosition.y = pivotInParent.y;
+    rt->laidOutLocal_ = pivotInParent;
 }
 
 Matrix4x4 RectTransform::PlacementMatrix(const Transform* t, Vector2 pivotInParent) {
@@ -47,7 +52,7 @@ Matrix4x4 RectTransform::CanvasToScreenMatrix(float scale, int screenH) {
 
 void RectTransform::Resolve(const GameObject* go, int screenW, int screenH, Rect& rect, Matrix4x4& toCanvas,
                             float& scale) {
-    const auto* rt = go->GetComponent<RectTransform>();
+    auto* rt = go->GetComponent<RectTransform>();
     const auto* canvas = go->GetComponent<Canvas>();
     const Transform* parent = go->transform()->parent();
     if (canvas && canvas->isRootCanvas()) {
@@ -70,7 +75,7 @@ void RectTransform::Resolve(const GameObject* go, int screenW, int screenH, Rect
         parentToCanvas = Matrix4x4::TRS({size.x / 2, size.y / 2, 0}, Quaternion::identity(), Vector3::one());
     }
     Vector2 pivotInParent;
-    Place(rt, parentRect, rect, pivotInParent);
+    Place(rt, go->transform(), parentRect, rect, pivotInParent);
     toCanvas = parentToCanvas * PlacementMatrix(go->transform(), pivotInParent);
 }
 

@@ -1,7 +1,10 @@
 // RectTransform: the rectangle of a UI element, placed by anchors in its parent's rectangle.
 // Units are canvas units (480 x 800 reference, see Canvas), y pointing up. The element's
 // Transform adds its localRotation, localScale and localPosition.z (tweens scale boxes that
-// way); its localPosition x and y are not used: anchoredPosition places the element.
+// way). Its localPosition x and y mirror the pivot's place in the parent's space (relative
+// to the parent's pivot): whenever the UI lays elements out it writes them there, and a
+// change made to them in between (code placing an element, a reparenting that keeps the
+// world placement) moves anchoredPosition by the same amount.
 #pragma once
 
 #include "engine/core/Assets.h"
@@ -55,9 +58,12 @@ class RectTransform final : public Behaviour<RectTransform> {
     // Screen pixels per canvas unit of that canvas at the current screen size.
     float canvasScale() const;
 
-    // Where a child with these settings sits in a parent rectangle: its own rectangle and the
-    // translation of its pivot in the parent's space.
-    static void Place(const RectTransform* rt, const Rect& parentRect, Rect& rect, Vector2& pivotInParent);
+    // Where an element sits in its parent's rectangle: its own rectangle and the translation
+    // of its pivot in the parent's space. Takes over a localPosition that was moved since the
+    // last layout (see above). Without a RectTransform the element fills its parent, offset by
+    // its localPosition.
+    static void Place(RectTransform* rt, Transform* t, const Rect& parentRect, Rect& rect,
+                      Vector2& pivotInParent);
     // An element's space to its parent's space, from its pivot position and its Transform.
     static Matrix4x4 PlacementMatrix(const Transform* t, Vector2 pivotInParent);
     // Canvas units (y up) to screen pixels (y down) for a canvas scale and screen height.
@@ -67,6 +73,9 @@ class RectTransform final : public Behaviour<RectTransform> {
     // in a reference canvas). `scale` receives the root canvas's scale.
     static void Resolve(const GameObject* go, int screenW, int screenH, Rect& rect, Matrix4x4& toCanvas,
                         float& scale);
+
+  private:
+    Vector2 laidOutLocal_;  // the localPosition x and y the last layout wrote
 };
 
 }  // namespace engine
