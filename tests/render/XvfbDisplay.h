@@ -4,16 +4,14 @@
 #pragma once
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 extern char** environ;
 
@@ -34,51 +32,54 @@ class XvfbDisplay {
             problem_ = "Xvfb is not installed and DISPLAY is unset (scripts/setup installs xvfb)";
             return;
         }
-        for (int n = 91; n < 160; ++n) {
-            std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-            std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-            if (Exists(lock) || Exists(socket)) continue;
-            std::string name = ":" + std::to_string(n);
-            const char* argv[] = {"Xvfb",         name.c_str(), "-screen", "0",
-                                  "1024x1024x24", "-nolisten",  "tcp",     nullptr};
-            posix_spawn_file_actions_t actions;
-            posix_spawn_file_actions_init(&actions);
-            posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-            posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-            pid_t pid = 0;
-            int rc = posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
-            posix_spawn_file_actions_destroy(&actions);
-            if (rc != 0) continue;
-            // Ready once its socket is there; a server that exits early lost a race for the number.
-            for (int wait = 0; wait < 200; ++wait) {
-                int status = 0;
-                if (waitpid(pid, &status, WNOHANG) == pid) {
-                    pid = 0;
-                    break;
-                }
-                if (Exists(socket)) {
-                    pid_ = pid;
-                    setenv("DISPLAY", name.c_str(), 1);
-                    return;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(25));
-            }
-            if (pid) {
-                kill(pid, SIGTERM);
-                waitpid(pid, nullptr, 0);
-            }
+        // Xvfb picks a free display number itself and writes it to the pipe, so parallel test
+        // programs never race for the same number.
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0) {
+            problem_ = "could not make a pipe to start Xvfb";
+            return;
         }
-        problem_ = "could not start Xvfb on any display from :91 to :159";
+        const char* argv[] = {"Xvfb",         "-displayfd", "3",   "-screen", "0",
+                              "1024x1024x24", "-nolisten",  "tcp", nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        int rc = posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        if (rc != 0) {
+            close(fds[0]);
+            problem_ = "could not start Xvfb";
+            return;
+        }
+        std::string number;
+        pollfd pfd{fds[0], POLLIN, 0};
+        // The number ends with a newline once the server is ready for clients.
+        while (number.find('\n') == std::string::npos && poll(&pfd, 1, 10000) > 0) {
+            char buf[16];
+            ssize_t n = read(fds[0], buf, sizeof buf);
+            if (n <= 0) break;
+            number.append(buf, static_cast<size_t>(n));
+        }
+        close(fds[0]);
+        while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
+        if (number.empty()) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+            problem_ = "Xvfb started but reported no display";
+            return;
+        }
+        pid_ = pid;
+        setenv("DISPLAY", (":" + number).c_str(), 1);
     }
     ~XvfbDisplay() {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
         }
-    }
-    static bool Exists(const std::string& path) {
-        struct stat st;
-        return stat(path.c_str(), &st) == 0;
     }
     static bool FindProgram(const char* name) {
         const char* path = std::getenv("PATH");
