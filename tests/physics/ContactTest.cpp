@@ -121,29 +121,48 @@ TEST_F(PhysicsTest, RestingOnScrollingGroundBeginsOnceAndNeverEnds) {
     EXPECT_NEAR(feet.x, 0.0f, 1e-3f);
 }
 
-TEST_F(PhysicsTest, SeamOfTwoGroundBoxesBeginsAndEndsEachPairOnce) {
+struct SeamCase {
+    const char* name;
+    float rise;     // how much higher the second box lies
+    float perStep;  // scroll per step
+};
+
+class SeamTest : public PhysicsTest, public ::testing::WithParamInterface<SeamCase> {};
+
+// The second box lies level with the first, or a hair higher as pieces laid by hand may, and
+// the track scrolls fast or crawls (a stumble slows it).
+TEST_P(SeamTest, SeamOfTwoGroundBoxesBeginsAndEndsEachPairOnce) {
+    const SeamCase& sc = GetParam();
     Hero hero = MakeHero({0, 0.05f, 0});
-    GameObject* a = MakeBox("A", {0, -0.5f, 0}, {10, 1, 100});
-    GameObject* b = MakeBox("B", {0, -0.5f, 100}, {10, 1, 100});
+    GameObject* a = MakeBox("A", {0, -0.5f, -47}, {10, 1, 100});  // ends at z = 3
+    GameObject* b = MakeBox("B", {0, -0.5f + sc.rise, 53}, {10, 1, 100});
+    Steps(10);
     float lowest = 1e9f, highest = -1e9f;
-    for (int step = 0; step < 120; ++step) {
-        a->transform()->localPosition.z -= 1.0f;
-        b->transform()->localPosition.z -= 1.0f;
+    const int steps = static_cast<int>(5.0f / sc.perStep) + 3;
+    for (int step = 0; step < steps; ++step) {
+        a->transform()->localPosition.z -= sc.perStep;
+        b->transform()->localPosition.z -= sc.perStep;
         Steps(1);
-        if (step > 10) {
-            Vector3 feet = hero.root->transform()->position();
-            lowest = std::min(lowest, feet.y);
-            highest = std::max(highest, feet.y);
-            EXPECT_NEAR(feet.z, 0.0f, 1e-3f) << "snagged at the seam, step " << step;
-        }
+        Vector3 feet = hero.root->transform()->position();
+        lowest = std::min(lowest, feet.y);
+        highest = std::max(highest, feet.y);
+        ASSERT_NEAR(feet.z, 0.0f, 1e-3f) << "snagged at the seam, step " << step;
     }
     EXPECT_EQ(hero.log->Count("enter", "A"), 1);
     EXPECT_EQ(hero.log->Count("exit", "A"), 1);
     EXPECT_EQ(hero.log->Count("enter", "B"), 1);
     EXPECT_EQ(hero.log->Count("exit", "B"), 0);
     EXPECT_GT(lowest, -0.02f);
-    EXPECT_LT(highest, 0.02f);
+    EXPECT_LT(highest, sc.rise + 0.02f);
+    EXPECT_NEAR(hero.root->transform()->position().y, sc.rise, 0.02f);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Seams, SeamTest,
+    ::testing::Values(SeamCase{"LevelFast", 0.0f, 1.4f}, SeamCase{"LevelCrawl", 0.0f, 0.01f},
+                      SeamCase{"HairHigherFast", 0.001f, 1.4f}, SeamCase{"LedgeFast", 0.03f, 1.4f},
+                      SeamCase{"LedgeCrawl", 0.03f, 0.01f}),
+    [](const ::testing::TestParamInfo<SeamCase>& i) { return std::string(i.param.name); });
 
 class RampTest : public PhysicsTest, public ::testing::WithParamInterface<float> {};
 

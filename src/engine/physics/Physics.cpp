@@ -29,6 +29,8 @@ constexpr float kPenetrationSlop = 1e-4f;
 // surface (flat or tilted) instead of sliding off it.
 constexpr float kStandCos = 0.6f;
 constexpr int kMaxSubSteps = 64;
+// The highest ledge a body steps onto instead of being pushed back by its edge.
+constexpr float kStepOffset = 0.05f;
 
 struct MatrixEntry {
     uint64_t stamp = 0;
@@ -495,7 +497,17 @@ void Physics::Simulate(float dt) {
                     }
                     if (trigger || !dynamic || !inside || pen.depth <= kPenetrationSlop) continue;
                     // Push out: straight up off a surface one can stand on, else along the normal.
+                    // A ledge barely above the feet (ground pieces laid a hair apart in height)
+                    // is stepped onto rather than pushing the body back along the track.
                     bool stand = pen.normal.y >= kStandCos;
+                    float lift = ws.Bounds().max.y - cs.Bounds().min.y;
+                    bool ledge =
+                        !stand && !(b->constraints & kFreezePositionY) && lift > 0 && lift <= kStepOffset;
+                    if (ledge) {
+                        offset.y += lift;
+                        if (b->velocity.y < 0) b->velocity.y = 0;
+                        continue;
+                    }
                     Vector3 dir = Frozen(stand ? Vector3::up() : pen.normal, b->constraints);
                     float along = Vector3::Dot(dir, pen.normal);
                     if (along < 0.2f) continue;  // the constraints forbid any useful push
