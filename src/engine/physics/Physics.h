@@ -12,7 +12,14 @@
 // - A pair ends when the colliders stop touching, or one is disabled or its object deactivated:
 //   each side whose collider is still enabled and active gets the Exit call. When a collider or
 //   its object was destroyed nobody is called for its pairs.
-// - Callbacks of one step go out in a fixed order (begins, then ends, each by collider creation).
+// - A contact that touched at any sub-step of a step counts for that step: a collider that sweeps
+//   through the body within one step begins then, and ends in the next step.
+// - Callbacks go to the components of each collider's object and of its body's object (once
+//   each), also to disabled components, in a fixed order: begins, then ends, each by collider
+//   creation order.
+// - The body stands on what it can stand on (surfaces up to about 53 degrees are pushed out
+//   straight up, so it does not slide), steps onto ledges up to 5 cm high, and is otherwise
+//   pushed out along the shortest way, never along a frozen axis.
 #pragma once
 
 #include <cstdint>
