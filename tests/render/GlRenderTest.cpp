@@ -22,6 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "render/XvfbDisplay.h"
@@ -389,6 +390,24 @@ TEST_F(GlRender, ABadWindowSizeIsRefusedWithAReason) {
     EXPECT_FALSE(other.Screenshot(testing::TempDir() + "never.png", &error));
     EXPECT_EQ(error, "screenshots need the window");
     other.RenderFrame();  // harmless without a window
+}
+
+TEST_F(GlRender, UiClipRectanglesCutWhatSpillsOut) {
+    GameObject* canvasGo = GameObject::Create("Canvas");
+    canvasGo->AddComponent<RectTransform>();
+    canvasGo->AddComponent<Canvas>();
+    GameObject* view = GameObject::Create("Viewport", canvasGo->transform());
+    view->AddComponent<RectTransform>()->sizeDelta = {100, 100};  // 112.5 pixels square
+    view->AddComponent<RectMask2D>();
+    GameObject* content = GameObject::Create("Content", view->transform());
+    content->AddComponent<RectTransform>()->sizeDelta = {300, 300};
+    content->AddComponent<Image>()->color = Color::green();
+    Draw();
+    UiSystem::Reset();
+    EXPECT_EQ(At(270, 480).g, 255);
+    EXPECT_EQ(At(270 + 50, 480 - 50).g, 255);
+    EXPECT_EQ(At(270 + 70, 480).g, 0) << "inside the content but outside the mask";
+    EXPECT_EQ(At(270, 480 - 70).g, 0);
 }
 
 class PauseProbe : public Behaviour<PauseProbe> {
