@@ -1,17 +1,23 @@
-// An HTTP/1.1 test server on 127.0.0.1 (a free port chosen by the system), serving on background
-// threads with handlers the test installs: a reply, a delay, or no answer until the server stops.
+// An HTTP/1.1 test server (cpp-httplib) on 127.0.0.1 at a free port chosen by the system, serving
+// on background threads with handlers the test installs: a reply, a delay, or no answer until the
+// server stops.
 #pragma once
 
 #include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
+
+namespace httplib {
+class Server;
+}
 
 class LoopbackServer {
   public:
@@ -39,7 +45,7 @@ class LoopbackServer {
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-    bool ok() const { return listenFd_ >= 0; }
+    bool ok() const { return port_ > 0; }
     int port() const { return port_; }
     std::string Url(std::string_view path) const;  // "http://127.0.0.1:PORT" + path
 
@@ -48,18 +54,14 @@ class LoopbackServer {
     std::vector<Request> requests() const;
 
   private:
-    void AcceptLoop();
-    void Serve(int fd);
     bool WaitStopping(double seconds);  // true when the server began to stop
 
-    int listenFd_ = -1;
-    int stopPipe_[2] = {-1, -1};
-    int port_ = 0;
+    std::unique_ptr<httplib::Server> server_;
+    int port_ = -1;
     std::atomic<bool> stopping_{false};
     mutable std::mutex mutex_;
     std::condition_variable stopped_;
     std::map<std::string, Handler> handlers_;
     std::vector<Request> requests_;
-    std::vector<std::thread> connections_;
-    std::thread acceptor_;
+    std::thread listener_;
 };
