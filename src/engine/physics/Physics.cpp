@@ -427,8 +427,11 @@ void Physics::Simulate(float dt) {
             thinnest = std::min(thinnest, own.shape.Thinness());
         }
         // Candidates: whatever the body's sweep can reach, on layers the body's colliders meet.
+        // Each needs sub-steps short enough that their relative motion cannot skip the thinner
+        // of the two; the step takes the most any candidate needs.
         std::vector<int> cands;
-        float fastest = 0;
+        float q = 0;
+        const float travelled = travel.magnitude();
         for (size_t i = 0; i < active.size(); ++i) {
             const ActiveCollider& w = active[i];
             if (w.body == b) continue;
@@ -441,18 +444,15 @@ void Physics::Simulate(float dt) {
             }
             if (!relevant) continue;
             cands.push_back(static_cast<int>(i));
-            fastest = std::max(fastest, w.motion.magnitude());
-            thinnest = std::min(thinnest, w.shape.Thinness());
+            float maxSub = std::clamp(std::min(thinnest, w.shape.Thinness()) * 0.5f, 0.02f, 0.5f);
+            q = std::max(q, (travelled + w.motion.magnitude()) / maxSub);
         }
         if (cands.empty()) {
             if (dynamic && travel.sqrMagnitude() > 0)
                 b->transform()->SetPosition(b->transform()->position() + travel);
             continue;
         }
-        float maxSub = std::clamp(thinnest * 0.5f, 0.02f, 0.5f);
-        float reach = travel.magnitude() + fastest;
         // Written so that a non-finite reach (a transform set to NaN) gives one sub-step.
-        float q = reach / maxSub;
         int n = q > 1.0f
                     ? (q < static_cast<float>(kMaxSubSteps) ? static_cast<int>(std::ceil(q)) : kMaxSubSteps)
                     : 1;
