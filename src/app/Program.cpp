@@ -26,6 +26,7 @@
 #include "engine/render/gl/GlBackend.h"
 #include "engine/render/null/NullBackend.h"
 #include "engine/time/Time.h"
+#include "state/Modules.h"
 
 using namespace engine;
 
@@ -107,6 +108,7 @@ int RunProgram(int argc, char** argv) {
     int64_t framesRun = 0;
     RegisterEngineDump(framesRun);
 
+    if (!cl.server.empty()) Modules::SetServerPageLink(cl.server);
     InstallEngineServices();
     Scenes::RegisterAll();
     World::Get().LoadSceneNow(Scenes::kFirstScene);

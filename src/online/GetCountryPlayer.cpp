@@ -100,6 +100,50 @@ GetCountryPlayer::DeviceLanguage GetCountryPlayer::FromSystemLanguage(SystemLang
             return L::Indonesian;
         case SystemLanguage::Ukrainian:
             return L::Ukrainian;
+        case SystemLanguage::Afrikaans:
+            return L::Afrikaans;
+        case SystemLanguage::Basque:
+            return L::Basque;
+        case SystemLanguage::Belarusian:
+            return L::Belarusian;
+        case SystemLanguage::Bulgarian:
+            return L::Bulgarian;
+        case SystemLanguage::Catalan:
+            return L::Catalan;
+        case SystemLanguage::Czech:
+            return L::Czech;
+        case SystemLanguage::Danish:
+            return L::Danish;
+        case SystemLanguage::Estonian:
+            return L::Estonian;
+        case SystemLanguage::Faroese:
+            return L::Faroese;
+        case SystemLanguage::Finnish:
+            return L::Finnish;
+        case SystemLanguage::Greek:
+            return L::Greek;
+        case SystemLanguage::Hebrew:
+            return L::Hebrew;
+        case SystemLanguage::Hungarian:
+            return L::Hungarian;
+        case SystemLanguage::Icelandic:
+            return L::Icelandic;
+        case SystemLanguage::Latvian:
+            return L::Latvian;
+        case SystemLanguage::Lithuanian:
+            return L::Lithuanian;
+        case SystemLanguage::Norwegian:
+            return L::Norwegian;
+        case SystemLanguage::Romanian:
+            return L::Romanian;
+        case SystemLanguage::SerboCroatian:
+            return L::SerboCroatian;
+        case SystemLanguage::Slovak:
+            return L::Slovak;
+        case SystemLanguage::Slovenian:
+            return L::Slovenian;
+        case SystemLanguage::Swedish:
+            return L::Swedish;
         case SystemLanguage::Unknown:
         case SystemLanguage::Other:
             break;

@@ -11,7 +11,9 @@ namespace engine {
 enum class SystemLanguage {
     Unknown, English, Russian, French, German, Spanish, Portuguese, Arabic, Japanese, Korean,
     Chinese, ChineseSimplified, ChineseTraditional, Vietnamese, Italian, Dutch, Polish, Turkish,
-    Thai, Indonesian, Ukrainian, Other
+    Thai, Indonesian, Ukrainian, Afrikaans, Basque, Belarusian, Bulgarian, Catalan, Czech, Danish,
+    Estonian, Faroese, Finnish, Greek, Hebrew, Hungarian, Icelandic, Latvian, Lithuanian, Norwegian,
+    Romanian, SerboCroatian, Slovak, Slovenian, Swedish, Other
 };
 
 // Maps a POSIX locale or language code ("ru_RU.UTF-8", "pt", "zh_CN") to a system language.

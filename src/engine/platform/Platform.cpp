@@ -89,6 +89,28 @@ SystemLanguage SystemLanguageFromLocale(std::string_view locale) {
     if (lang == "th") return SystemLanguage::Thai;
     if (lang == "id") return SystemLanguage::Indonesian;
     if (lang == "uk") return SystemLanguage::Ukrainian;
+    if (lang == "af") return SystemLanguage::Afrikaans;
+    if (lang == "eu") return SystemLanguage::Basque;
+    if (lang == "be") return SystemLanguage::Belarusian;
+    if (lang == "bg") return SystemLanguage::Bulgarian;
+    if (lang == "ca") return SystemLanguage::Catalan;
+    if (lang == "cs") return SystemLanguage::Czech;
+    if (lang == "da") return SystemLanguage::Danish;
+    if (lang == "et") return SystemLanguage::Estonian;
+    if (lang == "fo") return SystemLanguage::Faroese;
+    if (lang == "fi") return SystemLanguage::Finnish;
+    if (lang == "el") return SystemLanguage::Greek;
+    if (lang == "he" || lang == "iw") return SystemLanguage::Hebrew;
+    if (lang == "hu") return SystemLanguage::Hungarian;
+    if (lang == "is") return SystemLanguage::Icelandic;
+    if (lang == "lv") return SystemLanguage::Latvian;
+    if (lang == "lt") return SystemLanguage::Lithuanian;
+    if (lang == "nb" || lang == "nn" || lang == "no") return SystemLanguage::Norwegian;
+    if (lang == "ro") return SystemLanguage::Romanian;
+    if (lang == "sr" || lang == "hr" || lang == "bs" || lang == "sh") return SystemLanguage::SerboCroatian;
+    if (lang == "sk") return SystemLanguage::Slovak;
+    if (lang == "sl") return SystemLanguage::Slovenian;
+    if (lang == "sv") return SystemLanguage::Swedish;
     if (lang.empty()) return SystemLanguage::Unknown;
     return SystemLanguage::Other;
 }
