@@ -64,17 +64,17 @@ void BootScene::Build() {
 
     // The explanation and its Next button.
     RectTransform* show = Fill("ContentShow", canvas);
-    auto* panel = MakeRect("Panel", show->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {420, 420})
+    auto* panel = MakeRect("Panel", show->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {440, 560})
                       ->gameObject()
                       ->AddComponent<Image>();
-    panel->sprite = Pictures::Panel();
+    panel->sprite = Pictures::Panel(440, 560);
     panel->color = Color::FromRGBA8(250, 248, 240);
     Label* content =
-        MakeLabel("TextContent", show->transform(), {0, 60}, {380, 300}, 22, Color::FromRGBA8(40, 40, 60));
+        MakeLabel("TextContent", show->transform(), {0, 50}, {400, 420}, 17, Color::FromRGBA8(40, 40, 60));
     RectTransform* next =
-        MakeRect("ButtonNext", show->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -140}, {200, 64});
+        MakeRect("ButtonNext", show->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -210}, {200, 64});
     auto* nextImage = next->gameObject()->AddComponent<Image>();
-    nextImage->sprite = Pictures::Button();
+    nextImage->sprite = Pictures::Button(200, 64);
     nextImage->color = Color::FromRGBA8(255, 176, 32);
     next->gameObject()->AddComponent<Button>()->onClick.AddCall(pageObject, "NextButtonClick");
     Label* nextText = MakeLabel("TextNext", next->transform(), {0, 0}, {200, 64}, 28, Color::white());

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "services/PrivacyPolicy.h"
 #include "state/ListCharacterUse.h"
@@ -68,7 +69,8 @@ Image* MakeImage(const char* name, Transform* parent, Vector2 pos, Vector2 size,
 
 Label* MakeButton(const char* name, Transform* parent, Vector2 pos, Vector2 size, Color color,
                   GameObject* target, const char* operation, std::string text) {
-    Image* image = MakeImage(name, parent, pos, size, Pictures::Button(), color);
+    Image* image = MakeImage(name, parent, pos, size,
+                             Pictures::Button(static_cast<int>(size.x), static_cast<int>(size.y)), color);
     image->gameObject()->AddComponent<Button>()->onClick.AddCall(target, operation);
     return MakeLabel("Text", image->transform(), {0, 0}, size, 22, Color::white(), std::move(text));
 }
@@ -123,7 +125,7 @@ void BuildPrivacyPopup(LoadController* loadController) {
     RectTransform* popup = Fill("PopupPrivacyPolicy", go->transform());
     auto* shade = popup->gameObject()->AddComponent<Image>();
     shade->color = Color{0, 0, 0, 0.6f};
-    Transform* box = MakeImage("Box", popup->transform(), {0, 0}, {420, 460}, Pictures::Panel(),
+    Transform* box = MakeImage("Box", popup->transform(), {0, 0}, {420, 460}, Pictures::Panel(420, 460),
                                Color::FromRGBA8(250, 248, 240))
                          ->transform();
     const auto& titles = AllLanguages::menuPrivacyPolicy();
@@ -156,13 +158,14 @@ void LoadDataScene::Build() {
     root->AddComponent<RectTransform>();
     root->AddComponent<Canvas>();
     Transform* canvas = root->transform();
-    auto* back = Fill("Background", canvas)->gameObject()->AddComponent<Image>();
-    back->color = Color::FromRGBA8(18, 22, 48);
-    MakeImage("Splash", canvas, {0, 80}, {300, 500}, nullptr, Color::white())->gameObject()->SetActive(false);
+    // The splash stays behind the loading screen, so the start looks like one page.
+    Fill("Background", canvas)->gameObject()->AddComponent<RawImage>()->texture = Pictures::Splash();
+    MakeImage("Band", canvas, {0, -290}, {480, 200}, nullptr, Color{0, 0, 0, 0.55f});
 
     Label* wait = MakeLabel("TextWaitAMoment", canvas, {0, -220}, {440, 50}, 26, Color::white());
-    MakeImage("BarBack", canvas, {0, -280}, {360, 24}, Pictures::Bar(), Color{1, 1, 1, 0.2f});
-    Image* bar = MakeImage("BarProgress", canvas, {0, -280}, {360, 24}, Pictures::Bar(), Color::white());
+    MakeImage("BarBack", canvas, {0, -280}, {360, 24}, Pictures::Bar(360, 24), Color{1, 1, 1, 0.2f});
+    Image* bar =
+        MakeImage("BarProgress", canvas, {0, -280}, {360, 24}, Pictures::Bar(360, 24), Color::white());
     bar->type = ImageType::Filled;
     bar->fillMethod = FillMethod::Horizontal;
     bar->fillOrigin = Image::kOriginLeft;

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 using namespace engine;
 
@@ -51,6 +53,17 @@ SpritePtr Rounded(std::string name, int w, int h, float radius) {
     return s;
 }
 
+// One picture per kind and size, shared by every element that shows it.
+SpritePtr Cached(const char* kind, int w, int h, float radius) {
+    static std::map<std::tuple<std::string, int, int>, SpritePtr> made;
+    auto key = std::make_tuple(std::string(kind), w, h);
+    auto it = made.find(key);
+    if (it != made.end()) return it->second;
+    SpritePtr s = Rounded(kind, std::max(w, 1), std::max(h, 1), radius);
+    made.emplace(key, s);
+    return s;
+}
+
 Rgba Mix(Rgba a, Rgba b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
@@ -90,19 +103,16 @@ TexturePtr Pictures::Splash() {
     return tex;
 }
 
-SpritePtr Pictures::Panel() {
-    static SpritePtr s = Rounded("Panel", 64, 64, 14);
-    return s;
+SpritePtr Pictures::Panel(int width, int height) {
+    return Cached("Panel", width, height, 18);
 }
 
-SpritePtr Pictures::Button() {
-    static SpritePtr s = Rounded("Button", 96, 40, 18);
-    return s;
+SpritePtr Pictures::Button(int width, int height) {
+    return Cached("Button", width, height, height * 0.45f);
 }
 
-SpritePtr Pictures::Bar() {
-    static SpritePtr s = Rounded("Bar", 128, 16, 8);
-    return s;
+SpritePtr Pictures::Bar(int width, int height) {
+    return Cached("Bar", width, height, height * 0.5f);
 }
 
 SpritePtr Pictures::AvatarNull() {

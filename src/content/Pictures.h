@@ -10,10 +10,11 @@ class Pictures {
 
     // A portrait splash: a dusk sky over a road running into the distance.
     static engine::TexturePtr Splash();
-    // White rounded rectangles, tinted by the element's colour.
-    static engine::SpritePtr Panel();
-    static engine::SpritePtr Button();
-    static engine::SpritePtr Bar();
+    // White rounded rectangles, tinted by the element's colour, drawn at the size they are shown
+    // (canvas units) so their corners stay round.
+    static engine::SpritePtr Panel(int width, int height);
+    static engine::SpritePtr Button(int width, int height);
+    static engine::SpritePtr Bar(int width, int height);
     // A grey head-and-shoulders silhouette.
     static engine::SpritePtr AvatarNull();
 };
