@@ -3,8 +3,8 @@
 
 namespace engine {
 
-geom::Shape BoxCollider::MakeShape(const geom::Affine& world) const {
-    return geom::Shape::MakeBox(world, center, size);
+void BoxCollider::MakeShape(const geom::Affine& world, geom::Shape& out) const {
+    geom::Shape::MakeBox(world, center, size, out);
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ class BoxCollider : public ColliderBehaviour<BoxCollider> {
     Vector3 center;
     Vector3 size = Vector3::one();
 
-    geom::Shape MakeShape(const geom::Affine& world) const override;
+    void MakeShape(const geom::Affine& world, geom::Shape& out) const override;
 };
 
 }  // namespace engine

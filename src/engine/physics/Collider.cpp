@@ -42,7 +42,9 @@ void Collider::OnDestroy() {
 }
 
 geom::Shape Collider::WorldShape() const {
-    return MakeShape(geom::Affine::FromMatrix(transform()->localToWorldMatrix()));
+    geom::Shape s;
+    MakeShape(geom::Affine::FromMatrix(transform()->localToWorldMatrix()), s);
+    return s;
 }
 
 Bounds Collider::bounds() const {

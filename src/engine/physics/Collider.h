@@ -33,7 +33,7 @@ class Collider : public Component {
     void OnDestroy() override;
 
     // Engine internals.
-    virtual geom::Shape MakeShape(const geom::Affine& world) const = 0;
+    virtual void MakeShape(const geom::Affine& world, geom::Shape& out) const = 0;
     geom::Shape WorldShape() const;
     uint64_t uid() const { return uid_; }
     bool removed() const { return removed_; }

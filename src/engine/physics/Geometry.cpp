@@ -186,8 +186,7 @@ Affine Affine::FromMatrix(const Matrix4x4& m) {
             {m.at(0, 3), m.at(1, 3), m.at(2, 3)}};
 }
 
-Shape Shape::MakeBox(const Affine& world, Vector3 localCenter, Vector3 localSize) {
-    Shape s;
+void Shape::MakeBox(const Affine& world, Vector3 localCenter, Vector3 localSize, Shape& s) {
     s.kind = Kind::Box;
     s.box.center = world.Point(localCenter);
     const Vector3* cols[3] = {&world.c0, &world.c1, &world.c2};
@@ -205,18 +204,16 @@ Shape Shape::MakeBox(const Affine& world, Vector3 localCenter, Vector3 localSize
         }
     }
     s.center = s.box.center;
-    return s;
+    s.radius = 0;
 }
 
-Shape Shape::MakeSphere(const Affine& world, Vector3 localCenter, float localRadius) {
-    Shape s;
+void Shape::MakeSphere(const Affine& world, Vector3 localCenter, float localRadius, Shape& s) {
     s.kind = Kind::Sphere;
     s.center = world.Point(localCenter);
     float scale = std::max({world.c0.magnitude(), world.c1.magnitude(), world.c2.magnitude()});
     s.radius = std::fabs(localRadius) * scale;
     s.box.center = s.center;
     s.box.half = {s.radius, s.radius, s.radius};
-    return s;
 }
 
 Aabb Shape::Bounds() const {

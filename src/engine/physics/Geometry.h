@@ -45,8 +45,8 @@ struct Shape {
     Vector3 center;    // Sphere
     float radius = 0;  // Sphere
 
-    static Shape MakeBox(const Affine& world, Vector3 localCenter, Vector3 localSize);
-    static Shape MakeSphere(const Affine& world, Vector3 localCenter, float localRadius);
+    static void MakeBox(const Affine& world, Vector3 localCenter, Vector3 localSize, Shape& out);
+    static void MakeSphere(const Affine& world, Vector3 localCenter, float localRadius, Shape& out);
 
     Vector3 Center() const { return kind == Kind::Box ? box.center : center; }
     void Translate(Vector3 d) {

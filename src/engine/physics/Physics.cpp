@@ -84,6 +84,7 @@ struct State {
     uint64_t matrixStamp = 1;
     uint64_t step = 1;
     std::vector<Contact> contacts;
+    std::vector<ActiveCollider> active;  // storage reused by each step
     bool installed = false;
     bool inStep = false;
 
@@ -281,7 +282,8 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
         if (c->isTrigger && !withTriggers) continue;
         float d;
         Vector3 n;
-        geom::Shape shape = c->MakeShape(WorldMatrix(c->transform()));
+        geom::Shape shape;
+        c->MakeShape(WorldMatrix(c->transform()), shape);
         // Ties go to the earlier collider: the list is in creation order.
         if (geom::Raycast(shape, origin, dir, maxDistance, d, n) && d < bestDist) {
             best = c;
@@ -324,7 +326,9 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, uint
         int layer = c->gameObject()->layer;
         if (layer < 0 || layer >= LayerMask::kMaxLayers || !((layerMask >> layer) & 1u)) continue;
         if (c->isTrigger && !withTriggers) continue;
-        if (geom::Touching(probe, c->MakeShape(WorldMatrix(c->transform())), 0.0f)) out.push_back(c);
+        geom::Shape shape;
+        c->MakeShape(WorldMatrix(c->transform()), shape);
+        if (geom::Touching(probe, shape, 0.0f)) out.push_back(c);
     }
     return out;
 }
@@ -349,14 +353,17 @@ void Physics::Simulate(float dt) {
     const uint64_t step = ++s.step;
 
     // 1. This step's colliders, their shapes and their motion since the last step.
-    std::vector<ActiveCollider> active;
-    active.reserve(s.colliders.size());
+    //    The list's storage is kept from step to step, so filling it builds nothing.
+    std::vector<ActiveCollider>& active = s.active;
+    if (active.size() < s.colliders.size()) active.resize(s.colliders.size());
+    size_t count = 0;
     for (Collider* c : s.colliders) {
         if (!Usable(c)) continue;
-        active.emplace_back();
-        ActiveCollider& a = active.back();
+        ActiveCollider& a = active[count++];
         a.c = c;
-        a.shape = c->MakeShape(WorldMatrix(c->transform()));
+        a.body = nullptr;
+        a.motion = {};
+        c->MakeShape(WorldMatrix(c->transform()), a.shape);
         a.layer = c->gameObject()->layer;
         a.bounds = a.shape.Bounds();
         Vector3 centre = a.shape.Center();
@@ -367,7 +374,7 @@ void Physics::Simulate(float dt) {
         a.swept = a.bounds.Union(a.bounds.Translated(-a.motion));
         c->seenStep_ = step;
         c->seenCenter_ = centre;
-        c->activeIndex_ = static_cast<int>(active.size() - 1);
+        c->activeIndex_ = static_cast<int>(count - 1);
     }
 
     // 2. Which colliders each body carries: its subtree down to any nested body.
@@ -391,7 +398,7 @@ void Physics::Simulate(float dt) {
             for (auto& comp : go->components())
                 if (auto* c = dynamic_cast<Collider*>(comp.get());
                     c && c->seenStep_ == step && c->activeIndex_ >= 0 &&
-                    static_cast<size_t>(c->activeIndex_) < active.size() &&
+                    static_cast<size_t>(c->activeIndex_) < count &&
                     active[static_cast<size_t>(c->activeIndex_)].c == c) {
                     active[static_cast<size_t>(c->activeIndex_)].body = b;
                     pass.own.push_back(c->activeIndex_);
@@ -432,7 +439,7 @@ void Physics::Simulate(float dt) {
         std::vector<int> cands;
         float q = 0;
         const float travelled = travel.magnitude();
-        for (size_t i = 0; i < active.size(); ++i) {
+        for (size_t i = 0; i < count; ++i) {
             const ActiveCollider& w = active[i];
             if (w.body == b) continue;
             if (!w.swept.Overlaps(bodySwept, kContactOffset + travel.magnitude())) continue;

@@ -3,8 +3,8 @@
 
 namespace engine {
 
-geom::Shape SphereCollider::MakeShape(const geom::Affine& world) const {
-    return geom::Shape::MakeSphere(world, center, radius);
+void SphereCollider::MakeShape(const geom::Affine& world, geom::Shape& out) const {
+    geom::Shape::MakeSphere(world, center, radius, out);
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ class SphereCollider : public ColliderBehaviour<SphereCollider> {
     Vector3 center;
     float radius = 0.5f;
 
-    geom::Shape MakeShape(const geom::Affine& world) const override;
+    void MakeShape(const geom::Affine& world, geom::Shape& out) const override;
 };
 
 }  // namespace engine
