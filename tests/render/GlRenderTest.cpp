@@ -5,11 +5,13 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CurvedWorld.h"
@@ -408,6 +410,22 @@ TEST_F(GlRender, UiClipRectanglesCutWhatSpillsOut) {
     EXPECT_EQ(At(270 + 50, 480 - 50).g, 255);
     EXPECT_EQ(At(270 + 70, 480).g, 0) << "inside the content but outside the mask";
     EXPECT_EQ(At(270, 480 - 70).g, 0);
+}
+
+TEST_F(GlRender, FramesArePacedToTheTargetFrameRate) {
+    GlBackend paced;  // the game's own settings: paced, shown
+    std::string error;
+    ASSERT_TRUE(paced.Open(200, 300, GlBackend::kDefaultTitle, &error)) << error;
+    int before = Application::targetFrameRate();
+    Application::SetTargetFrameRate(20);
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 4; ++i) paced.RenderFrame();
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Application::SetTargetFrameRate(before);
+    paced.Close();
+    EXPECT_GE(seconds, 0.15) << "four frames at 20 per second take at least 0.2 s less the first wait";
+    Screen::SetSize(540, 960);
+    Draw();  // the suite's own window draws on after the other one has gone
 }
 
 class PauseProbe : public Behaviour<PauseProbe> {

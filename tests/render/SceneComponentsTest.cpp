@@ -8,6 +8,7 @@
 #include "engine/render/CurvedWorld.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/null/NullBackend.h"
@@ -238,3 +239,35 @@ TEST_F(SceneComponents, NullBackendRunsWithoutADisplay) {
 }
 
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's allocation hooks (its header ships with clang only).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),
+                                                         void (*onFree)(const volatile void*));
+
+namespace {
+int allocations = 0;
+void CountMalloc(const volatile void*, size_t) {
+    ++allocations;
+}
+void IgnoreFree(const volatile void*) {}
+
+TEST_F(SceneComponents, GatheringASettledSceneAllocatesNothing) {
+    Camera* cam = MakeCamera("Cam");
+    auto a = std::make_shared<Material>(), glass = std::make_shared<Material>();
+    glass->transparent = true;
+    for (int i = 0; i < 300; ++i)
+        MakeBox({static_cast<float>(i % 10) * 0.1f, 0, 5.0f + i}, i % 7 ? a : glass);
+    auto* ps = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+    ps->Simulate(0.5f);
+    RenderQueue q;
+    q.Build(*cam);  // the first frame sizes the buffers
+    __sanitizer_install_malloc_and_free_hooks(CountMalloc, IgnoreFree);
+    allocations = 0;
+    for (int frame = 0; frame < 5; ++frame) q.Build(*cam);
+    __sanitizer_install_malloc_and_free_hooks(nullptr, nullptr);
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(q.opaque().size() + q.transparent().size(), 300u);
+}
+}  // namespace
+#endif

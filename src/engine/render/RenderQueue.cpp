@@ -52,6 +52,7 @@ void RenderQueue::Build(const Camera& camera) {
     const float tanX = 1.0f / projection.at(0, 0), tanY = 1.0f / projection.at(1, 1);
     const float secX = std::sqrt(1 + tanX * tanX), secY = std::sqrt(1 + tanY * tanY);
     const CurvedWorld* curve = CurvedWorld::Current();
+    uint32_t order = 0;
 
     for (const MeshRenderer* r : MeshRenderer::All()) {
         if (!r->isActiveAndEnabled() || !camera.Sees(r->gameObject()->layer)) continue;
@@ -81,7 +82,7 @@ void RenderQueue::Build(const Camera& camera) {
         }
         for (const MaterialPtr& m : r->materials) {
             if (!m) continue;
-            DrawItem item{&mesh, &m, model, depth};
+            DrawItem item{&mesh, &m, model, depth, order++};
             (m->transparent || m->color.a < 1.0f ? transparent_ : opaque_).push_back(item);
         }
     }
@@ -90,9 +91,11 @@ void RenderQueue::Build(const Camera& camera) {
         if (a.material->get() != b.material->get()) return before(a.material->get(), b.material->get());
         return before(a.mesh->get(), b.mesh->get());
     });
-    // Far first, so nearer see-through things blend over farther ones.
-    std::stable_sort(transparent_.begin(), transparent_.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
+    // Far first, so nearer see-through things blend over farther ones; equal depths keep their
+    // order (std::stable_sort would allocate a buffer each frame).
+    std::sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+    });
 
     for (const ParticleSystem* p : ParticleSystem::All())
         if (p->particleCount() > 0 && p->gameObject() && p->gameObject()->activeInHierarchy() &&

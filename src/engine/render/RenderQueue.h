@@ -21,7 +21,8 @@ struct DrawItem {
     const MeshPtr* mesh;          // points into the renderer (or the primitive cache)
     const MaterialPtr* material;  // points into the renderer's material list
     Matrix4x4 model;
-    float depth;  // of the object's origin in front of the camera
+    float depth;     // of the object's origin in front of the camera
+    uint32_t order;  // gathering order, to keep sorts stable without a buffer
 };
 
 class RenderQueue {

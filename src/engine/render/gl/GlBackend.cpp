@@ -240,6 +240,8 @@ bool GlBackend::PollEvents() {
 
 void GlBackend::DrawOnly() {
     if (!window_) return;
+    // Another window's context may have been made current since (a second backend, a tool).
+    if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(Win(window_), context_);
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(Win(window_), &w, &h);
     renderer_.Draw(std::max(1, w), std::max(1, h));
