@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/EngineSetup.h"
 #include "content/Scenes.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/core/StateDump.h"
@@ -89,6 +90,8 @@ int RunProgram(int argc, char** argv) {
     Audio::Init(cl.headless ? Audio::Mode::Recorder : Audio::Mode::OpenAL);
     Screen::SetSize(cl.windowWidth, cl.windowHeight);
 
+    // Bone poses only change what is drawn, so headless runs skip them.
+    Animator::applyPoses = !cl.headless;
     std::unique_ptr<RenderBackend> backend;
     if (cl.headless) backend = std::make_unique<NullBackend>();
     else backend = std::make_unique<GlBackend>();
