@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BootTest.h"
+#include "content/Terrains.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Image.h"
@@ -229,4 +230,46 @@ TEST_F(LoadControllerTest, OverlayOpensAndRemovesItselfUnlessTold) {
         RunFor(0.2);
         EXPECT_EQ(static_cast<bool>(ref), !startOpen);
     }
+}
+
+// The real terrain-piece pool behind the screen: built in, and fetched from a server that has
+// no bundle, where the pool falls back to its built-in pieces and says so.
+class LoadControllerRealPoolTest : public BootTest {
+  protected:
+    void SetUp() override {
+        BootTest::SetUp();
+        World::Get().RegisterScene(LoadController::kSceneMainGame, [this] { ++mainLoads; });
+    }
+    void Start(bool useLocalAsset) {
+        World::Get().BeginBuild();
+        loader = GameObject::Create("LoadController")->AddComponent<LoadController>();
+        loader->poolTerrains = Terrains::CreatePoolTerrainsObject(useLocalAsset);
+        loader->poolOthers = Terrains::CreatePoolOthersObject();
+        loader->imgProgress = GameObject::Create("Bar")->AddComponent<Image>();
+        loader->textLoadProblem = GameObject::Create("Problem")->AddComponent<Label>();
+        World::Get().EndBuild();
+        Run(1);
+        loader->CallStart();
+    }
+    int mainLoads = 0;
+    Ref<LoadController> loader;
+};
+
+TEST_F(LoadControllerRealPoolTest, BuiltInPiecesReachTheMainScene) {
+    Start(true);
+    RunFor(20);
+    EXPECT_EQ(mainLoads, 1);
+    EXPECT_TRUE(Modules::poolTerrains);  // the carrier stays for the run
+}
+
+TEST_F(LoadControllerRealPoolTest, AnUnreachableBundleFallsBackAndStillFinishes) {
+    http->SetUnscripted(FakeReply{.failure = "no route to host"});
+    Start(false);
+    std::string shown;
+    for (int i = 0; i < 60 * 40 && mainLoads == 0; ++i) {
+        Run(1);
+        if (loader && loader->textLoadProblem) shown = loader->textLoadProblem->text;
+    }
+    EXPECT_EQ(mainLoads, 1);
+    EXPECT_NE(shown.find("built-in pieces"), std::string::npos) << shown;
 }
