@@ -6,6 +6,7 @@
 #include "content/LoadDataScene.h"
 #include "content/MainGameScene.h"
 #include "engine/core/World.h"
+#include "engine/platform/Permissions.h"
 #include "state/LoadController.h"
 
 namespace Scenes {
@@ -13,6 +14,8 @@ namespace Scenes {
 const std::string kFirstScene = BootScene::kName;
 
 void RegisterAll() {
+    // The permission answers need their pump before any page can ask.
+    engine::Permissions::Install();
     engine::World& world = engine::World::Get();
     world.RegisterScene(kFirstScene, &BootScene::Build);
     world.RegisterScene(LoadController::kSceneLoadData, &LoadDataScene::Build);

@@ -28,6 +28,7 @@ class BootTest : public EngineTest {
         LoadDataGame::ForgetLoadForTests();
         LoadController::SetPoolFinder(nullptr);
         engine::Permissions::Reset();
+        engine::Permissions::Install();
         engine::Audio::Init(engine::Audio::Mode::Recorder);
         engine::Application::SetDeviceUniqueIdentifier("0123456789abcdef0123");
         engine::Application::SetSystemLanguage(engine::SystemLanguage::English);

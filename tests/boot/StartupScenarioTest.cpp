@@ -117,3 +117,13 @@ TEST_F(StartupScenarioTest, FirstStartWaitsForThePrivacyAnswer) {
     EXPECT_EQ(keys.count("PrivacyConsent"), 1u);  // asked, and not asked again
     EXPECT_EQ(keys.count("ConsentPrivacy"), 0u);
 }
+
+TEST_F(StartupScenarioTest, TapsOnTheButtonsWorkAsPresses) {
+    // Next sits 210 units below the centre, the popup's start button 125 below it.
+    const fs::path script = dir / "taps.txt";
+    std::ofstream(script) << "2.5 tap 240 610\n4.5 tap 240 525\n";
+    ASSERT_EQ(RunProgram({"--headless", "--data-dir", (dir / "data").string(), "--frames", "720", "--script",
+                          script.string(), "--dump-state", (dir / "dump.json").string()}),
+              0);
+    EXPECT_EQ(ReadJson(dir / "dump.json")["scene"], "MainGame");
+}

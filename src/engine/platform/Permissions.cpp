@@ -32,15 +32,15 @@ State& S() {
     return s;
 }
 
-void InstallPump() {
+}  // namespace
+
+void Permissions::Install() {
     State& s = S();
     if (s.hooked) return;
     s.hooked = true;
     // Input hooks stay for the life of the process, across world resets.
     World::Get().AddInputHook([] { Permissions::Pump(); });
 }
-
-}  // namespace
 
 bool Permissions::HasUserAuthorizedPermission(std::string_view name) {
     auto it = S().granted.find(name);
@@ -49,7 +49,7 @@ bool Permissions::HasUserAuthorizedPermission(std::string_view name) {
 
 void Permissions::RequestUserPermissions(const std::vector<std::string>& names,
                                          PermissionCallbacks callbacks) {
-    InstallPump();
+    Install();
     State& s = S();
     ++s.requests;
     auto shared = std::make_shared<PermissionCallbacks>(std::move(callbacks));

@@ -20,6 +20,10 @@ struct PermissionCallbacks {
 
 class Permissions {
   public:
+    // Hooks the queue's pump into the frame's input step. Call it once at start-up, outside a
+    // frame: a request made while the frame runs its input hooks (a button's click) must not
+    // add a hook then. Without the call, the first request installs it.
+    static void Install();
     static bool HasUserAuthorizedPermission(std::string_view name);
     // Queues one answer per name; they are delivered by the next Pump.
     static void RequestUserPermissions(const std::vector<std::string>& names, PermissionCallbacks callbacks);
