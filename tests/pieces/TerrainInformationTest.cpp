@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "run/CheckActiveMain.h"
 #include "run/PieceBuilder.h"
 #include "run/PieceSlot.h"
 #include "run/TerrainInformation.h"
@@ -197,6 +198,29 @@ TEST_F(TerrainInformationTest, HooksReplaceTheStandInSlots) {
     EXPECT_EQ(obstacles, 40);
     EXPECT_EQ(items, 3);
     EXPECT_TRUE(tmpl->GetComponentsInChildren<PieceSlot>(true).empty());
+}
+
+}  // namespace
+
+namespace {
+
+class CheckActiveMainTest : public EngineTest {
+protected:
+    void TearDown() override {
+        Modules::RestoreDefaults();
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(CheckActiveMainTest, ThePoolFollowsTheMainContent) {
+    GameObject* content = GameObject::Create("ContainGameMain");
+    content->AddComponent<CheckActiveMain>();  // no pool yet: nothing to follow
+    GameObject* pool = GameObject::Create("PoolTerrains");
+    Modules::poolTerrains = pool;
+    content->SetActive(false);
+    EXPECT_FALSE(pool->activeSelf());
+    content->SetActive(true);
+    EXPECT_TRUE(pool->activeSelf());
 }
 
 }  // namespace
