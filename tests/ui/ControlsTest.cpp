@@ -301,3 +301,24 @@ TEST_F(UiTest, ACopiedButtonCallsIntoTheCopyAndDropsCodeListeners) {
     EXPECT_EQ(heard, 0);
     EXPECT_EQ(copyButton->onClick.listenerCount(), 0u);
 }
+
+TEST_F(ScrollTest, AListInABoxScalingInFromZeroKeepsItsPlace) {
+    content->anchoredPosition = {0, 120};
+    scroll->velocity = {0, 300};
+    view->transform()->localScale = Vector3::zero();
+    Frames(3);
+    view->transform()->localScale = {0.5f, 0.5f, 1};
+    Frames(1);
+    view->transform()->localScale = Vector3::one();
+    Frames(1);
+    EXPECT_TRUE(std::isfinite(content->anchoredPosition.y));
+    EXPECT_GT(content->anchoredPosition.y, 120.0f);
+    EXPECT_LT(content->anchoredPosition.y, 600.0f);
+    // Pressing on it while flat does not break it either.
+    view->transform()->localScale = Vector3::zero();
+    Down({240, 400});
+    MoveTo({240, 300});
+    Up({240, 300});
+    Frames(2);
+    EXPECT_TRUE(std::isfinite(content->anchoredPosition.y));
+}

@@ -50,16 +50,18 @@ RectTransform* ScrollRect::ViewRect() const {
     return GetComponent<RectTransform>();
 }
 
-void ScrollRect::UpdateBounds(Bounds& view, Bounds& cb) const {
+bool ScrollRect::UpdateBounds(Bounds& view, Bounds& cb) const {
     RectTransform* v = ViewRect();
     RectTransform* c = content.get();
     view = {};
     cb = {};
-    if (!v) return;
+    if (!v || !c) return false;
+    Matrix4x4 viewToCanvas = v->LocalToCanvasMatrix();
+    float det = viewToCanvas.at(0, 0) * viewToCanvas.at(1, 1) - viewToCanvas.at(0, 1) * viewToCanvas.at(1, 0);
+    if (!(std::fabs(det) > 1e-8f)) return false;
     Rect vr = v->rect();
     view = {{vr.x, vr.y}, {vr.x + vr.width, vr.y + vr.height}};
-    if (!c) return;
-    Matrix4x4 toView = v->LocalToCanvasMatrix().inverse() * c->LocalToCanvasMatrix();
+    Matrix4x4 toView = viewToCanvas.inverse() * c->LocalToCanvasMatrix();
     Rect r = c->rect();
     Vector2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     Vector2 hi{-lo.x, -lo.y};
@@ -80,6 +82,7 @@ void ScrollRect::UpdateBounds(Bounds& view, Bounds& cb) const {
             Axis(cb.max, a) += excess * (1 - pivot);
         }
     }
+    return true;
 }
 
 Vector2 ScrollRect::CalculateOffset(const Bounds& view, const Bounds& cb, Vector2 delta) const {
@@ -116,9 +119,8 @@ void ScrollRect::LateUpdate() {
     RectTransform* c = content.get();
     if (!c) return;
     float dt = Time::unscaledDeltaTime();
-    if (dt > 0.0f) {
-        Bounds view, cb;
-        UpdateBounds(view, cb);
+    Bounds view, cb;
+    if (dt > 0.0f && UpdateBounds(view, cb)) {
         Vector2 offset = CalculateOffset(view, cb, {});
         if (!dragging_ && (offset != Vector2{} || velocity != Vector2{})) {
             Vector2 pos = c->anchoredPosition;
@@ -179,7 +181,7 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     Vector2 local;
     if (!v->ScreenPointToLocal(e.position, local)) return;
     Bounds view, cb;
-    UpdateBounds(view, cb);
+    if (!UpdateBounds(view, cb)) return;
     Vector2 pos = contentStartPosition_ + (local - pointerStartLocal_);
     Vector2 offset = CalculateOffset(view, cb, pos - c->anchoredPosition);
     pos += offset;
@@ -196,8 +198,8 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
 
 Vector2 ScrollRect::normalizedPosition() const {
     Bounds view, cb;
-    UpdateBounds(view, cb);
     Vector2 out;
+    if (!UpdateBounds(view, cb)) return out;
     for (int a = 0; a < 2; ++a) {
         float hidden = AxisOf(cb.size(), a) - AxisOf(view.size(), a);
         if (hidden <= 0.0f)
@@ -217,7 +219,7 @@ void ScrollRect::SetNormalizedAxis(float value, int a) {
     RectTransform* c = content.get();
     if (!c) return;
     Bounds view, cb;
-    UpdateBounds(view, cb);
+    if (!UpdateBounds(view, cb)) return;
     float hidden = AxisOf(cb.size(), a) - AxisOf(view.size(), a);
     float delta = AxisOf(view.min, a) - value * hidden - AxisOf(cb.min, a);
     if (std::fabs(delta) > 0.01f) {

@@ -54,8 +54,9 @@ class ScrollRect final : public Behaviour<ScrollRect>,
         Vector2 size() const { return max - min; }
     };
     RectTransform* ViewRect() const;
-    // The view and the content's bounds in the viewport's space.
-    void UpdateBounds(Bounds& view, Bounds& contentBounds) const;
+    // The view and the content's bounds in the viewport's space; false while the viewport is
+    // flattened (a box scaling in from zero), when nothing can be measured.
+    bool UpdateBounds(Bounds& view, Bounds& contentBounds) const;
     Vector2 CalculateOffset(const Bounds& view, const Bounds& contentBounds, Vector2 delta) const;
     void SetContentAnchoredPosition(Vector2 p);
     void SetNormalizedAxis(float v, int axis);
