@@ -97,10 +97,23 @@ TEST_F(UiTest, TheTopmostElementTakesThePointerAndNonTargetsLetItThrough) {
     Tap(at);
     EXPECT_EQ(log->ints, (std::vector<int>{2, 1, 1}));
 
+    // A box scaled to nothing (before it opens) covers nothing; neither does an empty one.
+    RectTransform* closed = MakeBox("ClosedBox", front, {0, 0}, {400, 400});
+    AddImage(closed);
+    closed->transform()->localScale = Vector3::zero();
+    RectTransform* empty = MakeBox("Empty", front, {0, 0}, {0, 0});
+    AddImage(empty);
+    Tap(at);
+    EXPECT_EQ(log->ints, (std::vector<int>{2, 1, 1, 1}));
+    closed->transform()->localScale = Vector3::one();
+    Tap(at);
+    EXPECT_EQ(log->ints.size(), 4u);
+    closed->gameObject()->SetActive(false);
+
     // Inactive objects and disabled graphics are not hit.
     below->gameObject()->SetActive(false);
     Tap(at);
-    EXPECT_EQ(log->ints.size(), 3u);
+    EXPECT_EQ(log->ints.size(), 4u);
 }
 
 TEST_F(UiTest, AFullScreenPanelGetsDownDragAndUp) {

@@ -3,6 +3,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 #include "engine/ui/Canvas.h"
@@ -107,6 +108,10 @@ float Cross(Vector2 a, Vector2 b, Vector2 p) {
 }
 
 bool InQuad(const Vector2 q[4], Vector2 p) {
+    // A flattened element (scaled to zero, or of zero size) covers nothing; without this every
+    // point would pass the side tests below.
+    float area = Cross(q[0], q[1], q[2]) + Cross(q[0], q[2], q[3]);
+    if (!(std::fabs(area) > 1e-6f)) return false;
     bool neg = false, pos = false;
     for (int i = 0; i < 4; ++i) {
         float c = Cross(q[i], q[(i + 1) % 4], p);
