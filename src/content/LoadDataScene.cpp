@@ -97,6 +97,7 @@ void BuildRegistries(Label* waitLabel) {
         source->playOnAwake = false;
         res->audioSource.emplace_back(source);
     }
+    res->listIconLang = Pictures::LanguageFlags();
     res->listFontLangA = LanguageFonts::FontsA();
     res->listFontLangB = LanguageFonts::FontsB();
     res->textWaitAMoment = waitLabel;

@@ -115,6 +115,78 @@ SpritePtr Pictures::Bar(int width, int height) {
     return Cached("Bar", width, height, height * 0.5f);
 }
 
+namespace {
+
+// Whether (x, y) lies in a five-pointed star centred at (cx, cy) with outer radius r.
+bool InStar(float x, float y, float cx, float cy, float r) {
+    const float pi = 3.14159265f;
+    const float a = std::atan2(cx - x, cy - y);  // 0 at the top point
+    const float d = std::hypot(x - cx, y - cy);
+    // The star's edge between a point (radius r) and a notch (radius 0.38 r), per 72 degrees.
+    float t = std::fmod(a + 2 * pi, 2 * pi / 5) / (2 * pi / 5);
+    t = t > 0.5f ? 1 - t : t;
+    return d <= r - (r - 0.38f * r) * (t * 2);
+}
+
+using FlagPainter = Rgba (*)(float u, float v);  // u, v in 0..1 from the top left
+
+Rgba Stripes3(float t, Rgba a, Rgba b, Rgba c) {
+    return t < 1.0f / 3 ? a : t < 2.0f / 3 ? b : c;
+}
+
+constexpr Rgba kWhite{1, 1, 1, 1}, kRed{0.80f, 0.10f, 0.15f, 1}, kBlue{0.05f, 0.20f, 0.55f, 1},
+    kYellow{1, 0.82f, 0.1f, 1}, kGreen{0, 0.45f, 0.25f, 1}, kBlack{0.05f, 0.05f, 0.05f, 1};
+
+const FlagPainter kFlags[11] = {
+    [](float u, float v) {  // en: the crosses of the union flag, drawn simply
+        const float du = std::fabs(u - 0.5f), dv = std::fabs(v - 0.5f);
+        if (du < 0.06f || dv < 0.1f) return kRed;
+        if (du < 0.12f || dv < 0.18f) return kWhite;
+        const float diag = std::fabs(std::fabs(u - 0.5f) * 0.667f - std::fabs(v - 0.5f));
+        return diag < 0.06f ? kWhite : kBlue;
+    },
+    [](float, float v) { return Stripes3(v, kWhite, kBlue, kRed); },          // ru
+    [](float u, float) { return Stripes3(u, kBlue, kWhite, kRed); },          // fr
+    [](float, float v) { return Stripes3(v, kBlack, kRed, kYellow); },        // de
+    [](float, float v) { return v < 0.25f || v >= 0.75f ? kRed : kYellow; },  // es
+    [](float u, float v) {
+        return std::hypot(u * 1.5f - 0.6f, v - 0.5f) < 0.2f ? kYellow : u < 0.4f ? kGreen : kRed;
+    },  // pt
+    [](float u, float v) {
+        return std::fabs(v - 0.62f) < 0.04f && std::fabs(u - 0.5f) < 0.3f ? kWhite : kGreen;
+    },                                                                                                // ar
+    [](float u, float v) { return std::hypot((u - 0.5f) * 1.5f, v - 0.5f) < 0.3f ? kRed : kWhite; },  // ja
+    [](float u, float v) {  // ko: the red and blue disc
+        const float x = (u - 0.5f) * 1.5f, y = v - 0.5f;
+        if (std::hypot(x, y) >= 0.25f) return kWhite;
+        return y < 0 ? kRed : kBlue;
+    },
+    [](float u, float v) { return InStar(u * 1.5f, v, 0.25f, 0.28f, 0.18f) ? kYellow : kRed; },  // zh
+    [](float u, float v) { return InStar(u * 1.5f, v, 0.75f, 0.52f, 0.32f) ? kYellow : kRed; },  // vi
+};
+
+}  // namespace
+
+std::vector<SpritePtr> Pictures::LanguageFlags() {
+    static std::vector<SpritePtr> flags = [] {
+        constexpr int w = 48, h = 32;
+        const char* names[11] = {"FlagEN", "FlagRU", "FlagFR", "FlagDE", "FlagES", "FlagPT",
+                                 "FlagSA", "FlagJP", "FlagKR", "FlagCN", "FlagVN"};
+        std::vector<SpritePtr> out;
+        for (int i = 0; i < 11; ++i) {
+            TexturePtr t = NewTexture(names[i], w, h);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) Put(*t, x, y, kFlags[i]((x + 0.5f) / w, (y + 0.5f) / h));
+            auto s = std::make_shared<Sprite>();
+            s->name = names[i];
+            s->texture = t;
+            out.push_back(s);
+        }
+        return out;
+    }();
+    return flags;
+}
+
 SpritePtr Pictures::AvatarNull() {
     static SpritePtr sprite = [] {
         constexpr int n = 64;

@@ -2,6 +2,8 @@
 // progress bar and the placeholder avatar. Each is made once and shared.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Assets.h"
 
 class Pictures {
@@ -15,6 +17,8 @@ class Pictures {
     static engine::SpritePtr Panel(int width, int height);
     static engine::SpritePtr Button(int width, int height);
     static engine::SpritePtr Bar(int width, int height);
+    // One small flag per interface language, in language order (en ru fr de es pt ar ja ko zh vi).
+    static std::vector<engine::SpritePtr> LanguageFlags();
     // A grey head-and-shoulders silhouette.
     static engine::SpritePtr AvatarNull();
 };
