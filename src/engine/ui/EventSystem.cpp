@@ -218,18 +218,18 @@ void EventSystem::Down(Pointer& p, const PointerEvent& e) {
     d.pointerId = e.pointerId;
     d.position = d.pressPosition = e.position;
     d.eligibleForClick = true;
-    GameObject* hit = Raycast(e.position, w_, h_);
-    d.pointerCurrentRaycast = hit;
-    UpdateHover(p, hit);
+    d.pointerCurrentRaycast = Raycast(e.position, w_, h_);
+    UpdateHover(p, d.pointerCurrentRaycast.get());
 
-    GameObject* press = FindHandler<IPointerDownHandler>(hit);
+    // The hit is read again after each round of handlers: a handler may destroy it at once.
+    GameObject* press = FindHandler<IPointerDownHandler>(d.pointerCurrentRaycast.get());
     if (press)
         Execute<IPointerDownHandler>(press, d, w_, h_, [&](IPointerDownHandler& x) { x.OnPointerDown(d); });
     else
-        press = FindHandler<IPointerClickHandler>(hit);
+        press = FindHandler<IPointerClickHandler>(d.pointerCurrentRaycast.get());
     d.pointerPress = press;
 
-    GameObject* drag = FindHandler<IDragHandler>(hit);
+    GameObject* drag = FindHandler<IDragHandler>(d.pointerCurrentRaycast.get());
     d.pointerDrag = drag;
     if (drag)
         Execute<IInitializePotentialDragHandler>(
@@ -240,9 +240,8 @@ void EventSystem::Move(Pointer& p, const PointerEvent& e) {
     PointerEventData& d = p.data;
     d.delta = e.position - d.position;
     d.position = e.position;
-    GameObject* hit = Raycast(e.position, w_, h_);
-    d.pointerCurrentRaycast = hit;
-    UpdateHover(p, hit);
+    d.pointerCurrentRaycast = Raycast(e.position, w_, h_);
+    UpdateHover(p, d.pointerCurrentRaycast.get());
 
     GameObject* drag = d.pointerDrag.get();
     if (drag && !d.dragging) {
@@ -268,13 +267,13 @@ void EventSystem::Up(Pointer& p, const PointerEvent& e) {
     PointerEventData& d = p.data;
     d.delta = e.position - d.position;
     d.position = e.position;
-    GameObject* hit = Raycast(e.position, w_, h_);
-    d.pointerCurrentRaycast = hit;
+    d.pointerCurrentRaycast = Raycast(e.position, w_, h_);
 
     GameObject* press = d.pointerPress.get();
     if (press) Execute<IPointerUpHandler>(press, d, w_, h_, [&](IPointerUpHandler& x) { x.OnPointerUp(d); });
     press = d.pointerPress.get();
-    if (press && d.eligibleForClick && FindHandler<IPointerClickHandler>(hit) == press)
+    if (press && d.eligibleForClick &&
+        FindHandler<IPointerClickHandler>(d.pointerCurrentRaycast.get()) == press)
         Execute<IPointerClickHandler>(press, d, w_, h_,
                                       [&](IPointerClickHandler& x) { x.OnPointerClick(d); });
     GameObject* drag = d.pointerDrag.get();
