@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 
 class CheckActiveMain : public engine::Behaviour<CheckActiveMain> {
-public:
+  public:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -34,7 +34,8 @@ void CreatePoolTerrains::Awake() {
 }
 
 bool CreatePoolTerrains::HasTemplates() const {
-    return std::any_of(listTypeTerrain.begin(), listTypeTerrain.end(), [](const ObjectRef& t) { return bool(t); });
+    return std::any_of(listTypeTerrain.begin(), listTypeTerrain.end(),
+                       [](const ObjectRef& t) { return bool(t); });
 }
 
 void CreatePoolTerrains::StartLoading() {
@@ -48,7 +49,7 @@ void CreatePoolTerrains::StartLoading() {
 
 float CreatePoolTerrains::GetPercent() const {
     // Nothing to build counts as built, never as 0/0.
-    float p = indexLoad == 0   ? processLoad
+    float p = indexLoad == 0    ? processLoad
               : totalObject > 0 ? static_cast<float>(runTime) / static_cast<float>(totalObject)
                                 : 1.0f;
     return std::clamp(p, 0.0f, 1.0f);
@@ -99,9 +100,13 @@ void CreatePoolTerrains::CallBack(int version) {
     StartLoadOnline();
 }
 
-void CreatePoolTerrains::StartLoadOnline() { LoadBundle(); }
+void CreatePoolTerrains::StartLoadOnline() {
+    LoadBundle();
+}
 
-void CreatePoolTerrains::OnBundleProgress(float progress) { processLoad = progress - 0.1f; }
+void CreatePoolTerrains::OnBundleProgress(float progress) {
+    processLoad = progress - 0.1f;
+}
 
 void CreatePoolTerrains::LoadBundle() {
     if (loadedBundle) {
@@ -164,7 +169,8 @@ void WriteCacheFile(const std::string& path, const std::string& text) {
     }
 }
 
-std::shared_ptr<const PieceBundle> ParseBundle(const std::string& text, const char* source, std::string& error) {
+std::shared_ptr<const PieceBundle> ParseBundle(const std::string& text, const char* source,
+                                               std::string& error) {
     auto bundle = std::make_shared<PieceBundle>();
     if (!PieceData::Parse(text, source, *bundle, error)) return nullptr;
     if (bundle->pieces.empty()) {
@@ -244,7 +250,8 @@ void CreatePoolTerrains::CallStart() {
     indexI = indexJ = totalObject = runTime = 0;
     listTerrainNow.clear();
     listUseTerrain.clear();
-    for (const ListCodeTerrain& scene : listSceneTerrain) totalObject += static_cast<int>(scene.listTerrain.size());
+    for (const ListCodeTerrain& scene : listSceneTerrain)
+        totalObject += static_cast<int>(scene.listTerrain.size());
     if (!HasTemplates() && totalObject > 0) {
         loadError = "No terrain pieces are available to build.";
         Debug::LogError(loadError);
@@ -255,7 +262,8 @@ void CreatePoolTerrains::CallStart() {
 void CreatePoolTerrains::FixedUpdate() {
     if (!mesStart || runTime >= totalObject || !HasTemplates()) return;
     // Scenes with empty sequences add an empty pool and take no step.
-    while (indexI < static_cast<int>(listSceneTerrain.size()) && listSceneTerrain[indexI].listTerrain.empty()) {
+    while (indexI < static_cast<int>(listSceneTerrain.size()) &&
+           listSceneTerrain[indexI].listTerrain.empty()) {
         listUseTerrain.emplace_back();
         ++indexI;
     }

@@ -15,7 +15,7 @@
 #include "run/PieceData.h"
 
 class CreatePoolTerrains : public engine::Behaviour<CreatePoolTerrains> {
-public:
+  public:
     using ObjectRef = engine::Ref<engine::GameObject>;
 
     static constexpr const char* kBundleName = "terrainsdata";
@@ -68,7 +68,7 @@ public:
 
     static void BindOperations(engine::Operations<CreatePoolTerrains>& ops);
 
-private:
+  private:
     engine::Routine CheckVersionAsset();
     engine::Routine IELoadBundle();
     void KeepBundle(std::shared_ptr<const PieceBundle> bundle);

@@ -7,7 +7,9 @@ void HighItemsController::BindOperations(engine::Operations<HighItemsController>
     ops.Bind("ResetAllItems", &HighItemsController::ResetAllItems);
 }
 
-void HighItemsController::Awake() { engine::DontDestroyOnLoad(gameObject()); }
+void HighItemsController::Awake() {
+    engine::DontDestroyOnLoad(gameObject());
+}
 
 void HighItemsController::ResetAllItems() {
     for (auto* list : {&listCoins, &listItems})

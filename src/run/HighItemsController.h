@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 
 class HighItemsController : public engine::Behaviour<HighItemsController> {
-public:
+  public:
     using ObjectRef = engine::Ref<engine::GameObject>;
 
     float heighItems = 27;

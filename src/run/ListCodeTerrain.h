@@ -6,7 +6,7 @@
 #include <vector>
 
 class ListCodeTerrain {
-public:
+  public:
     std::vector<std::string> listTerrain;
 
     ListCodeTerrain() = default;

@@ -9,9 +9,10 @@
 #include "engine/core/Ref.h"
 
 class ListUseTerrain {
-public:
+  public:
     std::vector<engine::Ref<engine::GameObject>> listTerrain;
 
     ListUseTerrain() = default;
-    explicit ListUseTerrain(std::vector<engine::Ref<engine::GameObject>> pieces) : listTerrain(std::move(pieces)) {}
+    explicit ListUseTerrain(std::vector<engine::Ref<engine::GameObject>> pieces)
+        : listTerrain(std::move(pieces)) {}
 };

@@ -2,6 +2,7 @@
 // height is turned into the scale of the 2-unit primitive here and nowhere else.
 #include "run/PieceBuilder.h"
 
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -85,38 +86,47 @@ bool IsMarker(int kind) {
     return kind == 15 || kind == 18 || kind == 19 || kind == 27 || kind == 30 || kind == 31;
 }
 
+// The model shown inside each item kind, in kind order (coin 0 ... endBag 32); markers show none.
 ItemLook LookOf(int kind) {
     const Color gold{1.0f, 0.8f, 0.1f};
-    switch (kind) {
-    case 0: return {PrimitiveType::Cylinder, {0.9f, 0.12f, 0.9f}, gold, {90, 0, 0}};
-    case 1: return {PrimitiveType::Box, {0.3f, 0.8f, 0.15f}, {0.2f, 0.9f, 1.0f}, {}};
-    case 2: return {PrimitiveType::Box, {0.7f, 0.5f, 1.1f}, {0.9f, 0.15f, 0.15f}, {}};
-    case 3: return {PrimitiveType::Box, {1.0f, 1.0f, 0.35f}, {0.85f, 0.1f, 0.1f}, {}};
-    case 4: return {PrimitiveType::Cylinder, {0.7f, 1.0f, 0.7f}, {1.0f, 0.5f, 0.1f}, {}};
-    case 5: return {PrimitiveType::Cylinder, {2.4f, 0.3f, 2.4f}, {0.2f, 0.4f, 0.95f}, {}};
-    case 6: return {PrimitiveType::Sphere, {1, 1, 1}, {0.6f, 0.2f, 0.9f}, {}};
-    case 7: return {PrimitiveType::Box, {0.6f, 0.15f, 1.6f}, {1.0f, 0.4f, 0.7f}, {}};
-    case 8: return {PrimitiveType::Sphere, {1, 1, 1}, {0.3f, 0.9f, 0.3f}, {}};
-    case 9: return {PrimitiveType::Sphere, {1, 1, 1}, {1.0f, 0.6f, 0.2f}, {}};
-    case 10: return {PrimitiveType::Box, {1, 1, 1}, {0.55f, 0.25f, 0.8f}, {}};
-    case 11: return {PrimitiveType::Box, {0.8f, 0.5f, 1.8f}, {0.25f, 0.25f, 0.3f}, {}};
-    case 12: return {PrimitiveType::Sphere, {1.4f, 1.6f, 1.4f}, {0.95f, 0.2f, 0.3f}, {}};
-    case 13:
-    case 14: return {PrimitiveType::Box, {0.9f, 0.9f, 0.9f}, {0.95f, 0.95f, 0.95f}, {}};
-    case 16: return {PrimitiveType::Box, {4.0f, 0.3f, 1.0f}, gold, {}};
-    case 17: return {PrimitiveType::Box, {1, 1, 1}, gold, {}};
-    case 20: return {PrimitiveType::Sphere, {1, 1, 1}, {0.2f, 0.5f, 1.0f}, {}};
-    case 21: return {PrimitiveType::Cylinder, {1.2f, 0.15f, 1.2f}, {1.0f, 0.9f, 0.3f}, {90, 0, 0}};
-    case 22: return {PrimitiveType::Box, {1, 1, 1}, {0.85f, 0.1f, 0.05f}, {}};
-    case 23: return {PrimitiveType::Box, {1.6f, 0.3f, 1.6f}, {0.3f, 0.3f, 0.3f}, {}};
-    case 24: return {PrimitiveType::Cylinder, {1.1f, 0.12f, 1.1f}, {0.95f, 0.3f, 0.6f}, {90, 0, 0}};
-    case 25: return {PrimitiveType::Box, {1.4f, 1.0f, 1.0f}, {0.55f, 0.35f, 0.15f}, {}};
-    case 26: return {PrimitiveType::Box, {4.0f, 0.6f, 3.0f}, {0.25f, 0.6f, 0.95f}, {-12, 0, 0}};
-    case 28: return {PrimitiveType::Box, {1.0f, 0.1f, 2.0f}, {0.1f, 0.45f, 1.0f}, {}};
-    case 29: return {PrimitiveType::Box, {1, 1, 1}, {0.15f, 0.15f, 0.15f}, {}};
-    case 32: return {PrimitiveType::Cylinder, {1.6f, 0.2f, 1.6f}, {0.3f, 0.85f, 0.4f}, {}};
-    default: return {PrimitiveType::Sphere, {1, 1, 1}, Color::white(), {}};
-    }
+    const ItemLook none{PrimitiveType::Sphere, {1, 1, 1}, Color::white(), {}};
+    const ItemLook looks[] = {
+        {PrimitiveType::Cylinder, {0.9f, 0.12f, 0.9f}, gold, {90, 0, 0}},                 // coin
+        {PrimitiveType::Box, {0.3f, 0.8f, 0.15f}, {0.2f, 0.9f, 1.0f}, {}},                // key
+        {PrimitiveType::Box, {0.7f, 0.5f, 1.1f}, {0.9f, 0.15f, 0.15f}, {}},               // sneaker
+        {PrimitiveType::Box, {1.0f, 1.0f, 0.35f}, {0.85f, 0.1f, 0.1f}, {}},               // magnet
+        {PrimitiveType::Cylinder, {0.7f, 1.0f, 0.7f}, {1.0f, 0.5f, 0.1f}, {}},            // jetpack
+        {PrimitiveType::Cylinder, {2.4f, 0.3f, 2.4f}, {0.2f, 0.4f, 0.95f}, {}},           // trampoline
+        {PrimitiveType::Sphere, {1, 1, 1}, {0.6f, 0.2f, 0.9f}, {}},                       // xpoint
+        {PrimitiveType::Box, {0.6f, 0.15f, 1.6f}, {1.0f, 0.4f, 0.7f}, {}},                // hoverboard
+        {PrimitiveType::Sphere, {1, 1, 1}, {0.3f, 0.9f, 0.3f}, {}},                       // scoreBooster
+        {PrimitiveType::Sphere, {1, 1, 1}, {1.0f, 0.6f, 0.2f}, {}},                       // headStart
+        {PrimitiveType::Box, {1, 1, 1}, {0.55f, 0.25f, 0.8f}, {}},                        // mysteryBox
+        {PrimitiveType::Box, {0.8f, 0.5f, 1.8f}, {0.25f, 0.25f, 0.3f}, {}},               // hoverbike
+        {PrimitiveType::Sphere, {1.4f, 1.6f, 1.4f}, {0.95f, 0.2f, 0.3f}, {}},             // balloon
+        {PrimitiveType::Box, {0.9f, 0.9f, 0.9f}, {0.95f, 0.95f, 0.95f}, {}},              // missions
+        {PrimitiveType::Box, {0.9f, 0.9f, 0.9f}, {0.95f, 0.95f, 0.95f}, {}},              // challenge
+        none,                                                                             // nextGate
+        {PrimitiveType::Box, {4.0f, 0.3f, 1.0f}, gold, {}},                               // roadBonus
+        {PrimitiveType::Box, {1, 1, 1}, gold, {}},                                        // boxBonus
+        none,                                                                             // startTunner
+        none,                                                                             // endTunner
+        {PrimitiveType::Sphere, {1, 1, 1}, {0.2f, 0.5f, 1.0f}, {}},                       // jetball
+        {PrimitiveType::Cylinder, {1.2f, 0.15f, 1.2f}, {1.0f, 0.9f, 0.3f}, {90, 0, 0}},   // doubleCoin
+        {PrimitiveType::Box, {1, 1, 1}, {0.85f, 0.1f, 0.05f}, {}},                        // boomTNT
+        {PrimitiveType::Box, {1.6f, 0.3f, 1.6f}, {0.3f, 0.3f, 0.3f}, {}},                 // trap
+        {PrimitiveType::Cylinder, {1.1f, 0.12f, 1.1f}, {0.95f, 0.3f, 0.6f}, {90, 0, 0}},  // spinWheel
+        {PrimitiveType::Box, {1.4f, 1.0f, 1.0f}, {0.55f, 0.35f, 0.15f}, {}},              // chestTemple
+        {PrimitiveType::Box, {4.0f, 0.6f, 3.0f}, {0.25f, 0.6f, 0.95f}, {-12, 0, 0}},      // waterRamp
+        none,                                                                             // playAudio
+        {PrimitiveType::Box, {1.0f, 0.1f, 2.0f}, {0.1f, 0.45f, 1.0f}, {}},                // blueArrow
+        {PrimitiveType::Box, {1, 1, 1}, {0.15f, 0.15f, 0.15f}, {}},                       // secretBox
+        none,                                                                             // startBridge
+        none,                                                                             // endBridge
+        {PrimitiveType::Cylinder, {1.6f, 0.2f, 1.6f}, {0.3f, 0.85f, 0.4f}, {}},           // endBag
+    };
+    static_assert(std::size(looks) == 33);
+    return kind >= 0 && kind < static_cast<int>(std::size(looks)) ? looks[kind] : none;
 }
 
 PieceItem CoinOfRow(const PieceCoinRow& row, int index) {
@@ -159,8 +169,12 @@ GameObject* BuildObstacle(const PieceObstacle& o, Transform* parent) {
 
 }  // namespace
 
-void PieceBuilder::SetObstacleHook(ObstacleHook hook) { ObstacleHookSlot() = std::move(hook); }
-void PieceBuilder::SetItemHook(ItemHook hook) { ItemHookSlot() = std::move(hook); }
+void PieceBuilder::SetObstacleHook(ObstacleHook hook) {
+    ObstacleHookSlot() = std::move(hook);
+}
+void PieceBuilder::SetItemHook(ItemHook hook) {
+    ItemHookSlot() = std::move(hook);
+}
 
 int PieceBuilder::LayerFor(const std::string& name) {
     int layer = LayerMask::NameToLayer(name);

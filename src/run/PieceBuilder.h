@@ -18,7 +18,7 @@
 #include "run/PieceData.h"
 
 class PieceBuilder {
-public:
+  public:
     // What makes an obstacle or item object armable. Unset, a PieceSlot is attached; the run
     // installs its own obstacle and item components here.
     using ObstacleHook = std::function<void(engine::GameObject*, const PieceObstacle&)>;

@@ -25,7 +25,9 @@ struct ParseError {
     std::string message;
 };
 
-[[noreturn]] void Fail(int line, std::string message) { throw ParseError{line, std::move(message)}; }
+[[noreturn]] void Fail(int line, std::string message) {
+    throw ParseError{line, std::move(message)};
+}
 
 // Splits one line into its tokens; returns false for a line that holds nothing.
 bool Tokenize(std::string_view text, int line, Node& node) {
@@ -46,7 +48,8 @@ bool Tokenize(std::string_view text, int line, Node& node) {
             i = end + 1;
         } else {
             size_t start = i;
-            while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r' && text[i] != '#') ++i;
+            while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r' && text[i] != '#')
+                ++i;
             node.tokens.emplace_back(text.substr(start, i - start));
         }
     }
@@ -117,7 +120,8 @@ void NoChildren(const Node& n) {
 }
 
 void ExactCount(const Node& n, size_t count) {
-    if (n.tokens.size() > count) Fail(n.line, "'" + n.tokens[count] + "' is not expected after '" + n.tokens[0] + "'");
+    if (n.tokens.size() > count)
+        Fail(n.line, "'" + n.tokens[count] + "' is not expected after '" + n.tokens[0] + "'");
 }
 
 bool YesNo(const Node& n) {
@@ -130,7 +134,9 @@ const std::vector<std::string_view> kFallingTypes = {"front", "back", "backScene
 const std::vector<std::string_view> kThemes = {"normal", "bonus", "temple"};
 const std::vector<std::string_view> kObstacleKinds = {"Barrier", "MonoTrain", "GroundTrain"};
 
-bool IsShape(const std::string& word) { return word == "box" || word == "cylinder" || word == "sphere"; }
+bool IsShape(const std::string& word) {
+    return word == "box" || word == "cylinder" || word == "sphere";
+}
 
 PieceShape ParseShape(const Node& n, bool inObstacle) {
     NoChildren(n);
@@ -194,7 +200,8 @@ std::vector<PieceShape> ParseShapeBlock(const Node& n) {
     ExactCount(n, 1);
     std::vector<PieceShape> out;
     for (const Node& c : n.children) {
-        if (!IsShape(c.tokens[0])) Fail(c.line, "'" + c.tokens[0] + "' is not a shape (box, cylinder or sphere)");
+        if (!IsShape(c.tokens[0]))
+            Fail(c.line, "'" + c.tokens[0] + "' is not a shape (box, cylinder or sphere)");
         out.push_back(ParseShape(c, false));
     }
     return out;
@@ -341,7 +348,8 @@ PieceRecord ParsePiece(const Node& n) {
                 ExactCount(c, 2);
             } else if (key == "substitutes") {
                 p.percentRan = Integer(c, 1, "a chance in percent", 0, 100);
-                if (c.tokens.size() < 3) Fail(c.line, "'substitutes' needs at least one code after the chance");
+                if (c.tokens.size() < 3)
+                    Fail(c.line, "'substitutes' needs at least one code after the chance");
                 p.listTerrainRan.assign(c.tokens.begin() + 2, c.tokens.end());
             } else if (key == "support-menu") {
                 p.supportMenu = YesNo(c);
@@ -379,11 +387,11 @@ PieceScene ParseScene(const Node& n) {
 
 const std::vector<std::string>& PieceData::ItemKindNames() {
     static const std::vector<std::string> names = {
-        "coin",        "key",        "sneaker",   "magnet",     "jetpack",    "trampoline",  "xpoint",
-        "hoverboard",  "scoreBooster", "headStart", "mysteryBox", "hoverbike", "balloon",     "missions",
-        "challenge",   "nextGate",   "roadBonus", "boxBonus",   "startTunner", "endTunner",  "jetball",
-        "doubleCoin",  "boomTNT",    "trap",      "spinWheel",  "chestTemple", "waterRamp",  "playAudio",
-        "blueArrow",   "secretBox",  "startBridge", "endBridge", "endBag"};
+        "coin",       "key",          "sneaker",     "magnet",     "jetpack",     "trampoline", "xpoint",
+        "hoverboard", "scoreBooster", "headStart",   "mysteryBox", "hoverbike",   "balloon",    "missions",
+        "challenge",  "nextGate",     "roadBonus",   "boxBonus",   "startTunner", "endTunner",  "jetball",
+        "doubleCoin", "boomTNT",      "trap",        "spinWheel",  "chestTemple", "waterRamp",  "playAudio",
+        "blueArrow",  "secretBox",    "startBridge", "endBridge",  "endBag"};
     return names;
 }
 
@@ -421,11 +429,13 @@ bool PieceData::Parse(std::string_view text, std::string_view source, PieceBundl
         // Codes are checked once every piece is known, so scenes may come first in a file.
         for (const PieceScene& s : out.scenes)
             for (const std::string& code : s.codes)
-                if (!codes.count(code)) Fail(s.line, "scene '" + s.name + "' names code '" + code + "', which no piece has");
+                if (!codes.count(code))
+                    Fail(s.line, "scene '" + s.name + "' names code '" + code + "', which no piece has");
         for (const PieceRecord& p : out.pieces)
             for (const std::string& code : p.listTerrainRan)
                 if (!codes.count(code))
-                    Fail(p.line, "piece '" + p.name + "' may be replaced by code '" + code + "', which no piece has");
+                    Fail(p.line,
+                         "piece '" + p.name + "' may be replaced by code '" + code + "', which no piece has");
     } catch (const ParseError& e) {
         out = {};
         error = std::string(source) + ":" + std::to_string(e.line) + ": " + e.message;

@@ -80,10 +80,10 @@ struct PieceRecord {
     bool isWaterTerrain = false;
     bool fakeFogWater = false;
     float highFogWater = -2.5f;
-    std::vector<PieceShape> ground;    // track surfaces, on "KLT-Terrain"
-    std::vector<PieceShape> scenery;   // always shown
-    std::vector<PieceShape> twoSide;   // hidden at the lowest graphics setting
-    std::vector<PieceShape> water;     // the water surface, hidden when effects are reduced
+    std::vector<PieceShape> ground;   // track surfaces, on "KLT-Terrain"
+    std::vector<PieceShape> scenery;  // always shown
+    std::vector<PieceShape> twoSide;  // hidden at the lowest graphics setting
+    std::vector<PieceShape> water;    // the water surface, hidden when effects are reduced
     std::vector<PieceObstacle> obstacles;
     std::vector<PieceItem> items;
     std::vector<PieceCoinRow> coinRows;
@@ -109,7 +109,7 @@ struct PieceBundle {
 };
 
 class PieceData {
-public:
+  public:
     static constexpr std::string_view kAssetPrefix = "Assets/ResourcesOnline/TerrainsData/Prefabs/";
     static constexpr std::string_view kAssetSuffix = ".prefab";
     static std::string AssetPath(std::string_view name);

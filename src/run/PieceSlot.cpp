@@ -9,4 +9,6 @@ void PieceSlot::CallStart() {
     gameObject()->SetActive(engine::Random::Range(0, 100) < percentShow);
 }
 
-void PieceSlot::BindOperations(engine::Operations<PieceSlot>& ops) { ops.Bind("CallStart", &PieceSlot::CallStart); }
+void PieceSlot::BindOperations(engine::Operations<PieceSlot>& ops) {
+    ops.Bind("CallStart", &PieceSlot::CallStart);
+}

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 
 class PieceSlot : public engine::Behaviour<PieceSlot> {
-public:
+  public:
     bool isObstacle = false;
     std::string obstacleKind;  // "Barrier", "MonoTrain" or "GroundTrain" for an obstacle
     int typeItem = -1;         // the item kind for an item

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 
 class TerrainInformation : public engine::Behaviour<TerrainInformation> {
-public:
+  public:
     using ObjectRef = engine::Ref<engine::GameObject>;
 
     std::string codeTerrain = "A00";
@@ -49,7 +49,7 @@ public:
     static bool IsArmable(const engine::GameObject* go);
     static void Arm(engine::GameObject* go);
 
-private:
+  private:
     void ResetInstead(size_t index);
     void ResetDisplay(size_t index);
 };

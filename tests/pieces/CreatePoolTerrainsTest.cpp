@@ -17,8 +17,8 @@
 #include "engine/platform/Settings.h"
 #include "run/CreatePoolTerrains.h"
 #include "run/HighItemsController.h"
-#include "run/PieceSlot.h"
 #include "run/PieceBuilder.h"
+#include "run/PieceSlot.h"
 #include "run/TerrainInformation.h"
 #include "state/Modules.h"
 #include "support/EngineTest.h"
@@ -53,7 +53,7 @@ piece "P2"
 )";
 
 class PoolTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         CreatePoolTerrains::loadedBundle = nullptr;
@@ -96,7 +96,8 @@ protected:
     // The loading screen's two passes: fetch (when not built in), then build.
     static bool Load(CreatePoolTerrains* pool, double wallSeconds = 10) {
         pool->StartLoading();
-        if (!RunUntil([&] { return pool->GetPercent() >= 1 || !pool->loadError.empty(); }, wallSeconds)) return false;
+        if (!RunUntil([&] { return pool->GetPercent() >= 1 || !pool->loadError.empty(); }, wallSeconds))
+            return false;
         if (pool->GetIndexLoad() == 0) {
             if (pool->GetPercent() < 1) return false;
             pool->CallStart();
@@ -105,7 +106,10 @@ protected:
     }
 
     static float LengthOfFirstPiece(CreatePoolTerrains* pool) {
-        return pool->listUseTerrain.at(0).listTerrain.at(0)->GetComponent<TerrainInformation>()->lengthTerrain;
+        return pool->listUseTerrain.at(0)
+            .listTerrain.at(0)
+            ->GetComponent<TerrainInformation>()
+            ->lengthTerrain;
     }
 };
 
@@ -205,8 +209,9 @@ TEST_F(PoolTest, PercentIsAClampedFraction) {
         float expected;
     };
     const Case cases[] = {
-        {0, -0.1f, 0, 0, 0}, {0, 0.45f, 0, 0, 0.45f}, {0, 1.0f, 0, 0, 1}, {0, 1.3f, 0, 0, 1},
-        {1, 0, 0, 0, 1},     {1, 0, 0, 8, 0},         {1, 0, 1, 2, 0.5f}, {1, 0, 1, 3, 1.0f / 3}, {1, 0, 9, 8, 1},
+        {0, -0.1f, 0, 0, 0}, {0, 0.45f, 0, 0, 0.45f}, {0, 1.0f, 0, 0, 1},
+        {0, 1.3f, 0, 0, 1},  {1, 0, 0, 0, 1},         {1, 0, 0, 8, 0},
+        {1, 0, 1, 2, 0.5f},  {1, 0, 1, 3, 1.0f / 3},  {1, 0, 9, 8, 1},
     };
     GameObject* go = GameObject::Create("Pool");
     auto* pool = go->AddComponent<CreatePoolTerrains>();
@@ -227,9 +232,15 @@ TEST(PoolVersion, ReadsTheVersionScriptsReply) {
         int version;
     };
     const Case cases[] = {
-        {"version: 12", true, 12}, {"version: 3\n", true, 3}, {" version: 0 ", true, 0},
-        {"", false, 0},            {"12", false, 0},          {"version: ", false, 0},
-        {"version: 1x", false, 0}, {"version: 99999999999", false, 0}, {"<html>version</html>", false, 0},
+        {"version: 12", true, 12},
+        {"version: 3\n", true, 3},
+        {" version: 0 ", true, 0},
+        {"", false, 0},
+        {"12", false, 0},
+        {"version: ", false, 0},
+        {"version: 1x", false, 0},
+        {"version: 99999999999", false, 0},
+        {"<html>version</html>", false, 0},
     };
     for (const Case& c : cases) {
         int v = -1;
@@ -241,16 +252,16 @@ TEST(PoolVersion, ReadsTheVersionScriptsReply) {
 }
 
 class BundleTest : public PoolTest {
-protected:
+  protected:
     void SetUp() override {
         PoolTest::SetUp();
         ASSERT_TRUE(server.ok());
         ::setenv("no_proxy", "127.0.0.1,localhost", 1);
         ::setenv("NO_PROXY", "127.0.0.1,localhost", 1);
         Http::SetTransport(std::make_unique<CurlTransport>());
-        dataDir = fs::temp_directory_path() /
-                  ("er-pieces-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dataDir =
+            fs::temp_directory_path() / ("er-pieces-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dataDir);
         fs::create_directories(dataDir);
         Application::SetDataPath(dataDir.string());
@@ -270,7 +281,8 @@ protected:
     }
     int BundleRequests() const {
         int n = 0;
-        for (const auto& r : server.requests()) n += r.path == "/Tolvenka/Tolvenka/AssetBundles/Android/terrainsdata";
+        for (const auto& r : server.requests())
+            n += r.path == "/Tolvenka/Tolvenka/AssetBundles/Android/terrainsdata";
         return n;
     }
     static void WriteCache(const std::string& text) {
@@ -318,9 +330,9 @@ TEST_F(BundleTest, TheSameVersionUsesTheCache) {
 }
 
 TEST_F(BundleTest, AFailedOrEmptyVersionReplyKeepsTheVersionAndTheCache) {
-    for (LoopbackServer::Reply reply : {LoopbackServer::Reply{.status = 500, .body = "version: 7"},
-                                        LoopbackServer::Reply{.body = ""},
-                                        LoopbackServer::Reply{.body = "<html>maintenance</html>"}}) {
+    for (LoopbackServer::Reply reply :
+         {LoopbackServer::Reply{.status = 500, .body = "version: 7"}, LoopbackServer::Reply{.body = ""},
+          LoopbackServer::Reply{.body = "<html>maintenance</html>"}}) {
         SCOPED_TRACE(reply.body);
         CreatePoolTerrains::loadedBundle = nullptr;
         Settings::SetInt("AssetVersion", 4);

@@ -20,7 +20,8 @@ TEST(PieceData, BuiltInPiecesLoadAndCoverTheTrack) {
         SCOPED_TRACE(p.name);
         themes.insert(p.theme);
         EXPECT_FALSE(p.ground.empty()) << "a piece without ground drops the hero";
-        EXPECT_TRUE(std::any_of(p.ground.begin(), p.ground.end(), [](const PieceShape& s) { return s.solid; }));
+        EXPECT_TRUE(
+            std::any_of(p.ground.begin(), p.ground.end(), [](const PieceShape& s) { return s.solid; }));
         for (const PieceObstacle& o : p.obstacles) trains |= o.kind == "GroundTrain";
         water |= p.isWaterTerrain;
         for (const PieceItem& it : p.items) {
@@ -35,7 +36,8 @@ TEST(PieceData, BuiltInPiecesLoadAndCoverTheTrack) {
     EXPECT_EQ(Terrains::SceneIndexes("bonus").size(), 1u);
     EXPECT_EQ(Terrains::SceneIndexes("temple").size(), 1u);
     // The menu stands on the first piece of each normal scene.
-    for (int s : Terrains::SceneIndexes("normal")) EXPECT_TRUE(b->FindByCode(b->scenes[s].codes[0])->supportMenu);
+    for (int s : Terrains::SceneIndexes("normal"))
+        EXPECT_TRUE(b->FindByCode(b->scenes[s].codes[0])->supportMenu);
 }
 
 const char* kGood = R"(# a comment line
@@ -151,11 +153,15 @@ TEST(PieceData, ErrorsNameTheirLine) {
         {"\n\nrocket 1\n", "bad.txt:3: unknown entry 'rocket'"},
         {"piece \"A\"\n\tcode A\n\tground\n\t\tcube 0 0 0 1 1 1\n", "bad.txt:4: 'cube' is not a shape"},
         {"piece \"A\"\n\tcode A\n\tground\n\t\tbox 0 0 0 1 1\n", "bad.txt:4: 'box' needs a size x y z"},
-        {"piece \"A\"\n\tcode A\n\tground\n\t\tbox 0 0 0 1 0 1\n", "bad.txt:4: a shape's size must be above 0"},
+        {"piece \"A\"\n\tcode A\n\tground\n\t\tbox 0 0 0 1 0 1\n",
+         "bad.txt:4: a shape's size must be above 0"},
         {"piece \"A\"\n\tcode A\n\tground\n\t\tbox 0 0 0 1 1 1 color 2 0 0\n", "bad.txt:4: colour parts"},
-        {"piece \"A\"\n\tcode A\n\tground\n\t\tbox 0 0 0 1 1 1 light\n", "bad.txt:4: unknown shape option 'light'"},
-        {"piece \"A\"\n\tcode A\n\tobstacle Truck 0 0 0\n\t\tbox 0 0 0 1 1 1\n", "bad.txt:3: 'Truck' is not an obstacle kind"},
-        {"piece \"A\"\n\tcode A\n\tobstacle Barrier 0 0 0\n\t\tlength 2\n", "bad.txt:3: an obstacle needs at least one shape"},
+        {"piece \"A\"\n\tcode A\n\tground\n\t\tbox 0 0 0 1 1 1 light\n",
+         "bad.txt:4: unknown shape option 'light'"},
+        {"piece \"A\"\n\tcode A\n\tobstacle Truck 0 0 0\n\t\tbox 0 0 0 1 1 1\n",
+         "bad.txt:3: 'Truck' is not an obstacle kind"},
+        {"piece \"A\"\n\tcode A\n\tobstacle Barrier 0 0 0\n\t\tlength 2\n",
+         "bad.txt:3: an obstacle needs at least one shape"},
         {"piece \"A\"\n\tcode A\n\tobstacle Barrier 0 0 0\n\t\tbox 0 0 0 1 1 1 barrier soft\n",
          "bad.txt:4: 'soft' is not a barrier type"},
         {"piece \"A\"\n\tcode A\n\tobstacle Barrier 0 0 0\n\t\tshow 101\n\t\tbox 0 0 0 1 1 1\n",
@@ -169,7 +175,8 @@ TEST(PieceData, ErrorsNameTheirLine) {
         {"scene \"S\" normal\n\tcodes A\npiece \"A\"\n\tcode B\n", "bad.txt:1: scene 'S' names code 'A'"},
         {"scene \"S\" sideways\n\tcodes A\n", "bad.txt:1: 'sideways' is not a scene kind"},
         {"scene \"S\" normal\n", "bad.txt:1: scene 'S' has no codes"},
-        {"piece \"A\"\n\tcode A\n\tlength 4\n\t\tbox 0 0 0 1 1 1\n", "bad.txt:4: 'length' takes no indented lines"},
+        {"piece \"A\"\n\tcode A\n\tlength 4\n\t\tbox 0 0 0 1 1 1\n",
+         "bad.txt:4: 'length' takes no indented lines"},
         {"piece \"A\" extra\n", "bad.txt:1: 'extra' is not expected after 'piece'"},
     };
     for (const BadCase& c : cases) {

@@ -17,7 +17,7 @@ using namespace engine;
 namespace {
 
 class TerrainInformationTest : public EngineTest {
-protected:
+  protected:
     void TearDown() override {
         Modules::RestoreDefaults();
         EngineTest::TearDown();
@@ -92,7 +92,8 @@ TEST_F(TerrainInformationTest, RestartAtOnceArmsEverything) {
 }
 
 TEST_F(TerrainInformationTest, ReducedEffectsHideWaterAndTwoSidedScenery) {
-    const char* text = "piece \"W\"\n\tcode W\n\ttwo-side\n\t\tbox 0 0 0 1 1 1\n\twater-surface\n\t\tbox 0 0 0 1 1 1\n";
+    const char* text =
+        "piece \"W\"\n\tcode W\n\ttwo-side\n\t\tbox 0 0 0 1 1 1\n\twater-surface\n\t\tbox 0 0 0 1 1 1\n";
     struct Case {
         int reducedEffect;
         bool water, twoSide;
@@ -189,9 +190,10 @@ TEST_F(TerrainInformationTest, HooksReplaceTheStandInSlots) {
     PieceBuilder::SetItemHook([&](GameObject*, const PieceItem&) { ++items; });
     PieceBundle b;
     std::string error;
-    ASSERT_TRUE(PieceData::Parse("piece \"H\"\n\tcode H\n\tobstacle Barrier 0 0 0\n\t\tshow 40\n\t\tbox 0 0 0 1 1 1\n"
-                                 "\tcoins 0 0 0 3\n",
-                                 "test", b, error));
+    ASSERT_TRUE(
+        PieceData::Parse("piece \"H\"\n\tcode H\n\tobstacle Barrier 0 0 0\n\t\tshow 40\n\t\tbox 0 0 0 1 1 1\n"
+                         "\tcoins 0 0 0 3\n",
+                         "test", b, error));
     GameObject* tmpl = PieceBuilder::BuildTemplate(b.pieces[0]);
     PieceBuilder::SetObstacleHook(nullptr);
     PieceBuilder::SetItemHook(nullptr);
@@ -205,7 +207,7 @@ TEST_F(TerrainInformationTest, HooksReplaceTheStandInSlots) {
 namespace {
 
 class CheckActiveMainTest : public EngineTest {
-protected:
+  protected:
     void TearDown() override {
         Modules::RestoreDefaults();
         EngineTest::TearDown();
