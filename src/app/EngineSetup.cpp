@@ -8,12 +8,24 @@
 
 using namespace engine;
 
+namespace {
+std::function<void()>& Feed() {
+    static std::function<void()> f;
+    return f;
+}
+}  // namespace
+
+void SetFrameInputFeed(std::function<void()> feed) { Feed() = std::move(feed); }
+
 void InstallEngineServices() {
     static bool installed = false;
     if (installed) return;
     installed = true;
     Physics::Install();
-    World::Get().AddInputHook([] { UiSystem::Update(); });
+    World::Get().AddInputHook([] {
+        if (Feed()) Feed()();
+        UiSystem::Update();
+    });
     InputScript::SetPressHandler([](std::string_view op) { return UiSystem::PressButtonCalling(op); });
     InputScript::SetCanvasToScreen([](Vector2 c) { return UiSystem::CanvasToScreen(c); });
     Modules::RegisterStateDump();

@@ -113,6 +113,8 @@ int RunProgram(int argc, char** argv) {
 
     if (!cl.server.empty()) Modules::SetServerPageLink(cl.server);
     InstallEngineServices();
+    // The script's times are those at the start of each frame.
+    SetFrameInputFeed([&script] { script.Play(Time::realtimeAsDouble() - Time::unscaledDeltaTime()); });
     Scenes::RegisterAll();
     World::Get().LoadSceneNow(Scenes::kFirstScene);
 
@@ -127,7 +129,6 @@ int RunProgram(int argc, char** argv) {
         }
         Input::BeginFrame();
         if (!backend->PollEvents()) break;
-        script.Play(Time::realtimeAsDouble() + (cl.headless ? 0.0 : dt));
         Http::Pump();
         World::Get().Step(dt);
         Audio::Update(dt);
@@ -135,6 +136,7 @@ int RunProgram(int argc, char** argv) {
         if (Application::quitRequested()) break;
     }
 
+    SetFrameInputFeed(nullptr);
     int code = 0;
     if (!cl.screenshot.empty() && !backend->Screenshot(cl.screenshot, &error)) code = Fail(error);
     if (!cl.dumpState.empty() && !StateDump::WriteFile(cl.dumpState, &error)) code = Fail(error);
