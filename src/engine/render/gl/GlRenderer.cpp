@@ -438,8 +438,16 @@ uint32_t GlRenderer::TextureFor(const TexturePtr& texture) {
     if (!g.name) glGenTextures(1, &g.name);
     glBindTexture(GL_TEXTURE_2D, g.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.rgba.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    if (g.width == t.width && g.height == t.height) {
+        // Same size (a label's new text, a picture redrawn): keep the storage.
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, t.rgba.data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     t.rgba.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        g.width = t.width;
+        g.height = t.height;
+    }
     g.usable = true;
     texture->gpuHandle = g.name;
     texture->gpuVersion = t.version;
@@ -476,6 +484,14 @@ void GlRenderer::Draw(int width, int height) {
     glClearColor(0, 0, 0, 1);
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    // The UI is gathered first and its pictures uploaded before any 3D work is queued: with
+    // software GL a texture upload behind queued drawing stalls until that drawing is done.
+#if ER_RENDER_HAS_UI
+    ui_.Clear();
+    UiSystem::BuildDrawList(ui_, width, height);
+#endif
+    for (const UiBatch& b : ui_.batches) TextureFor(b.texture);
 
     Camera::AllEnabled(cameras_);
     for (Camera* c : cameras_) DrawCamera(*c);
@@ -691,10 +707,6 @@ void GlRenderer::DrawSky(const Camera& camera) {
 }
 
 void GlRenderer::DrawUi(int width, int height) {
-#if ER_RENDER_HAS_UI
-    ui_.Clear();
-    UiSystem::BuildDrawList(ui_, width, height);
-#endif
     if (ui_.batches.empty() || ui_.vertices.empty() || ui_.indices.empty()) return;
     // A list that points past its own vertices would read outside the buffer: drop such batches.
     size_t vertexCount = ui_.vertices.size();

@@ -55,6 +55,7 @@ class GlRenderer {
     struct GpuTexture {
         std::weak_ptr<Texture> owner;
         uint32_t name = 0;
+        int width = 0, height = 0;  // of the storage made for `name`
         uint64_t version = 0;
         bool usable = false;
     };
