@@ -22,7 +22,19 @@ TEST(PieceData, BuiltInPiecesLoadAndCoverTheTrack) {
         EXPECT_FALSE(p.ground.empty()) << "a piece without ground drops the hero";
         EXPECT_TRUE(
             std::any_of(p.ground.begin(), p.ground.end(), [](const PieceShape& s) { return s.solid; }));
-        for (const PieceObstacle& o : p.obstacles) trains |= o.kind == "GroundTrain";
+        // Everything stands on a lane and inside its own piece, or it would show on a neighbour.
+        auto onLane = [](float x) { return x == -5 || x == 0 || x == 5; };
+        auto inside = [&](float z) { return z >= -p.lengthTerrain / 2 && z <= p.lengthTerrain / 2; };
+        for (const PieceObstacle& o : p.obstacles) {
+            trains |= o.kind == "GroundTrain";
+            EXPECT_TRUE(onLane(o.position.x) && inside(o.position.z)) << "line " << o.line;
+        }
+        for (const PieceItem& it : p.items)
+            EXPECT_TRUE(onLane(it.position.x) && inside(it.position.z)) << "line " << it.line;
+        for (const PieceCoinRow& r : p.coinRows)
+            EXPECT_TRUE(onLane(r.position.x) && inside(r.position.z) &&
+                        inside(r.position.z + static_cast<float>(r.count - 1) * r.spacing))
+                << "line " << r.line;
         water |= p.isWaterTerrain;
         for (const PieceItem& it : p.items) {
             tunnel |= it.typeItem == PieceData::ItemKind("startTunner");
