@@ -15,15 +15,10 @@
 #include "engine/platform/Permissions.h"
 #include "engine/platform/Settings.h"
 #include "engine/time/Time.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "state/LoadController.h"
 #include "state/LoadDataGame.h"
 #include "state/Modules.h"
-
-// The label code asks for this lookup without seeing its definition; an optimised build that
-// inlines it everywhere else would leave it undefined, so it is emitted here.
-template engine::RectTransform* engine::Component::GetComponent<engine::RectTransform>() const;
 
 namespace {
 

@@ -1,6 +1,8 @@
 // Label measuring and drawing through TextLayout.
 #include "engine/ui/Label.h"
 
+#include "engine/core/GameObject.h"
+
 #include <algorithm>
 #include <cmath>
 
