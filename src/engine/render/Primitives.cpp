@@ -94,7 +94,7 @@ void BuildSphere(Mesh& m, float radius, float halfGap, int segments, int stacks)
 }
 
 void BuildCylinder(Mesh& m) {
-    const int segments = 16;
+    const int segments = 12;
     Ring side[2] = {{0.5f, 1.0f, 1, 0, 1}, {0.5f, -1.0f, 1, 0, 0}};
     AddRevolution(m, side, 2, segments);
     AddDisc(m, 1.0f, 0.5f, true, segments);
@@ -137,7 +137,7 @@ MeshPtr Primitives::Build(PrimitiveType type) {
             break;
         case PrimitiveType::Sphere:
             m->name = "Sphere";
-            BuildSphere(*m, 0.5f, 0.0f, 16, 12);
+            BuildSphere(*m, 0.5f, 0.0f, 12, 8);
             break;
         case PrimitiveType::Cylinder:
             m->name = "Cylinder";
@@ -151,7 +151,7 @@ MeshPtr Primitives::Build(PrimitiveType type) {
             break;
         case PrimitiveType::Capsule:
             m->name = "Capsule";
-            BuildSphere(*m, 0.5f, 0.5f, 16, 12);
+            BuildSphere(*m, 0.5f, 0.5f, 12, 8);
             break;
         case PrimitiveType::Plane:
             m->name = "Plane";
