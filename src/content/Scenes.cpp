@@ -2,6 +2,8 @@
 // main scene.
 #include "content/Scenes.h"
 
+#include "content/GameLayers.h"
+
 #include "content/BootScene.h"
 #include "content/LoadDataScene.h"
 #include "content/MainGameScene.h"
@@ -16,6 +18,7 @@ const std::string kFirstScene = BootScene::kName;
 void RegisterAll() {
     // The permission answers need their pump before any page can ask.
     engine::Permissions::Install();
+    GameLayers::Register();
     engine::World& world = engine::World::Get();
     world.RegisterScene(kFirstScene, &BootScene::Build);
     world.RegisterScene(LoadController::kSceneLoadData, &LoadDataScene::Build);

@@ -2,6 +2,7 @@
 // height is turned into the scale of the 2-unit primitive here and nowhere else.
 #include "run/PieceBuilder.h"
 
+#include "content/GameLayers.h"
 #include <iterator>
 #include <map>
 #include <tuple>
@@ -177,6 +178,7 @@ void PieceBuilder::SetItemHook(ItemHook hook) {
 }
 
 int PieceBuilder::LayerFor(const std::string& name) {
+    GameLayers::Register();
     int layer = LayerMask::NameToLayer(name);
     if (layer >= 0) return layer;
     // Layers 0 to 7 are the engine's own; content names the rest.
