@@ -2,6 +2,9 @@
 #include "content/MainGameScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -10,6 +13,30 @@
 using namespace engine;
 
 void MainGameScene::Build() {
+    // The world's look: a day sky fading into fog, soft ambient light and a low sun.
+    RenderSettings::fog = true;
+    RenderSettings::fogColor = Color{0.78f, 0.86f, 0.95f};
+    RenderSettings::fogStartDistance = 60.0f;
+    RenderSettings::fogEndDistance = 160.0f;
+    RenderSettings::ambientLight = Color{0.45f, 0.47f, 0.52f};
+    RenderSettings::skyTopColor = Color{0.26f, 0.52f, 0.86f};
+    RenderSettings::skyHorizonColor = Color{0.78f, 0.86f, 0.95f};
+    RenderSettings::skyBottomColor = Color{0.6f, 0.66f, 0.72f};
+
+    GameObject* container = GameObject::Create("ContainGameMain");
+    GameObject* camContent = GameObject::Create("CamContent", container->transform());
+    GameObject* camera = GameObject::Create("MainCamera", camContent->transform());
+    camera->tag = "MainCamera";
+    camera->transform()->localPosition = {0, 7.5f, -9.0f};
+    camera->transform()->SetLocalEulerAngles({18, 0, 0});
+    auto* cam = camera->AddComponent<Camera>();
+    cam->fieldOfView = 60.0f;
+    cam->farClipPlane = 220.0f;
+
+    GameObject* sun = GameObject::Create("Directional Light", container->transform());
+    sun->transform()->SetLocalEulerAngles({50, -30, 0});
+    sun->AddComponent<Light>()->intensity = 1.1f;
+
     GameObject* root = GameObject::Create("CanvasDebug");
     root->AddComponent<RectTransform>();
     root->AddComponent<Canvas>()->sortingOrder = 100;
