@@ -199,6 +199,17 @@ TEST_F(LoadDataSave, TamperedCoinsReadZeroForThisProcess) {
     EXPECT_EQ(Settings::GetString("SaveCoin"), "1250");
 }
 
+TEST_F(LoadDataSave, TamperedGroupIsStoredAgainWithAFreshCopy) {
+    Stored("SaveGroupId", "2");
+    Settings::SetString("SaveGroupIdmh", "Q");  // copy edited by hand
+    Modules::LoadDataSave();
+    EXPECT_EQ(Modules::groupId, 1);
+    // Unlike every other rejected pair, this one is rewritten at once.
+    EXPECT_EQ(Settings::GetString("SaveGroupId"), "1");
+    EXPECT_EQ(Settings::GetString("SaveGroupIdmh"), SaveLoadData::MaHoaVigenere("1", "01234"));
+    EXPECT_EQ(SaveLoadData::LoadData("SaveGroupId"), "1");
+}
+
 TEST_F(LoadDataSave, StoreFromAnotherDeviceLooksLikeAFirstLaunchButKeepsPlainValues) {
     Stored("SaveCoin", "1250");
     Stored("SaveBodyHero", "004");
