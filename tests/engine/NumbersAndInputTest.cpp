@@ -1,11 +1,15 @@
 // Rounding, random ranges, dates, key names and the input script's parser.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "support/EngineTest.h"
 #include "engine/core/Math.h"
+#include "engine/core/Operations.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/Application.h"
 #include "engine/time/Clock.h"
 
 using namespace engine;
@@ -109,6 +113,143 @@ TEST(InputScriptPlay, TapsAndKeysGoDownAndUp) {
     ASSERT_EQ(Input::pointerEvents().size(), 1u);
     EXPECT_EQ(Input::pointerEvents()[0].type, PointerEvent::Type::Up);
     EXPECT_TRUE(s.finished());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Numbers, DateArithmeticLandsOnTheTickWritten) {
+    const DateTime base(2026, 3, 1, 12, 0, 0);
+    struct Case {
+        double seconds;
+        int64_t ticks;
+    };
+    const Case cases[] = {{0.3, 3'000'000},       {2.3, 23'000'000},      {1e-7, 1},
+                          {3e-7, 3},              {-0.7, -7'000'000},     {86400.1, 864'001'000'000LL},
+                          {0.0000003, 3},         {59.9999999, 599'999'999}};
+    for (const Case& c : cases) EXPECT_EQ(base.AddSeconds(c.seconds).Ticks() - base.Ticks(), c.ticks) << c.seconds;
+    EXPECT_EQ(base.AddMinutes(0.7).Ticks() - base.Ticks(), 420'000'000);
+    EXPECT_EQ(base.AddHours(0.1).Ticks() - base.Ticks(), 3'600'000'000LL);
+    EXPECT_EQ(base.AddDays(-1).Day(), 28);  // 2026 is not a leap year
+    EXPECT_EQ(DateTime(2024, 3, 1).AddDays(-1).Day(), 29);
+    EXPECT_EQ(DateTime(1, 1, 1).DayOfWeek(), 1);  // a Monday
+    EXPECT_EQ(DateTime(9999, 12, 31, 23, 59, 59).Year(), 9999);
+
+    // The binary form keeps the kind bits out of the ticks; a foreign kind reads the same ticks.
+    for (const DateTime& d : {DateTime(1, 1, 1), base, DateTime(9999, 12, 31, 23, 59, 59, 999)}) {
+        int64_t b = d.ToBinary();
+        EXPECT_LT(b, 0);  // the local-kind bit is the sign bit
+        EXPECT_EQ(DateTime::FromBinary(b), d);
+        EXPECT_EQ(DateTime::FromBinary(d.Ticks() | (1LL << 62)), d);
+    }
+}
+
+TEST(Numbers, RandomBoundsAtTheEdgesOfTheRange) {
+    Random::InitState(3);
+    for (int i = 0; i < 2000; ++i) {
+        int v = Random::Range(-2147483647 - 1, 2147483647);
+        ASSERT_LT(v, 2147483647);
+        ASSERT_EQ(Random::Range(-3, -2), -3);
+        float f = Random::Range(-1.0f, -1.0f);
+        ASSERT_EQ(f, -1.0f);
+        float u = Random::value();
+        ASSERT_GE(u, 0.0f);
+        ASSERT_LE(u, 1.0f);
+    }
+}
+
+TEST(Numbers, OperationArgumentsConvertWithoutOverflow) {
+    EXPECT_EQ(ArgToInt(Arg{1e20f}), 2147483647);
+    EXPECT_EQ(ArgToInt(Arg{-1e20f}), -2147483647 - 1);
+    EXPECT_EQ(ArgToInt(Arg{2.9f}), 2);
+    EXPECT_EQ(ArgToInt(Arg{std::string("17")}), 17);
+    EXPECT_FLOAT_EQ(ArgToFloat(Arg{std::string("0.25")}), 0.25f);
+    EXPECT_TRUE(ArgToBool(Arg{std::string("true")}));
+}
+
+class ScriptPlay : public ::testing::Test {
+protected:
+    void SetUp() override { Input::Reset(); }
+    // Plays frames of 1/60 s from `from` up to `to` seconds, calling `each` after every frame.
+    template <class F>
+    void Run(InputScript& s, int frames, F each) {
+        for (int i = 0; i < frames; ++i) {
+            Input::BeginFrame();
+            s.Play(now);
+            each(i);
+            now += 1.0 / 60;
+        }
+    }
+    double now = 0;
+};
+
+TEST_F(ScriptPlay, DragsMoveInStepsAndEndWhereTheyWereAimed) {
+    InputScript s;
+    ASSERT_TRUE(s.Parse("0 drag 0 0 300 0 0.25\n", nullptr));
+    std::vector<float> xs;
+    int ups = 0;
+    Run(s, 30, [&](int) {
+        for (const PointerEvent& e : Input::pointerEvents()) {
+            if (e.type == PointerEvent::Type::Drag) xs.push_back(e.position.x);
+            if (e.type == PointerEvent::Type::Up) ++ups;
+        }
+    });
+    ASSERT_FALSE(xs.empty());
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_GT(xs[i], xs[i - 1]);
+    const float toScreen = InputScript::ToScreen({300, 0}).x;
+    EXPECT_FLOAT_EQ(xs.back(), toScreen);
+    EXPECT_EQ(xs.size(), 15u);  // 0.25 s at 60 frames a second
+    EXPECT_EQ(ups, 1);
+    EXPECT_TRUE(s.finished());
+}
+
+TEST_F(ScriptPlay, AHoldLastsItsSecondsToTheFrame) {
+    InputScript s;
+    ASSERT_TRUE(s.Parse("0.5 hold Space 0.5\n", nullptr));
+    int held = 0;
+    Run(s, 120, [&](int) { held += Input::GetKey(KeyCode::Space) ? 1 : 0; });
+    EXPECT_EQ(held, 30);
+}
+
+TEST_F(ScriptPlay, LinesAtTheSameTimeAllHappen) {
+    InputScript s;
+    ASSERT_TRUE(s.Parse("0 tap 10 10\n0 tap 400 700\n0 key Left\n0 key Left\n"
+                        "0.1 drag 0 0 100 0 0.5\n0.2 tap 50 50\n0.2 hold Left 0.2\n0.25 key Left\n",
+                        nullptr));
+    int downs = 0, ups = 0, leftDowns = 0;
+    std::set<int> dragIds;
+    Run(s, 60, [&](int) {
+        for (const PointerEvent& e : Input::pointerEvents()) {
+            downs += e.type == PointerEvent::Type::Down;
+            ups += e.type == PointerEvent::Type::Up;
+            if (e.type == PointerEvent::Type::Drag) dragIds.insert(e.pointerId);
+        }
+        leftDowns += Input::GetKeyDown(KeyCode::LeftArrow);
+    });
+    EXPECT_EQ(downs, 4);
+    EXPECT_EQ(ups, 4);  // the tap during the drag does not end the drag
+    EXPECT_EQ(dragIds.size(), 1u);
+    EXPECT_EQ(leftDowns, 4);
+    EXPECT_FALSE(Input::GetKey(KeyCode::LeftArrow));
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_TRUE(s.finished());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScriptPlay, QuitEndsTheRunAtItsTimeAndNotBefore) {
+    Application::ClearQuit();
+    InputScript s;
+    ASSERT_TRUE(s.Parse("0.5 quit\n", nullptr));
+    int quitFrame = -1;
+    Run(s, 60, [&](int i) {
+        if (quitFrame < 0 && Application::quitRequested()) quitFrame = i;
+    });
+    EXPECT_EQ(quitFrame, 30);
+    Application::ClearQuit();
 }
 
 }  // namespace

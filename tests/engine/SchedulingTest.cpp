@@ -192,3 +192,168 @@ TEST_F(SchedulingTest, RoutinesDieWithTheirObject) {
 }
 
 }  // namespace
+
+namespace {
+
+class Caller : public Behaviour<Caller> {
+public:
+    int calls = 0;
+    int stopAfter = 0;
+    void Beat() {
+        ++calls;
+        if (calls == stopAfter) CancelInvoke("Beat");
+    }
+    void Stop() {
+        ++calls;
+        CancelInvoke();
+    }
+    static void BindOperations(Operations<Caller>& ops) {
+        ops.Bind("Beat", &Caller::Beat);
+        ops.Bind("Stop", &Caller::Stop);
+    }
+};
+
+TEST_F(SchedulingTest, RepeatingCallsWithoutAPositiveRateAreRefused) {
+    for (float rate : {0.0f, -1.0f}) {
+        World::Reset();
+        auto* c = GameObject::Create("c")->AddComponent<Caller>();
+        c->InvokeRepeating("Beat", 0.1f, rate);
+        EXPECT_FALSE(c->IsInvoking("Beat")) << rate;
+        Frames(30);
+        EXPECT_EQ(c->calls, 0) << rate;
+    }
+}
+
+TEST_F(SchedulingTest, ACallCanCancelItselfWhileItRuns) {
+    auto* c = GameObject::Create("c")->AddComponent<Caller>();
+    c->stopAfter = 3;
+    c->InvokeRepeating("Beat", 0.0f, 0.1f);
+    Frames(60);
+    EXPECT_EQ(c->calls, 3);
+    EXPECT_FALSE(c->IsInvoking("Beat"));
+
+    c->calls = 0;
+    c->InvokeRepeating("Stop", 0.0f, 0.01f);  // would catch up several times a frame
+    c->Invoke("Beat", 0.5f);
+    Frames(60);
+    EXPECT_EQ(c->calls, 1);
+    EXPECT_FALSE(c->IsInvoking());
+}
+
+class Waiter : public Behaviour<Waiter> {
+public:
+    std::vector<std::string> steps;
+    RoutineId self = 0;
+    Routine StopsItself() {
+        co_await NextFrame();  // its id is known once StartRoutine has returned
+        steps.push_back("a");
+        StopRoutine(self);
+        co_await NextFrame();
+        steps.push_back("never");
+    }
+    Routine DeactivatesItsObject() {
+        co_await NextFrame();
+        gameObject()->SetActive(false);
+        co_await NextFrame();
+        steps.push_back("never");
+    }
+    Routine PredicateStopsIt() {
+        co_await WaitUntil([this] {
+            StopAllRoutines();
+            return false;
+        });
+        steps.push_back("never");
+    }
+    Routine Leaf(double s) {
+        co_await WaitForSeconds(s);
+        steps.push_back("leaf");
+    }
+    Routine Middle(RoutineId* leaf) {
+        *leaf = StartRoutine(Leaf(1.0));
+        co_await WaitRoutine(*leaf);
+        steps.push_back("middle");
+    }
+    Routine Top(RoutineId* leaf) {
+        co_await WaitRoutine(StartRoutine(Middle(leaf)));
+        steps.push_back("top");
+    }
+    Routine FixedSteps(int* count) {
+        for (;;) {
+            co_await WaitForFixedStep();
+            ++*count;
+        }
+    }
+};
+
+TEST_F(SchedulingTest, RoutinesStoppedWhileTheyRun) {
+    auto* go = GameObject::Create("w");
+    auto* w = go->AddComponent<Waiter>();
+    w->self = w->StartRoutine(w->StopsItself());
+    w->StartRoutine(w->PredicateStopsIt());
+    Frames(3);
+    EXPECT_EQ(w->steps, (std::vector<std::string>{"a"}));
+    EXPECT_EQ(World::Get().routineCount(), 0u);
+
+    w->StartRoutine(w->DeactivatesItsObject());
+    Frames(3);
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(World::Get().routineCount(), 0u);
+    EXPECT_EQ(w->steps, (std::vector<std::string>{"a"}));
+}
+
+TEST_F(SchedulingTest, NestedWaitsFinishInnermostFirstAndAStoppedChildReleasesItsParent) {
+    auto* w = GameObject::Create("w")->AddComponent<Waiter>();
+    RoutineId leaf = 0;
+    w->StartRoutine(w->Top(&leaf));
+    Frames(70);
+    EXPECT_EQ(w->steps, (std::vector<std::string>{"leaf", "middle", "top"}));
+
+    w->steps.clear();
+    w->StartRoutine(w->Top(&leaf));
+    Frames(5);
+    w->StopRoutine(leaf);
+    Frames(3);
+    EXPECT_EQ(w->steps, (std::vector<std::string>{"middle", "top"}));
+}
+
+TEST_F(SchedulingTest, FixedStepWaitsFollowTheStepsAndStandStillAtTimeScaleZero) {
+    auto* w = GameObject::Create("w")->AddComponent<Waiter>();
+    int count = 0;
+    w->StartRoutine(w->FixedSteps(&count));
+    Frames(60);
+    EXPECT_EQ(count, 50);
+    Time::SetTimeScale(0);
+    Frames(60);
+    EXPECT_EQ(count, 50);
+}
+
+class StepReader : public Behaviour<StepReader> {
+public:
+    float fixedDelta = -1, updateDelta = -1;
+    void FixedUpdate() override { fixedDelta = Time::deltaTime(); }
+    void Update() override { updateDelta = Time::deltaTime(); }
+};
+
+TEST_F(SchedulingTest, TheFrameTimeInsideAFixedStepIsTheStep) {
+    auto* r = GameObject::Create("r")->AddComponent<StepReader>();
+    Frames(3);
+    EXPECT_FLOAT_EQ(r->fixedDelta, 0.02f);
+    EXPECT_FLOAT_EQ(r->updateDelta, 1.0f / 60);
+    Time::SetTimeScale(0.5f);
+    Frames(6);
+    EXPECT_FLOAT_EQ(r->fixedDelta, 0.02f);
+    EXPECT_FLOAT_EQ(r->updateDelta, 0.5f / 60);
+}
+
+TEST(Steps, DurationsGiveCeilOfFiftyStepsWithoutDrift) {
+    const std::pair<double, int64_t> doubles[] = {{3.0, 150}, {22.0, 1100}, {0.02, 1},  {0.021, 2},
+                                                  {0.1, 5},   {0.3, 15},    {0.7, 35},  {1.1, 55},
+                                                  {0.0, 0},   {-1.0, 0},    {0.001, 1}, {600.06, 30003}};
+    for (auto [s, n] : doubles) EXPECT_EQ(Time::StepsFor(s), n) << s;
+    // Durations kept in float fields carry the float's own error; they count as the decimal written.
+    const std::pair<float, int64_t> floats[] = {{1.1f, 55}, {0.3f, 15}, {2.7f, 135}, {22.2f, 1110}, {99.9f, 4995}};
+    for (auto [s, n] : floats) EXPECT_EQ(Time::StepsFor(s), n) << s;
+    EXPECT_EQ(Time::StepsFor(3), 150);
+}
+
+}  // namespace

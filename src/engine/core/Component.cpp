@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -48,6 +49,11 @@ void Component::SendMessage(std::string_view name, const Arg& arg) const {
 
 void Component::Invoke(std::string_view name, float delay) { World::Get().Invoke(this, name, delay, -1.0); }
 void Component::InvokeRepeating(std::string_view name, float delay, float rate) {
+    // A rate of zero would call every frame as often as the catch-up allows: refuse it.
+    if (!(rate > 0.0f)) {
+        Debug::LogError("InvokeRepeating \"" + std::string(name) + "\" needs a rate above zero");
+        return;
+    }
     World::Get().Invoke(this, name, delay, rate);
 }
 void Component::CancelInvoke(std::string_view name) { World::Get().CancelInvoke(this, name); }

@@ -105,7 +105,9 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    bool pendingDestroy_ = false;
     bool startQueued_ = false;
+    bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet: keeps the pair balanced
     uint32_t hookMask_ = 0;
     uint64_t creationSeq_ = 0;
 };

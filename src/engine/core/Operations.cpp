@@ -2,12 +2,19 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
 int ArgToInt(const Arg& a) {
     if (auto* i = std::get_if<int>(&a)) return *i;
-    if (auto* f = std::get_if<float>(&a)) return std::isfinite(*f) ? static_cast<int>(*f) : 0;
+    if (auto* f = std::get_if<float>(&a)) {
+        if (!std::isfinite(*f)) return 0;
+        // Out of range the cast is undefined: saturate instead.
+        if (*f >= 2147483647.0f) return std::numeric_limits<int>::max();
+        if (*f <= -2147483648.0f) return std::numeric_limits<int>::min();
+        return static_cast<int>(*f);
+    }
     if (auto* b = std::get_if<bool>(&a)) return *b ? 1 : 0;
     if (auto* s = std::get_if<std::string>(&a)) {
         int v = 0;

@@ -40,14 +40,24 @@ public:
     // A copy is a new object with a handle of its own.
     Object(const Object&) : Object() {}
     Object& operator=(const Object&) { return *this; }
-    virtual ~Object() { ObjectRegistry::Unregister(slot_); }
+    virtual ~Object() {
+        if (!released_) ObjectRegistry::Unregister(slot_);
+    }
 
     uint32_t slot() const { return slot_; }
     uint32_t generation() const { return generation_; }
+    // Every handle to this object reads empty from now on, though its memory is freed later
+    // (an object destroyed in the middle of a frame stays readable by the code walking it).
+    void ReleaseHandles() {
+        if (released_) return;
+        released_ = true;
+        ObjectRegistry::Unregister(slot_);
+    }
 
 private:
     uint32_t slot_;
     uint32_t generation_;
+    bool released_ = false;
 };
 
 class RefBase;

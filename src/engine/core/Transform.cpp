@@ -79,6 +79,8 @@ void Transform::RemoveChild(Transform* c) {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (newParent && newParent->IsChildOf(this)) return;  // would make a cycle
+    // Joining (or leaving) an object that is being destroyed would leave a pointer into freed memory.
+    if (gameObject()->isDestroyed() || (newParent && newParent->gameObject()->isDestroyed())) return;
     Vector3 wp = position();
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();

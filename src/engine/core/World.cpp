@@ -27,6 +27,10 @@ void World::Reset() {
     w.objects_.clear();
     w.roots_.clear();
     w.ordered_.clear();
+    w.orderedDirty_ = false;
+    w.phaseDepth_ = 0;
+    w.addedInPhase_.clear();
+    w.objectsDestroyed_ = w.componentsDestroyed_ = false;
     w.startQueue_.clear();
     w.awakeQueue_.clear();
     w.buildDepth_ = 0;
@@ -41,6 +45,7 @@ void World::Reset() {
     w.activeScene_.clear();
     w.pendingScene_.clear();
     w.sceneHandle_ = 1;
+    w.loading_ = false;
     w.templateRoot_.Reset();
     w.inFrame_ = false;
     Time::Reset();
@@ -51,6 +56,11 @@ void World::Reset() {
 // ---------------------------------------------------------------- objects
 
 GameObject* World::CreateObject(std::string name, Transform* parent) {
+    if (parent && parent->gameObject()->destroyed_) {
+        // A child of an object on its way out would be left pointing at freed memory.
+        Debug::LogWarning("\"" + name + "\" made under a destroyed object goes to the scene root");
+        parent = nullptr;
+    }
     auto* go = new GameObject(std::move(name));
     objects_.emplace_back(go);
     auto* t = new Transform();
@@ -114,18 +124,21 @@ void World::Destroy(Component* c) {
         Destroy(c->gameObject());
         return;
     }
+    if (c->pendingDestroy_) return;
+    c->pendingDestroy_ = true;
     componentDestroyQueue_.emplace_back(c);
 }
 
 void World::DestroyImmediate(GameObject* go) {
     if (!go || go->destroyed_) return;
+    // The caller may be deep inside a hook of this very object, a walk over the components or
+    // another destruction: freeing waits for the frame's end (or the next one, between frames).
     DestroyNow(go);
-    CompactComponents();
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed_; }),
-                   objects_.end());
 }
 
 void World::CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
+    // Parts already being destroyed belong to the destruction that started on them.
+    if (go->destroyed_) return;
     out.push_back(go);
     for (Transform* c : go->transform_->children_) CollectSubtree(c->gameObject(), out);
 }
@@ -137,8 +150,7 @@ void World::DestroyNow(GameObject* go) {
     for (GameObject* g : subtree) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
-            if (c->destroyed_) continue;
-            if (c->awoken_ && c->enabled_ && g->activeInHierarchy_) c->OnDisable();
+            if (!c->destroyed_) DeliverDisable(c);
         }
     }
     for (GameObject* g : subtree) {
@@ -156,22 +168,28 @@ void World::DestroyNow(GameObject* go) {
     if (t->parent_) t->parent_->RemoveChild(t);
     else RemoveRoot(t);
     t->parent_ = nullptr;
+    for (GameObject* g : subtree) {
+        for (auto& c : g->components_) c->ReleaseHandles();
+        g->ReleaseHandles();
+    }
     orderedDirty_ = true;
+    objectsDestroyed_ = true;
 }
 
 void World::DestroyComponentNow(Component* c) {
     if (c->destroyed_) return;
-    GameObject* g = c->gameObject_;
-    if (c->awoken_ && c->enabled_ && g->activeInHierarchy_) c->OnDisable();
+    DeliverDisable(c);
     c->destroyed_ = true;
     if (c->awoken_) c->OnDestroy();
     CancelInvokeAll(c);
     StopRoutinesOf(c);
+    c->ReleaseHandles();
     orderedDirty_ = true;
+    componentsDestroyed_ = true;
 }
 
 void World::CompactComponents() {
-    if (!orderedDirty_) return;
+    if (!orderedDirty_ || phaseDepth_ > 0) return;
     ordered_.erase(std::remove_if(ordered_.begin(), ordered_.end(), [](Component* c) { return c->destroyed_; }),
                    ordered_.end());
     orderedDirty_ = false;
@@ -197,21 +215,22 @@ void World::ProcessDestroys() {
         for (auto& r : objs)
             if (GameObject* g = r.get(); g && !g->destroyed_) DestroyNow(g);
     }
+    // Nothing is freed while a phase still walks the component list.
+    if (phaseDepth_ > 0) return;
     CompactComponents();
-    bool anyObject = false;
-    for (auto& o : objects_)
-        if (o->destroyed_) {
-            anyObject = true;
-            break;
-        }
-    if (anyObject)
+    if (objectsDestroyed_) {
+        objectsDestroyed_ = false;
         objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed_; }),
                        objects_.end());
+    }
     // Components removed on their own: drop them from their objects.
-    for (auto& o : objects_) {
-        auto& cs = o->components_;
-        if (std::any_of(cs.begin(), cs.end(), [](auto& c) { return c->destroyed_; }))
-            cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->destroyed_; }), cs.end());
+    if (componentsDestroyed_) {
+        componentsDestroyed_ = false;
+        for (auto& o : objects_) {
+            auto& cs = o->components_;
+            if (std::any_of(cs.begin(), cs.end(), [](auto& c) { return c->destroyed_; }))
+                cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->destroyed_; }), cs.end());
+        }
     }
 }
 
@@ -297,14 +316,38 @@ GameObject* World::Instantiate(const GameObject* original, Vector3 position, Qua
 void World::OnComponentAdded(Component* c) {
     c->creationSeq_ = nextSeq_++;
     c->hookMask_ = c->HookMask();
+    if (phaseDepth_ > 0) addedInPhase_.push_back(c);
+    else InsertOrdered(c);
+    if (!c->gameObject_->activeInHierarchy_) return;
+    if (buildDepth_ > 0) awakeQueue_.emplace_back(c);
+    else Awaken(c);
+}
+
+void World::InsertOrdered(Component* c) {
     int order = c->ExecutionOrder();
     auto pos = std::upper_bound(ordered_.begin(), ordered_.end(), order,
                                 [](int o, Component* x) { return o < x->ExecutionOrder(); });
     if (pos == ordered_.end()) ordered_.push_back(c);
     else ordered_.insert(pos, c);
-    if (!c->gameObject_->activeInHierarchy_) return;
-    if (buildDepth_ > 0) awakeQueue_.emplace_back(c);
-    else Awaken(c);
+}
+
+void World::MergeAddedInPhase() {
+    if (phaseDepth_ > 0 || addedInPhase_.empty()) return;
+    std::vector<Component*> added = std::move(addedInPhase_);
+    addedInPhase_.clear();
+    for (Component* c : added) InsertOrdered(c);
+}
+
+void World::DeliverEnable(Component* c) {
+    if (c->enableDelivered_) return;
+    c->enableDelivered_ = true;
+    c->OnEnable();
+}
+
+void World::DeliverDisable(Component* c) {
+    if (!c->enableDelivered_) return;
+    c->enableDelivered_ = false;
+    c->OnDisable();
 }
 
 void World::Awaken(Component* c) {
@@ -316,7 +359,7 @@ void World::Awaken(Component* c) {
         if (c->destroyed_ || g->destroyed_) return;
     }
     if (c->enabled_ && g->activeInHierarchy_) {
-        c->OnEnable();
+        DeliverEnable(c);
         if (!c->started_ && !c->startQueued_ && !c->destroyed_) {
             c->startQueued_ = true;
             startQueue_.emplace_back(c);
@@ -324,16 +367,32 @@ void World::Awaken(Component* c) {
     }
 }
 
+namespace {
+// Lower execution orders first; equal orders keep their creation order.
+void SortByExecutionOrder(std::vector<Ref<Component>>& batch) {
+    bool mixed = false;
+    for (auto& r : batch)
+        if (Component* c = r.get(); c && c->ExecutionOrder() != 0) mixed = true;
+    if (!mixed) return;
+    std::stable_sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+        return (a ? a->ExecutionOrder() : 0) < (b ? b->ExecutionOrder() : 0);
+    });
+}
+}  // namespace
+
 void World::BeginBuild() { ++buildDepth_; }
 
 void World::EndBuild() {
     if (buildDepth_ == 0 || --buildDepth_ > 0) return;
-    // Creation steps may build more; those run in this same pass, after the ones queued first.
-    for (size_t i = 0; i < awakeQueue_.size(); ++i) {
-        Component* c = awakeQueue_[i].get();
+    // A creation step may copy or build more; that build wakes its own objects when it ends,
+    // inside the step that made it, and never reaches into the rest of this batch.
+    std::vector<Ref<Component>> batch = std::move(awakeQueue_);
+    awakeQueue_.clear();
+    SortByExecutionOrder(batch);
+    for (auto& r : batch) {
+        Component* c = r.get();
         if (c && c->gameObject_->activeInHierarchy_ && !c->awoken_) Awaken(c);
     }
-    awakeQueue_.clear();
 }
 
 void World::RefreshActive(GameObject* go, bool parentActive, std::vector<GameObject*>& changed) {
@@ -352,17 +411,17 @@ void World::OnActiveChanged(GameObject* go, bool) {
     RefreshActive(go, parentActive, changed);
     for (GameObject* g : changed) {
         if (g->destroyed_) continue;
-        bool active = g->activeInHierarchy_;
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
             if (c->destroyed_ || c == g->transform_) continue;
-            if (active) {
-                if (g->activeInHierarchy_ != active) break;  // a hook switched it again
+            // Read again for each component: a hook may have switched the object back, and the
+            // balanced OnEnable/OnDisable pair follows wherever it ends up.
+            if (g->activeInHierarchy_) {
                 if (buildDepth_ > 0 && !c->awoken_) awakeQueue_.emplace_back(c);
                 else Awaken(c);
             } else {
                 StopRoutinesOf(c);
-                if (c->awoken_ && c->enabled_) c->OnDisable();
+                DeliverDisable(c);
             }
         }
     }
@@ -372,13 +431,13 @@ void World::OnComponentEnabledChanged(Component* c) {
     GameObject* g = c->gameObject_;
     if (!g->activeInHierarchy_ || c->destroyed_ || !c->awoken_) return;
     if (c->enabled_) {
-        c->OnEnable();
-        if (!c->started_ && !c->startQueued_) {
+        DeliverEnable(c);
+        if (!c->started_ && !c->startQueued_ && !c->destroyed_) {
             c->startQueued_ = true;
             startQueue_.emplace_back(c);
         }
     } else {
-        c->OnDisable();
+        DeliverDisable(c);
     }
 }
 
@@ -386,11 +445,14 @@ void World::FlushStarts() {
     if (startQueue_.empty()) return;
     std::vector<Ref<Component>> queue = std::move(startQueue_);
     startQueue_.clear();
+    SortByExecutionOrder(queue);
     for (auto& r : queue) {
         Component* c = r.get();
         if (!c) continue;
         c->startQueued_ = false;
         if (c->started_ || c->destroyed_) continue;
+        // Already on its way out (a second singleton removing itself in Awake): it never starts.
+        if (c->pendingDestroy_ || c->gameObject_->pendingDestroy_) continue;
         if (c->isActiveAndEnabled()) {
             c->started_ = true;
             c->Start();
@@ -401,8 +463,9 @@ void World::FlushStarts() {
 
 void World::RunPhase(uint32_t hook) {
     FlushStarts();
+    ++phaseDepth_;
     const size_t n = ordered_.size();
-    for (size_t i = 0; i < n && i < ordered_.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         Component* c = ordered_[i];
         if (!(c->hookMask_ & hook) || !c->started_ || !c->enabled_ || c->destroyed_) continue;
         if (!c->gameObject_->activeInHierarchy_) continue;
@@ -413,14 +476,19 @@ void World::RunPhase(uint32_t hook) {
             default: break;
         }
     }
+    --phaseDepth_;
+    MergeAddedInPhase();
 }
 
 void World::BroadcastApplicationPause(bool paused) {
+    ++phaseDepth_;
     const size_t n = ordered_.size();
-    for (size_t i = 0; i < n && i < ordered_.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         Component* c = ordered_[i];
         if (c->awoken_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) c->OnApplicationPause(paused);
     }
+    --phaseDepth_;
+    MergeAddedInPhase();
 }
 
 // ---------------------------------------------------------------- scenes
@@ -432,12 +500,9 @@ void World::LoadScene(const std::string& name) {
         Debug::LogError("no scene named \"" + name + "\"");
         return;
     }
+    // Between frames the caller may be a scripted press still inside the page being replaced,
+    // so the load always waits for a frame's end.
     pendingScene_ = name;
-    if (!inFrame_) {
-        std::string n = std::move(pendingScene_);
-        pendingScene_.clear();
-        DoSceneLoad(n);
-    }
 }
 
 void World::LoadSceneNow(const std::string& name) {
@@ -445,22 +510,37 @@ void World::LoadSceneNow(const std::string& name) {
         Debug::LogError("no scene named \"" + name + "\"");
         return;
     }
+    if (inFrame_ || loading_ || phaseDepth_ > 0) {
+        pendingScene_ = name;
+        return;
+    }
+    pendingScene_.clear();
     DoSceneLoad(name);
 }
 
 void World::DoSceneLoad(const std::string& name) {
-    std::vector<Transform*> roots = roots_;
-    for (Transform* r : roots) {
-        GameObject* g = r->gameObject();
-        if (!g->destroyed_ && g->scene_ != 0) DestroyNow(g);
+    // What an unloading object makes in its OnDisable or OnDestroy goes with its scene.
+    for (int round = 0; round < 16; ++round) {
+        bool any = false;
+        std::vector<Transform*> roots = roots_;
+        for (Transform* r : roots) {
+            GameObject* g = r->gameObject();
+            if (!g->destroyed_ && g->scene_ != 0) {
+                DestroyNow(g);
+                any = true;
+            }
+        }
+        if (!any) break;
     }
     ProcessDestroys();
     ++sceneHandle_;
     activeScene_ = name;
     auto builder = scenes_[name];  // a copy: the builder may register scenes
+    loading_ = true;
     BeginBuild();
     builder();
     EndBuild();
+    loading_ = false;
 }
 
 // ---------------------------------------------------------------- the frame
@@ -656,7 +736,25 @@ void World::ResumeRoutines(WaitKind phase) {
                 case WaitKind::NextFrame: ready = frame > w.frame; break;
                 case WaitKind::Seconds: ready = now + 1e-9 >= w.until; break;
                 case WaitKind::Realtime: ready = real + 1e-9 >= w.until; break;
-                case WaitKind::Until: ready = !w.predicate || w.predicate(); break;
+                case WaitKind::Until: {
+                    // The predicate is game code: it may stop this very routine, which must not
+                    // free the frame holding the predicate while it runs.
+                    if (!w.predicate) {
+                        ready = true;
+                        break;
+                    }
+                    e.running = true;
+                    bool result = w.predicate();
+                    RoutineEntry& again = routines_[i];
+                    again.running = false;
+                    if (again.stopRequested) {
+                        again.handle.destroy();
+                        again.handle = {};
+                        continue;
+                    }
+                    ready = result;
+                    break;
+                }
                 case WaitKind::Routine: ready = !IsRoutineRunning(w.routine); break;
                 case WaitKind::FixedStep: break;
             }

@@ -27,6 +27,7 @@ public:
     // Destroyed at the end of the frame (after `delay` seconds of game time when given).
     void Destroy(GameObject* go, float delay = 0.0f);
     void Destroy(Component* c);
+    // Runs the destruction hooks and empties every handle now; the memory goes at the frame's end.
     void DestroyImmediate(GameObject* go);
     // Copies a subtree: every component's fields, handles inside the subtree pointing into the copy.
     GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
@@ -43,12 +44,13 @@ public:
     using SceneBuilder = std::function<void()>;
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const { return scenes_.count(name) != 0; }
-    // Requested now, carried out at the end of the frame.
+    // Requested now, carried out at the end of this frame (or of the next, when asked between
+    // frames); the last request of a frame wins.
     void LoadScene(const std::string& name);
     const std::string& activeScene() const { return activeScene_; }
     uint32_t activeSceneHandle() const { return sceneHandle_; }
     bool sceneLoadPending() const { return !pendingScene_.empty(); }
-    // Load at once (program start and tests).
+    // Load at once (program start and tests); inside a frame or a scene builder it waits like LoadScene.
     void LoadSceneNow(const std::string& name);
     // While building, creation steps wait until the build ends, so a builder can set fields first.
     void BeginBuild();
@@ -107,6 +109,10 @@ private:
     };
 
     void Awaken(Component* c);
+    void DeliverEnable(Component* c);
+    void DeliverDisable(Component* c);
+    void InsertOrdered(Component* c);
+    void MergeAddedInPhase();
     void ActivateSubtree(GameObject* go);
     void DeactivateSubtree(GameObject* go);
     void RefreshActive(GameObject* go, bool parentActive, std::vector<GameObject*>& changed);
@@ -131,6 +137,12 @@ private:
     std::vector<Transform*> roots_;
     std::vector<Component*> ordered_;  // by execution order, then creation
     bool orderedDirty_ = false;
+    // While a phase walks `ordered_`, new components wait here, so the walk neither repeats nor
+    // skips anyone.
+    int phaseDepth_ = 0;
+    std::vector<Component*> addedInPhase_;
+    bool objectsDestroyed_ = false;     // some object waits to be freed
+    bool componentsDestroyed_ = false;  // some component destroyed on its own waits to be freed
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Component>> awakeQueue_;  // during a build
     int buildDepth_ = 0;
@@ -153,6 +165,7 @@ private:
     std::string activeScene_;
     std::string pendingScene_;
     uint32_t sceneHandle_ = 1;
+    bool loading_ = false;  // a scene builder is running
     Ref<GameObject> templateRoot_;
 
     std::vector<FixedStepHook> fixedHooks_;

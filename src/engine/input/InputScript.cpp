@@ -1,5 +1,6 @@
 #include "engine/input/InputScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -54,6 +55,7 @@ bool InputScript::Parse(std::string_view text, std::string* error) {
     actions_.clear();
     next_ = 0;
     active_.clear();
+    waiting_.clear();
     std::istringstream in{std::string(text)};
     std::string raw;
     int lineNo = 0;
@@ -129,7 +131,54 @@ bool InputScript::Parse(std::string_view text, std::string* error) {
     return true;
 }
 
+bool InputScript::KeyHeld(KeyCode k) const {
+    for (const Active& act : active_)
+        if ((act.action.kind == Action::Kind::Key || act.action.kind == Action::Kind::Hold) &&
+            KeyFromName(act.action.name) == k)
+            return true;
+    return false;
+}
+
+void InputScript::Start(const Action& a, double now) {
+    switch (a.kind) {
+        case Action::Kind::Press:
+            if (!Press() || !Press()(a.name))
+                Debug::LogWarning("script line " + std::to_string(a.line) + ": no active button calls \"" + a.name +
+                                  "\"");
+            break;
+        case Action::Kind::Tap:
+        case Action::Kind::Drag:
+        case Action::Kind::Swipe: {
+            // Lines at the same time, or a tap during a drag, are separate fingers: sharing one
+            // would end the other action early.
+            int pointer = kScriptPointer;
+            while (std::any_of(active_.begin(), active_.end(), [pointer](const Active& act) {
+                return act.pointer == pointer;
+            }))
+                ++pointer;
+            Input::PointerDown(pointer, ToScreen(a.from));
+            active_.push_back({a, now, true, pointer});
+            break;
+        }
+        case Action::Kind::Key:
+        case Action::Kind::Hold:
+            // A key cannot go down twice at once: this press follows when the last one lets go.
+            if (KeyHeld(KeyFromName(a.name))) {
+                waiting_.push_back(a);
+                break;
+            }
+            Input::KeyDown(KeyFromName(a.name));
+            active_.push_back({a, now, true, 0});
+            break;
+        case Action::Kind::Quit:
+            Application::Quit();
+            break;
+    }
+}
+
 void InputScript::Play(double now) {
+    // Frame times are sums of a fixed step, a hair off the exact value: ends are compared with slack.
+    constexpr double kSlack = 1e-9;
     // Continue what is under way: drags move, taps and keys go up a frame after going down.
     for (size_t i = 0; i < active_.size();) {
         Active& act = active_[i];
@@ -137,19 +186,19 @@ void InputScript::Play(double now) {
         bool done = false;
         switch (a.kind) {
             case Action::Kind::Tap:
-                Input::PointerUp(kScriptPointer, ToScreen(a.to));
+                Input::PointerUp(act.pointer, ToScreen(a.to));
                 done = true;
                 break;
             case Action::Kind::Drag:
             case Action::Kind::Swipe: {
-                double t = a.seconds > 0 ? (now - act.start) / a.seconds : 1.0;
+                double t = a.seconds > 0 ? (now - act.start + kSlack) / a.seconds : 1.0;
                 if (t >= 1.0) {
-                    Input::PointerMove(kScriptPointer, ToScreen(a.to));
-                    Input::PointerUp(kScriptPointer, ToScreen(a.to));
+                    Input::PointerMove(act.pointer, ToScreen(a.to));
+                    Input::PointerUp(act.pointer, ToScreen(a.to));
                     done = true;
                 } else {
                     Vector2 p = a.from + (a.to - a.from) * static_cast<float>(t);
-                    Input::PointerMove(kScriptPointer, ToScreen(p));
+                    Input::PointerMove(act.pointer, ToScreen(p));
                 }
                 break;
             }
@@ -158,7 +207,7 @@ void InputScript::Play(double now) {
                 done = true;
                 break;
             case Action::Kind::Hold:
-                if (now - act.start >= a.seconds) {
+                if (now - act.start + kSlack >= a.seconds) {
                     Input::KeyUp(KeyFromName(a.name));
                     done = true;
                 }
@@ -169,30 +218,11 @@ void InputScript::Play(double now) {
         if (done) active_.erase(active_.begin() + static_cast<long>(i));
         else ++i;
     }
-    while (next_ < actions_.size() && actions_[next_].time <= now + 1e-9) {
-        const Action& a = actions_[next_++];
-        switch (a.kind) {
-            case Action::Kind::Press:
-                if (!Press() || !Press()(a.name))
-                    Debug::LogWarning("script line " + std::to_string(a.line) + ": no active button calls \"" +
-                                      a.name + "\"");
-                break;
-            case Action::Kind::Tap:
-            case Action::Kind::Drag:
-            case Action::Kind::Swipe:
-                Input::PointerDown(kScriptPointer, ToScreen(a.from));
-                active_.push_back({a, now, true});
-                break;
-            case Action::Kind::Key:
-            case Action::Kind::Hold:
-                Input::KeyDown(KeyFromName(a.name));
-                active_.push_back({a, now, true});
-                break;
-            case Action::Kind::Quit:
-                Application::Quit();
-                break;
-        }
-    }
+    // Presses that waited for their key, in their order.
+    std::vector<Action> waiting = std::move(waiting_);
+    waiting_.clear();
+    for (const Action& a : waiting) Start(a, now);
+    while (next_ < actions_.size() && actions_[next_].time <= now + kSlack) Start(actions_[next_++], now);
 }
 
 }  // namespace engine

@@ -31,7 +31,7 @@ public:
 
     // Feeds the input due at real time `now` (call once a frame, after Input::BeginFrame).
     void Play(double now);
-    bool finished() const { return next_ >= actions_.size() && active_.empty(); }
+    bool finished() const { return next_ >= actions_.size() && active_.empty() && waiting_.empty(); }
 
     // How a "press" reaches the UI, and how canvas positions become screen pixels.
     using PressHandler = std::function<bool(std::string_view operation)>;
@@ -45,10 +45,14 @@ private:
         Action action;
         double start;
         bool downSent = false;
+        int pointer = 0;  // pointer actions: each one under way has a finger of its own
     };
+    void Start(const Action& a, double now);
+    bool KeyHeld(KeyCode k) const;
     std::vector<Action> actions_;
     size_t next_ = 0;
     std::vector<Active> active_;
+    std::vector<Action> waiting_;  // key actions on a key the script still holds
     static constexpr int kScriptPointer = 90;
 };
 

@@ -2,6 +2,7 @@
 // Step counts are computed from integers so that s seconds are exactly ceil(s * 50) steps.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 
 namespace engine {
@@ -12,9 +13,10 @@ public:
     static constexpr float fixedDeltaTime() { return 1.0f / kStepsPerSecond; }
     static constexpr double kMaxFrameTime = 0.1;
 
-    static float deltaTime() { return static_cast<float>(state().delta); }
+    // Inside a fixed step (FixedUpdate, the physics step and its callbacks) the frame time is the step.
+    static float deltaTime() { return state().inFixedStep ? fixedDeltaTime() : static_cast<float>(state().delta); }
     static float unscaledDeltaTime() { return static_cast<float>(state().unscaledDelta); }
-    static float time() { return static_cast<float>(state().time); }
+    static float time() { return state().inFixedStep ? fixedTime() : static_cast<float>(state().time); }
     static double timeAsDouble() { return state().time; }
     static float unscaledTime() { return static_cast<float>(state().realTime); }
     static float realtimeSinceStartup() { return static_cast<float>(state().realTime); }
@@ -29,6 +31,12 @@ public:
 
     // The number of fixed steps in a duration: ceil(s * 50) without drift (3 s is 150).
     static int64_t StepsFor(double seconds);
+    // A duration kept in a float counts as the decimal it was written as (1.1f is 55 steps, not 56).
+    static int64_t StepsFor(float seconds);
+    template <std::integral I>
+    static int64_t StepsFor(I seconds) {
+        return StepsFor(static_cast<double>(seconds));
+    }
 
     struct State {
         double delta = 0, unscaledDelta = 0;
