@@ -1,0 +1,90 @@
+// Start-up and per-change costs of the game's media: synthesising every sound clip (done once
+// at start-up, goal well under 100 ms) and rasterising a two-line label in a Latin, an Arabic
+// and a CJK font, both cold (a text never drawn before: a Pango layout and a cairo pass) and
+// cached (the same text again: a key and a cache look-up).
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "content/LanguageFonts.h"
+#include "content/Sounds.h"
+#include "engine/ui/text/TextLayout.h"
+
+namespace {
+
+using namespace engine;
+
+void BM_SoundsBuild(benchmark::State& state) {
+    size_t clips = 0, samples = 0;
+    for (auto _ : state) {
+        Sounds::ClipMap map = Sounds::Build();
+        benchmark::DoNotOptimize(map);
+        clips = map.size();
+        samples = 0;
+        for (const auto& [key, clip] : map) samples += clip ? clip->samples.size() : 0;
+    }
+    state.counters["clips"] = static_cast<double>(clips);
+    state.counters["samples"] = static_cast<double>(samples);
+}
+BENCHMARK(BM_SoundsBuild)->Unit(benchmark::kMillisecond);
+
+// Running text as a menu shows it: 24 canvas units at the 540 x 960 scale (1.125), wrapped in a
+// 432 x 96 pixel box.
+constexpr int kBoxW = 432, kBoxH = 96;
+
+struct Script {
+    const char* text;
+    int language;  // index into the interface fonts
+};
+const Script kLatin{"Run as far as you can and pick up every coin on the way!", 0};
+const Script kArabic{"اركض لأبعد مسافة ممكنة واجمع كل العملات في الطريق!", 6};
+const Script kCjk{"尽可能跑得更远，沿途收集所有的金币！", 9};
+
+TextStyle StyleFor(const Script& s) {
+    static const std::vector<FontPtr> fonts = LanguageFonts::FontsB();
+    TextStyle st;
+    st.font = fonts[static_cast<size_t>(s.language)];
+    st.pixelSize = 24.0f * 1.125f;
+    st.align = TextAlign::MiddleCenter;
+    st.wrapWidth = static_cast<float>(kBoxW);
+    return st;
+}
+
+void BM_RasterizeCold(benchmark::State& state, Script script) {
+    TextStyle st = StyleFor(script);
+    std::string base = script.text;
+    TextLayout::Rasterize(base, st, kBoxW, kBoxH);  // fonts loaded before timing
+    long n = 0;
+    std::string text;
+    for (auto _ : state) {
+        text = base;
+        text += ' ';
+        text += std::to_string(++n);
+        TexturePtr t = TextLayout::Rasterize(text, st, kBoxW, kBoxH);
+        benchmark::DoNotOptimize(t.get());
+    }
+    state.counters["cache"] = static_cast<double>(TextLayout::cacheSize());
+}
+BENCHMARK_CAPTURE(BM_RasterizeCold, latin, kLatin)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RasterizeCold, arabic, kArabic)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RasterizeCold, cjk, kCjk)->Unit(benchmark::kMicrosecond);
+
+void BM_RasterizeCached(benchmark::State& state, Script script) {
+    TextStyle st = StyleFor(script);
+    std::string text = script.text;
+    TexturePtr first = TextLayout::Rasterize(text, st, kBoxW, kBoxH);
+    for (auto _ : state) {
+        TexturePtr t = TextLayout::Rasterize(text, st, kBoxW, kBoxH);
+        benchmark::DoNotOptimize(t.get());
+    }
+    if (TextLayout::Rasterize(text, st, kBoxW, kBoxH) != first) state.SkipWithError("the cache missed");
+}
+BENCHMARK_CAPTURE(BM_RasterizeCached, latin, kLatin)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RasterizeCached, arabic, kArabic)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RasterizeCached, cjk, kCjk)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
