@@ -143,6 +143,7 @@ void BM_RenderFrame500(benchmark::State& state) {
     state.counters["objects"] = backend->stats().instances;
     state.counters["culled"] = backend->stats().culled;
     state.counters["ui_batches"] = backend->stats().uiBatches;
+    state.counters["ui_draws"] = backend->stats().uiDrawCalls;
     state.SetLabel(backend->rendererName());
     World::Reset();
 }

@@ -394,6 +394,47 @@ TEST_F(GlRender, ABadWindowSizeIsRefusedWithAReason) {
     other.RenderFrame();  // harmless without a window
 }
 
+TEST_F(GlRender, UiPicturesShareOneTextureAndStillShowTheirOwnPixels) {
+    GameObject* canvasGo = GameObject::Create("Canvas");
+    canvasGo->AddComponent<RectTransform>();
+    canvasGo->AddComponent<Canvas>();
+    // Twenty pictures, each of one colour; big enough that the shared texture fills up and starts
+    // over within the frame, and one too tall for it at all.
+    std::vector<Color> colours;
+    for (int i = 0; i < 20; ++i) {
+        auto tex = std::make_shared<Texture>();
+        tex->width = 500;
+        tex->height = i == 7 ? 700 : 500;
+        uint8_t r = static_cast<uint8_t>(40 + i * 10), g = static_cast<uint8_t>(250 - i * 12),
+                b = static_cast<uint8_t>(i % 2 ? 200 : 30);
+        for (int k = 0; k < tex->width * tex->height; ++k) tex->rgba.insert(tex->rgba.end(), {r, g, b, 255});
+        auto sprite = std::make_shared<Sprite>();
+        sprite->texture = tex;
+        GameObject* go = GameObject::Create("Picture", canvasGo->transform());
+        auto* rt = go->AddComponent<RectTransform>();
+        rt->sizeDelta = {40, 40};
+        rt->anchoredPosition = {static_cast<float>(i % 5) * 80.0f - 160.0f,
+                                static_cast<float>(i / 5) * 80.0f - 120.0f};
+        go->AddComponent<Image>()->sprite = sprite;
+        colours.push_back(Color::FromRGBA8(r, g, b));
+    }
+    int resetsBefore = backend_->stats().uiAtlasResets;
+    Draw();
+    EXPECT_GT(backend_->stats().uiAtlasResets, resetsBefore);
+    for (int i = 0; i < 20; ++i) {
+        // Canvas units (y up from the centre) to pixels at 1.125 pixels a unit.
+        int x = 270 + static_cast<int>((static_cast<float>(i % 5) * 80.0f - 160.0f) * 1.125f);
+        int y = 480 - static_cast<int>((static_cast<float>(i / 5) * 80.0f - 120.0f) * 1.125f);
+        Rgb c = At(x, y);
+        EXPECT_NEAR(c.r, colours[i].r * 255, 2) << "picture " << i;
+        EXPECT_NEAR(c.g, colours[i].g * 255, 2) << "picture " << i;
+        EXPECT_NEAR(c.b, colours[i].b * 255, 2) << "picture " << i;
+    }
+    EXPECT_EQ(backend_->stats().uiBatches, 20);
+    EXPECT_LT(backend_->stats().uiDrawCalls, 20) << "pictures in the shared texture draw together";
+    UiSystem::Reset();
+}
+
 TEST_F(GlRender, UiClipRectanglesCutWhatSpillsOut) {
     GameObject* canvasGo = GameObject::Create("Canvas");
     canvasGo->AddComponent<RectTransform>();

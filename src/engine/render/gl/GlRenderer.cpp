@@ -317,6 +317,10 @@ bool GlRenderer::Init(std::string* error) {
     glSamplerParameteri(clampSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glSamplerParameteri(clampSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 
+    if (!atlas_.Init()) {
+        if (error) *error = "could not make the interface texture";
+        return false;
+    }
     for (GLuint p : {meshProgram_, particleProgram_, skyProgram_, uiProgram_}) {
         glUseProgram(p);
         glUniform1i(U(p, "uTex"), 0);
@@ -350,6 +354,7 @@ void GlRenderer::Shutdown() {
         if (*v) glDeleteVertexArrays(1, v);
         *v = 0;
     }
+    atlas_.Shutdown();
     if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
     whiteTexture_ = 0;
     for (GLuint* s : {&repeatSampler_, &clampSampler_}) {
@@ -455,6 +460,7 @@ uint32_t GlRenderer::TextureFor(const TexturePtr& texture) {
 }
 
 void GlRenderer::FreeExpired() {
+    atlas_.Sweep();
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (it->second.owner.expired()) {
             glDeleteVertexArrays(1, &it->second.vao);
@@ -487,11 +493,8 @@ void GlRenderer::Draw(int width, int height) {
 
     // The UI is gathered first and its pictures uploaded before any 3D work is queued: with
     // software GL a texture upload behind queued drawing stalls until that drawing is done.
-#if ER_RENDER_HAS_UI
-    ui_.Clear();
-    UiSystem::BuildDrawList(ui_, width, height);
-#endif
-    for (const UiBatch& b : ui_.batches) TextureFor(b.texture);
+    PrepareUi(width, height);
+    stats_.uiAtlasResets = atlas_.resets();
 
     Camera::AllEnabled(cameras_);
     for (Camera* c : cameras_) DrawCamera(*c);
@@ -706,18 +709,86 @@ void GlRenderer::DrawSky(const Camera& camera) {
     ++stats_.drawCalls;
 }
 
+void GlRenderer::PrepareUi(int width, int height) {
+#if ER_RENDER_HAS_UI
+    ui_.Clear();
+    UiSystem::BuildDrawList(ui_, width, height);
+#else
+    (void)width;
+    (void)height;
+#endif
+    uiDraws_.clear();
+    if (ui_.batches.empty()) return;
+    const size_t vertexCount = ui_.vertices.size();
+    // Batches that point outside their own list would make GL read out of bounds: skip them.
+    for (const UiBatch& b : ui_.batches) {
+        UiDraw d;
+        d.skip = b.indexCount == 0 || static_cast<size_t>(b.firstIndex) + b.indexCount > ui_.indices.size();
+        for (uint32_t k = b.firstIndex; !d.skip && k < b.firstIndex + b.indexCount; ++k)
+            if (ui_.indices[k] >= vertexCount) d.skip = true;
+        uiDraws_.push_back(d);
+    }
+
+    // Place every picture of this frame; when the atlas fills up, start it over once and place
+    // them all again, and let whatever still does not fit draw from its own texture.
+    uiVertices_.assign(ui_.vertices.begin(), ui_.vertices.end());
+    uiRemapped_.assign(vertexCount, 0);
+    float uvs[4];
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        bool full = false;
+        for (size_t i = 0; i < ui_.batches.size() && !full; ++i) {
+            const UiBatch& b = ui_.batches[i];
+            UiDraw& d = uiDraws_[i];
+            if (d.skip) continue;
+            d.texture = atlas_.texture();
+            if (!b.texture) continue;
+            if (GlUiAtlas::Accepts(*b.texture)) {
+                if (atlas_.Place(b.texture, uvs)) continue;
+                if (attempt == 0) {
+                    full = true;
+                    continue;
+                }
+            }
+            d.texture = TextureFor(b.texture);
+        }
+        if (!full) break;
+        atlas_.Reset();
+    }
+    // Atlas coordinates for the vertices of atlas batches (each vertex once, should batches share).
+    float white[2];
+    atlas_.WhiteUv(white);
+    for (size_t i = 0; i < ui_.batches.size(); ++i) {
+        const UiBatch& b = ui_.batches[i];
+        const UiDraw& d = uiDraws_[i];
+        if (d.skip || d.texture != atlas_.texture()) continue;
+        bool plain = !b.texture;
+        if (!plain && !atlas_.Place(b.texture, uvs)) continue;  // placed above: only looks up
+        for (uint32_t k = b.firstIndex; k < b.firstIndex + b.indexCount; ++k) {
+            uint32_t v = ui_.indices[k];
+            if (uiRemapped_[v]) continue;
+            uiRemapped_[v] = 1;
+            UiVertex& out = uiVertices_[v];
+            if (plain) {
+                out.u = white[0];
+                out.v = white[1];
+            } else {
+                out.u = uvs[0] + out.u * (uvs[2] - uvs[0]);
+                out.v = uvs[1] + out.v * (uvs[3] - uvs[1]);
+            }
+        }
+    }
+}
+
 void GlRenderer::DrawUi(int width, int height) {
-    if (ui_.batches.empty() || ui_.vertices.empty() || ui_.indices.empty()) return;
-    // A list that points past its own vertices would read outside the buffer: drop such batches.
-    size_t vertexCount = ui_.vertices.size();
+    if (uiDraws_.empty() || uiVertices_.empty()) return;
     GLuint p = uiProgram_;
     glUseProgram(p);
     glUniform2f(U(p, "uScreen"), static_cast<float>(std::max(width, 1)),
                 static_cast<float>(std::max(height, 1)));
     glBindVertexArray(uiVao_);
-    size_t vb = vertexCount * sizeof(UiVertex), ib = ui_.indices.size() * sizeof(uint32_t);
+    size_t vb = uiVertices_.size() * sizeof(UiVertex), ib = ui_.indices.size() * sizeof(uint32_t);
     uiVertexCapacity_ = Reserve(GL_ARRAY_BUFFER, uiVbo_, uiVertexCapacity_, vb);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vb), ui_.vertices.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vb), uiVertices_.data());
     uiIndexCapacity_ = Reserve(GL_ELEMENT_ARRAY_BUFFER, uiIbo_, uiIndexCapacity_, ib);
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ib), ui_.indices.data());
     glDisable(GL_DEPTH_TEST);
@@ -726,16 +797,26 @@ void GlRenderer::DrawUi(int width, int height) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, clampSampler_);
-    for (const UiBatch& b : ui_.batches) {
-        if (b.indexCount == 0 || static_cast<size_t>(b.firstIndex) + b.indexCount > ui_.indices.size())
+    GLuint bound = 0;
+    for (size_t i = 0; i < ui_.batches.size();) {
+        const UiBatch& b = ui_.batches[i];
+        const UiDraw& d = uiDraws_[i];
+        if (d.skip) {
+            ++i;
             continue;
-        bool inRange = true;
-        for (uint32_t k = b.firstIndex; k < b.firstIndex + b.indexCount; ++k)
-            if (ui_.indices[k] >= vertexCount) {
-                inRange = false;
+        }
+        // Following batches with the same texture and clip whose indices continue this one's
+        // go in the same draw call.
+        uint32_t count = b.indexCount;
+        size_t j = i + 1;
+        for (; j < ui_.batches.size(); ++j) {
+            const UiBatch& n = ui_.batches[j];
+            const UiDraw& nd = uiDraws_[j];
+            if (nd.skip || nd.texture != d.texture || n.clip != b.clip ||
+                (b.clip && !(n.clipRect == b.clipRect)) || n.firstIndex != b.firstIndex + count)
                 break;
-            }
-        if (!inRange) continue;
+            count += n.indexCount;
+        }
         if (b.clip) {
             // Clip rectangles come top-left based; GL's scissor counts from the bottom.
             int x = static_cast<int>(std::floor(b.clipRect.x));
@@ -747,11 +828,16 @@ void GlRenderer::DrawUi(int width, int height) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+        if (d.texture != bound) {
+            glBindTexture(GL_TEXTURE_2D, d.texture);
+            bound = d.texture;
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<size_t>(b.firstIndex) * sizeof(uint32_t)));
         ++stats_.drawCalls;
-        ++stats_.uiBatches;
+        ++stats_.uiDrawCalls;
+        stats_.uiBatches += static_cast<int>(j - i);
+        i = j;
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

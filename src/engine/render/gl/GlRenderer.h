@@ -13,6 +13,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/gl/GlUiAtlas.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
@@ -25,7 +26,9 @@ struct GlFrameStats {
     int instances = 0;
     int culled = 0;  // objects left out as wholly out of view
     int particles = 0;
-    int uiBatches = 0;
+    int uiBatches = 0;  // UI batches drawn (several may share one draw call)
+    int uiDrawCalls = 0;
+    int uiAtlasResets = 0;  // times the shared UI texture has filled up and started over, so far
 };
 
 class GlRenderer {
@@ -73,6 +76,7 @@ class GlRenderer {
     void SetSceneUniforms(uint32_t program);
     void DrawItems(const std::vector<DrawItem>& items, bool transparent);
     void DrawParticles();
+    void PrepareUi(int width, int height);
     void DrawUi(int width, int height);
 
     uint32_t meshProgram_ = 0, particleProgram_ = 0, skyProgram_ = 0, uiProgram_ = 0;
@@ -95,6 +99,15 @@ class GlRenderer {
     std::vector<ParticleVertex> particleVerts_;
     std::vector<Camera*> cameras_;
     UiDrawList ui_;
+    // Per UI batch: the texture it draws from and whether it is drawn at all.
+    struct UiDraw {
+        uint32_t texture = 0;
+        bool skip = false;
+    };
+    std::vector<UiDraw> uiDraws_;
+    std::vector<UiVertex> uiVertices_;  // the list's vertices with atlas coordinates
+    std::vector<uint8_t> uiRemapped_;
+    GlUiAtlas atlas_;
     std::vector<float> meshScratch_;
     GlFrameStats stats_;
 };
