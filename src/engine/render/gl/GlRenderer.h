@@ -1,6 +1,7 @@
-// Draws the world and the UI with OpenGL 3.3 core into the current context: the sky, opaque
-// batches (instanced by mesh and material), transparent items far to near, particles, then the
-// UI draw list. Meshes and textures are uploaded once and again only when their version changes;
+// Draws the world and the UI with OpenGL 3.3 core into the current context, per camera: opaque
+// batches (instanced by mesh and material), the sky behind them, transparent items far to near,
+// particles; then the UI draw list from one shared texture (GlUiAtlas) on top. Meshes and
+// textures are uploaded once and again only when their version changes;
 // GPU copies of assets that no longer exist are freed from time to time. Per-frame buffers are
 // kept and reused, so a settled scene draws without allocating.
 #pragma once
