@@ -334,6 +334,7 @@ TEST_F(LifeCycleEdgesTest, NothingJoinsAnObjectThatIsGoing) {
     dying->onDestroy = [other, &made](Hooked* self) {
         other->transform()->SetParent(self->transform());
         made = GameObject::Create("late", self->transform());
+        self->gameObject()->AddComponent<Hooked>()->id = "added";
     };
     Destroy(dying->gameObject());
     Frames(1);
@@ -342,6 +343,7 @@ TEST_F(LifeCycleEdgesTest, NothingJoinsAnObjectThatIsGoing) {
     ASSERT_TRUE(made);
     EXPECT_EQ(made->transform()->parent(), nullptr);
     Frames(1);
+    EXPECT_EQ(Count("added.Awake"), 0u);
 }
 
 }  // namespace

@@ -316,6 +316,12 @@ GameObject* World::Instantiate(const GameObject* original, Vector3 position, Qua
 void World::OnComponentAdded(Component* c) {
     c->creationSeq_ = nextSeq_++;
     c->hookMask_ = c->HookMask();
+    if (c->gameObject_->destroyed_) {
+        // Added from a destruction hook: it goes with its object, without ever running.
+        c->destroyed_ = true;
+        c->ReleaseHandles();
+        return;
+    }
     if (phaseDepth_ > 0) addedInPhase_.push_back(c);
     else InsertOrdered(c);
     if (!c->gameObject_->activeInHierarchy_) return;
