@@ -516,7 +516,7 @@ TEST_F(GlRender, WindowEventsBecomeEngineInputAndPauseNotices) {
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::LeftArrow));
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::W));
     const auto& events = Input::pointerEvents();
-    ASSERT_EQ(events.size(), 3u);
+    ASSERT_EQ(events.size(), 6u) << "three pointers down, then let go as focus went";
     EXPECT_EQ(events[0].pointerId, 0);
     EXPECT_EQ(events[0].position, (Vector2{10, 20}));
     EXPECT_EQ(events[1].pointerId, 1);
@@ -524,16 +524,40 @@ TEST_F(GlRender, WindowEventsBecomeEngineInputAndPauseNotices) {
     EXPECT_EQ(events[2].pointerId, 2);
     EXPECT_EQ(probe->calls, std::vector<bool>{true});
 
+    // Focus went away with the mouse and both fingers down: they are let go, or the next press
+    // would find its pointer still held.
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(events[3].type, PointerEvent::Type::Up);
+    EXPECT_EQ(events[3].position, (Vector2{10, 20}));
+
     e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
     SDL_PushEvent(&e);
     e = {};
-    e.type = SDL_FINGERUP;
-    e.tfinger.fingerId = 700;
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 900;
     SDL_PushEvent(&e);
     Input::BeginFrame();
     ASSERT_TRUE(backend_->PollEvents());
     EXPECT_EQ(probe->calls, (std::vector<bool>{true, false}));
-    EXPECT_EQ(Input::touchCount(), 2) << "the mouse and the second finger are still down";
+    ASSERT_EQ(Input::pointerEvents().size(), 1u);
+    EXPECT_EQ(Input::pointerEvents()[0].pointerId, 1) << "finger ids are free again";
+    EXPECT_EQ(Input::touchCount(), 1);
+
+    for (Uint32 type : {SDL_FINGERMOTION, SDL_FINGERUP}) {
+        e = {};
+        e.type = type;
+        e.tfinger.fingerId = 900;
+        e.tfinger.x = 0.1f;
+        e.tfinger.y = 0.1f;
+        SDL_PushEvent(&e);
+    }
+    Input::BeginFrame();
+    ASSERT_TRUE(backend_->PollEvents());
+    ASSERT_EQ(Input::pointerEvents().size(), 2u);
+    EXPECT_EQ(Input::pointerEvents()[0].type, PointerEvent::Type::Drag);
+    EXPECT_EQ(Input::pointerEvents()[1].type, PointerEvent::Type::Up);
+    EXPECT_EQ(Input::pointerEvents()[1].pointerId, 1);
+    EXPECT_EQ(Input::touchCount(), 0);
 
     e = {};
     e.type = SDL_QUIT;

@@ -119,6 +119,7 @@ void GlBackend::Close() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
     fingers_.clear();
+    mouseDown_ = false;
 }
 
 std::string GlBackend::rendererName() const {
@@ -135,18 +136,27 @@ void GlBackend::HandlePause(bool paused) {
 
 int GlBackend::PointerForFinger(long long fingerId, bool create) {
     auto it = fingers_.find(fingerId);
-    if (it != fingers_.end()) return it->second;
+    if (it != fingers_.end()) return it->second.pointer;
     if (!create) return -1;
     // The lowest free id from 1 up, so a second finger is pointer 2 while the first is down.
     int id = 1;
     for (bool taken = true; taken; ++id) {
         taken = false;
-        for (auto& [f, p] : fingers_)
-            if (p == id) taken = true;
+        for (auto& [f, finger] : fingers_)
+            if (finger.pointer == id) taken = true;
         if (!taken) break;
     }
-    fingers_[fingerId] = id;
+    fingers_[fingerId] = {id, {}};
     return id;
+}
+
+void GlBackend::ReleasePointers() {
+    // A window that loses focus never hears of the buttons and fingers that come up meanwhile;
+    // let them go now, or the next press would find its pointer still down.
+    if (mouseDown_) Input::PointerUp(0, mousePosition_);
+    mouseDown_ = false;
+    for (auto& [f, finger] : fingers_) Input::PointerUp(finger.pointer, finger.position);
+    fingers_.clear();
 }
 
 bool GlBackend::PollEvents() {
@@ -181,6 +191,7 @@ bool GlBackend::PollEvents() {
                     }
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_FOCUS_LOST:
+                        ReleasePointers();
                         HandlePause(true);
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
@@ -202,16 +213,21 @@ bool GlBackend::PollEvents() {
                 if (KeyCode k = KeyFromSdl(e.key.keysym.sym); k != KeyCode::None) Input::KeyUp(k);
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    Input::PointerDown(0, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
-                break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    Input::PointerUp(0, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                    mousePosition_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+                    mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
+                    if (mouseDown_)
+                        Input::PointerDown(0, mousePosition_);
+                    else
+                        Input::PointerUp(0, mousePosition_);
+                }
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    Input::PointerMove(0, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+                if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                    mousePosition_ = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+                    Input::PointerMove(0, mousePosition_);
+                }
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -221,6 +237,7 @@ bool GlBackend::PollEvents() {
                 int id =
                     PointerForFinger(static_cast<long long>(e.tfinger.fingerId), e.type == SDL_FINGERDOWN);
                 if (id < 0) break;
+                fingers_[static_cast<long long>(e.tfinger.fingerId)].position = p;
                 if (e.type == SDL_FINGERDOWN) {
                     Input::PointerDown(id, p);
                 } else if (e.type == SDL_FINGERMOTION) {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/render/Backend.h"
 #include "engine/render/gl/GlRenderer.h"
 
@@ -51,6 +52,7 @@ class GlBackend final : public RenderBackend {
   private:
     void HandlePause(bool paused);
     int PointerForFinger(long long fingerId, bool create);
+    void ReleasePointers();
     void WaitForNextFrame();
 
     Options options_;
@@ -59,7 +61,13 @@ class GlBackend final : public RenderBackend {
     GlRenderer renderer_;
     bool paused_ = false;
     int appliedSleep_ = 0;
-    std::unordered_map<long long, int> fingers_;
+    struct Finger {
+        int pointer;
+        Vector2 position;
+    };
+    std::unordered_map<long long, Finger> fingers_;
+    bool mouseDown_ = false;
+    Vector2 mousePosition_;
     std::chrono::steady_clock::time_point nextFrame_{};
     std::vector<uint8_t> readBuffer_;
 };
