@@ -214,6 +214,12 @@ TEST_F(Particles, BadValuesNeitherHangNorCrash) {
     ps->Simulate(-1);
     EXPECT_TRUE(ps->isPlaying());
     EXPECT_EQ(ps->particleCount(), 0);
+
+    ps->rateOverTime = 1e30f;  // a count no int can hold
+    ps->startLifetime = 1;
+    ps->duration = 1;
+    ps->Simulate(0.1f);
+    EXPECT_EQ(ps->particleCount(), ps->maxParticles);
 }
 
 }  // namespace

@@ -186,6 +186,8 @@ void ParticleSystem::Simulate(float dt) {
             ++nextBurst_;
         }
         emitOwed_ += std::max(rateOverTime, 0.0f) * (end - time_);
+        // Never more than the system can hold (a huge rate would overflow the count).
+        emitOwed_ = std::min(emitOwed_, static_cast<float>(std::max(maxParticles, 0)) + 1.0f);
         int n = static_cast<int>(emitOwed_);
         if (n > 0) {
             Emit(n);
