@@ -65,6 +65,31 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPlacementUnderRotatedAndScaledPare
     }
 }
 
+TEST_F(TransformTest, CopiesArePlacedUnderTheirParentAsAsked) {
+    auto* templ = GameObject::Create("T", World::Get().TemplateRoot());
+    templ->transform()->localPosition = {1, 2, 3};
+    templ->transform()->SetEulerAngles({0, 30, 0});
+    auto* parent = GameObject::Create("parent");
+    parent->transform()->localPosition = {10, 0, 0};
+    parent->transform()->SetEulerAngles({0, 90, 0});
+    parent->transform()->localScale = {2, 2, 2};
+    Transform* pt = parent->transform();
+
+    GameObject* world = Instantiate(templ, pt, true);
+    ExpectNear(world->transform()->position(), {1, 2, 3}, 1e-4f, "world placement kept");
+    ExpectSameRotation(world->transform()->rotation(), Quaternion::Euler(0, 30, 0), "world rotation kept");
+    ExpectNear(world->transform()->lossyScale(), Vector3::one(), 1e-5f, "world scale kept");
+
+    GameObject* local = Instantiate(templ, pt, false);
+    ExpectNear(local->transform()->localPosition, {1, 2, 3}, 1e-6f, "local values kept");
+    ExpectNear(local->transform()->position(), pt->TransformPoint({1, 2, 3}), 1e-4f, "moved with the parent");
+
+    GameObject* placed = Instantiate(templ, Vector3{-4, 5, 6}, Quaternion::Euler(0, 180, 0), pt);
+    ExpectNear(placed->transform()->position(), {-4, 5, 6}, 1e-4f, "given position");
+    ExpectSameRotation(placed->transform()->rotation(), Quaternion::Euler(0, 180, 0), "given rotation");
+    EXPECT_EQ(placed->transform()->parent(), pt);
+}
+
 TEST_F(TransformTest, EulerAnglesReadBackInZeroTo360) {
     struct Case {
         Vector3 in, out;
