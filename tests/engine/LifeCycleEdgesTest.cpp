@@ -22,14 +22,22 @@ std::vector<std::string> g_log;
 class Hooked : public Behaviour<Hooked> {
   public:
     std::string id = "h";
-    std::function<void(Hooked*)> onAwake, onEnable, onUpdate, onDisable, onDestroy;
+    std::function<void(Hooked*)> onAwake, onEnable, onStart, onUpdate, onLate, onDisable, onDestroy, onCall;
     void Awake() override { Run("Awake", onAwake); }
     void OnEnable() override { Run("OnEnable", onEnable); }
-    void Start() override { g_log.push_back(id + ".Start"); }
+    void Start() override { Run("Start", onStart); }
     void Update() override { Run("Update", onUpdate); }
-    void LateUpdate() override { g_log.push_back(id + ".LateUpdate"); }
+    void LateUpdate() override { Run("LateUpdate", onLate); }
     void OnDisable() override { Run("OnDisable", onDisable); }
     void OnDestroy() override { Run("OnDestroy", onDestroy); }
+    void Call() { Run("Call", onCall); }
+    static void BindOperations(Operations<Hooked>& ops) { ops.Bind("Call", &Hooked::Call); }
+    Routine Later(std::function<void(Hooked*)> f) {
+        co_await NextFrame();
+        f(this);
+        co_await NextFrame();
+        g_log.push_back(id + ".AfterRoutine");
+    }
 
   private:
     void Run(const char* hook, const std::function<void(Hooked*)>& f) {
@@ -126,6 +134,52 @@ TEST_F(LifeCycleEdgesTest, DestroyingAtOnceDuringAPhaseSkipsNobodyAndFreesNothin
     EXPECT_EQ(Count("b.OnDestroy"), 1u);
     EXPECT_EQ(Count("b.LateUpdate"), 0u);
     EXPECT_EQ(World::Get().objectCount(), 1u);
+}
+
+TEST_F(LifeCycleEdgesTest, AnObjectMayDestroyItselfFromAnyOfItsHooks) {
+    using Setter = std::function<void(Hooked*, std::function<void(Hooked*)>)>;
+    const std::pair<const char*, Setter> hooks[] = {
+        {"Awake", [](Hooked* h, auto f) { h->onAwake = f; }},
+        {"OnEnable", [](Hooked* h, auto f) { h->onEnable = f; }},
+        {"Start", [](Hooked* h, auto f) { h->onStart = f; }},
+        {"Update", [](Hooked* h, auto f) { h->onUpdate = f; }},
+        {"LateUpdate", [](Hooked* h, auto f) { h->onLate = f; }},
+        {"OnDisable", [](Hooked* h, auto f) { h->onDisable = f; }},
+        {"Call",
+         [](Hooked* h, auto f) {
+             h->onCall = f;
+             h->Invoke("Call", 0.0f);
+         }},
+        {"Routine", [](Hooked* h, auto f) { h->StartRoutine(h->Later(f)); }},
+    };
+    for (bool immediate : {false, true}) {
+        for (const auto& [hook, set] : hooks) {
+            World::Reset();
+            g_log.clear();
+            Make("before");
+            World::Get().BeginBuild();  // so that Awake sees the action
+            auto* self = Make("self");
+            set(self, [immediate](Hooked* h) {
+                if (immediate)
+                    World::Get().DestroyImmediate(h->gameObject());
+                else
+                    Destroy(h->gameObject());
+            });
+            World::Get().EndBuild();
+            Make("after");
+            Ref<Hooked> ref = self;
+            Frames(1);
+            if (std::string(hook) == "OnDisable") self->gameObject()->SetActive(false);
+            Frames(2);
+            const std::string what = std::string(hook) + (immediate ? " at once" : " at the frame's end");
+            EXPECT_FALSE(ref) << what;
+            EXPECT_EQ(Count("self.OnDestroy"), 1u) << what;
+            EXPECT_EQ(Count("self.AfterRoutine"), 0u) << what;
+            EXPECT_EQ(Count("before.Update"), 3u) << what;
+            EXPECT_EQ(Count("after.Update"), 3u) << what;
+            EXPECT_EQ(World::Get().objectCount(), 2u) << what;
+        }
+    }
 }
 
 TEST_F(LifeCycleEdgesTest, DestroyCascadesFromHooks) {
