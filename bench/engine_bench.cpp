@@ -12,19 +12,19 @@ using namespace engine;
 namespace {
 
 class Spinner : public Behaviour<Spinner> {
-public:
+  public:
     float angle = 0;
     void Update() override { angle += Time::deltaTime() * 90.0f; }
 };
 
 class Mover : public Behaviour<Mover> {
-public:
+  public:
     float z = 0;
     void FixedUpdate() override { z -= 0.5f; }
 };
 
 class Waiter : public Behaviour<Waiter> {
-public:
+  public:
     int pings = 0;
     void Ping() { ++pings; }
     static void BindOperations(Operations<Waiter>& ops) { ops.Bind("Ping", &Waiter::Ping); }
@@ -43,8 +43,10 @@ void BM_Frame2000Objects(benchmark::State& state) {
         auto* go = GameObject::Create("obj");
         go->AddComponent<Spinner>();
         go->AddComponent<Mover>();
-        if (i % 4 == 0) go->AddComponent<Waiter>();
-        else go->AddComponent<Spinner>();
+        if (i % 4 == 0)
+            go->AddComponent<Waiter>();
+        else
+            go->AddComponent<Spinner>();
     }
     World::Get().Step(1.0 / 60);
     for (auto _ : state) World::Get().Step(1.0 / 60);

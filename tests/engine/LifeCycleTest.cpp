@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineTest.h"
 #include "engine/core/World.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 
@@ -15,7 +15,7 @@ namespace {
 std::vector<std::string> g_log;
 
 class Probe : public Behaviour<Probe> {
-public:
+  public:
     std::string tagName = "p";
     int seenAtStart = -1;
     int value = 0;
@@ -32,7 +32,7 @@ public:
 
 // Makes a copy of its template in its own first step and sets a field on it at once.
 class Spawner : public Behaviour<Spawner> {
-public:
+  public:
     Ref<GameObject> templ;
     Ref<GameObject> spawned;
     bool startRanInsideInstantiate = false;
@@ -46,7 +46,7 @@ public:
 };
 
 class Singleton : public Behaviour<Singleton> {
-public:
+  public:
     static inline Ref<Singleton> Instance;
     void Awake() override {
         if (Instance && Instance.get() != this) {
@@ -59,14 +59,14 @@ public:
 };
 
 class LinkHolder : public Behaviour<LinkHolder> {
-public:
+  public:
     Ref<GameObject> child;
     Ref<Probe> probe;
     Ref<GameObject> outside;
 };
 
 class LifeCycleTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         g_log.clear();
@@ -147,7 +147,7 @@ TEST_F(LifeCycleTest, SceneLoadHappensAtTheEndOfTheFrameAndKeptObjectsSurvive) {
     ASSERT_TRUE(keeper && plain);
 
     class Loader : public Behaviour<Loader> {
-    public:
+      public:
         void Update() override { World::Get().LoadScene("B"); }
     };
     auto* loader = GameObject::Create("Loader")->AddComponent<Loader>();
@@ -227,7 +227,7 @@ TEST_F(LifeCycleTest, FindByPathAndByNameDepthFirst) {
     EXPECT_EQ(root->transform()->FindDeep("Target"), deep->transform());  // pre-order: CamContent first
 
     cam->SetActive(false);
-    EXPECT_EQ(GameObject::Find("ContainGameMain/CamContent/MainCamera"), nullptr);  // active only
+    EXPECT_EQ(GameObject::Find("ContainGameMain/CamContent/MainCamera"), nullptr);   // active only
     EXPECT_EQ(root->transform()->Find("CamContent/MainCamera"), main->transform());  // children: any
 }
 

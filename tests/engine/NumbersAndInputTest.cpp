@@ -3,7 +3,6 @@
 
 #include <set>
 
-#include "support/EngineTest.h"
 #include "engine/core/Math.h"
 #include "engine/core/Operations.h"
 #include "engine/core/Random.h"
@@ -11,13 +10,14 @@
 #include "engine/input/InputScript.h"
 #include "engine/platform/Application.h"
 #include "engine/time/Clock.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 
 namespace {
 
 TEST(Numbers, RoundHalfEven) {
-    const std::pair<double, double> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-2.5, -2},
+    const std::pair<double, double> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2},   {-0.5, 0}, {-2.5, -2},
                                                {3.5, 4}, {2.4, 2}, {-1.6, -2}, {0.0, 0}};
     for (auto [in, out] : cases) EXPECT_EQ(Mathf::RoundHalfEven(in), out) << in;
     EXPECT_EQ(Mathf::RoundToInt(2.5f), 2);
@@ -75,22 +75,22 @@ TEST(Numbers, EulerAnglesRoundTrip) {
 TEST(InputScriptParse, AcceptsEveryActionAndRejectsMalformedLines) {
     InputScript s;
     std::string error;
-    ASSERT_TRUE(s.Parse("# a comment\n"
-                        "0.5 press NextButtonClick\n"
-                        "1 tap 240 400   # trailing comment\n"
-                        "1.5 drag 10 10 200 10 0.3\n"
-                        "2 swipe left\n"
-                        "2 key Escape\n"
-                        "3 hold Space 0.5\n"
-                        "4 quit\n",
-                        &error))
+    ASSERT_TRUE(
+        s.Parse("# a comment\n"
+                "0.5 press NextButtonClick\n"
+                "1 tap 240 400   # trailing comment\n"
+                "1.5 drag 10 10 200 10 0.3\n"
+                "2 swipe left\n"
+                "2 key Escape\n"
+                "3 hold Space 0.5\n"
+                "4 quit\n",
+                &error))
         << error;
     EXPECT_EQ(s.actions().size(), 7u);
 
     const std::pair<const char*, int> bad[] = {
-        {"x press A\n", 1},         {"1 press\n", 1},         {"1 tap 1\n", 1},
-        {"1 swipe sideways\n", 1},  {"1 key Nope\n", 1},      {"2 quit\n1 quit\n", 2},
-        {"1 dance\n", 1},           {"\n\n1 drag 1 2 3 4\n", 3},
+        {"x press A\n", 1},  {"1 press\n", 1},        {"1 tap 1\n", 1}, {"1 swipe sideways\n", 1},
+        {"1 key Nope\n", 1}, {"2 quit\n1 quit\n", 2}, {"1 dance\n", 1}, {"\n\n1 drag 1 2 3 4\n", 3},
     };
     for (auto [text, line] : bad) {
         EXPECT_FALSE(s.Parse(text, &error)) << text;
@@ -125,10 +125,11 @@ TEST(Numbers, DateArithmeticLandsOnTheTickWritten) {
         double seconds;
         int64_t ticks;
     };
-    const Case cases[] = {{0.3, 3'000'000},       {2.3, 23'000'000},      {1e-7, 1},
-                          {3e-7, 3},              {-0.7, -7'000'000},     {86400.1, 864'001'000'000LL},
-                          {0.0000003, 3},         {59.9999999, 599'999'999}};
-    for (const Case& c : cases) EXPECT_EQ(base.AddSeconds(c.seconds).Ticks() - base.Ticks(), c.ticks) << c.seconds;
+    const Case cases[] = {{0.3, 3'000'000}, {2.3, 23'000'000},        {1e-7, 1},
+                          {3e-7, 3},        {-0.7, -7'000'000},       {86400.1, 864'001'000'000LL},
+                          {0.0000003, 3},   {59.9999999, 599'999'999}};
+    for (const Case& c : cases)
+        EXPECT_EQ(base.AddSeconds(c.seconds).Ticks() - base.Ticks(), c.ticks) << c.seconds;
     EXPECT_EQ(base.AddMinutes(0.7).Ticks() - base.Ticks(), 420'000'000);
     EXPECT_EQ(base.AddHours(0.1).Ticks() - base.Ticks(), 3'600'000'000LL);
     EXPECT_EQ(base.AddDays(-1).Day(), 28);  // 2026 is not a leap year
@@ -169,7 +170,7 @@ TEST(Numbers, OperationArgumentsConvertWithoutOverflow) {
 }
 
 class ScriptPlay : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Input::Reset(); }
     // Plays frames of 1/60 s from `from` up to `to` seconds, calling `each` after every frame.
     template <class F>
@@ -214,9 +215,10 @@ TEST_F(ScriptPlay, AHoldLastsItsSecondsToTheFrame) {
 
 TEST_F(ScriptPlay, LinesAtTheSameTimeAllHappen) {
     InputScript s;
-    ASSERT_TRUE(s.Parse("0 tap 10 10\n0 tap 400 700\n0 key Left\n0 key Left\n"
-                        "0.1 drag 0 0 100 0 0.5\n0.2 tap 50 50\n0.2 hold Left 0.2\n0.25 key Left\n",
-                        nullptr));
+    ASSERT_TRUE(
+        s.Parse("0 tap 10 10\n0 tap 400 700\n0 key Left\n0 key Left\n"
+                "0.1 drag 0 0 100 0 0.5\n0.2 tap 50 50\n0.2 hold Left 0.2\n0.25 key Left\n",
+                nullptr));
     int downs = 0, ups = 0, leftDowns = 0;
     std::set<int> dragIds;
     Run(s, 60, [&](int) {

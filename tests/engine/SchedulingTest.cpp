@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineTest.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 
 namespace {
 
 class Counter : public Behaviour<Counter> {
-public:
+  public:
     int fixed = 0, calls = 0, ticks = 0;
     void FixedUpdate() override { ++fixed; }
     void Ping() { ++calls; }
@@ -31,7 +31,7 @@ public:
 };
 
 class Runner : public Behaviour<Runner> {
-public:
+  public:
     std::vector<std::string> steps;
     Routine Scaled() {
         steps.push_back("begin");
@@ -67,12 +67,8 @@ TEST_F(SchedulingTest, FixedStepsAreExactAndStopAtTimeScaleZero) {
         uint64_t steps;
     };
     const Case cases[] = {
-        {1.0, 1.0 / 60, 1.0f, 50},
-        {3.0, 1.0 / 60, 1.0f, 150},
-        {3.0, 1.0 / 30, 1.0f, 150},
-        {22.0, 1.0 / 60, 1.0f, 1100},
-        {1.0, 1.0 / 60, 0.0f, 0},
-        {2.0, 1.0 / 60, 0.5f, 50},
+        {1.0, 1.0 / 60, 1.0f, 50},    {3.0, 1.0 / 60, 1.0f, 150}, {3.0, 1.0 / 30, 1.0f, 150},
+        {22.0, 1.0 / 60, 1.0f, 1100}, {1.0, 1.0 / 60, 0.0f, 0},   {2.0, 1.0 / 60, 0.5f, 50},
     };
     for (const Case& c : cases) {
         World::Reset();
@@ -196,7 +192,7 @@ TEST_F(SchedulingTest, RoutinesDieWithTheirObject) {
 namespace {
 
 class Caller : public Behaviour<Caller> {
-public:
+  public:
     int calls = 0;
     int stopAfter = 0;
     void Beat() {
@@ -241,7 +237,7 @@ TEST_F(SchedulingTest, ACallCanCancelItselfWhileItRuns) {
 }
 
 class Waiter : public Behaviour<Waiter> {
-public:
+  public:
     std::vector<std::string> steps;
     RoutineId self = 0;
     Routine StopsItself() {
@@ -328,7 +324,7 @@ TEST_F(SchedulingTest, FixedStepWaitsFollowTheStepsAndStandStillAtTimeScaleZero)
 }
 
 class StepReader : public Behaviour<StepReader> {
-public:
+  public:
     float fixedDelta = -1, updateDelta = -1;
     void FixedUpdate() override { fixedDelta = Time::deltaTime(); }
     void Update() override { updateDelta = Time::deltaTime(); }
@@ -351,7 +347,8 @@ TEST(Steps, DurationsGiveCeilOfFiftyStepsWithoutDrift) {
                                                   {0.0, 0},   {-1.0, 0},    {0.001, 1}, {600.06, 30003}};
     for (auto [s, n] : doubles) EXPECT_EQ(Time::StepsFor(s), n) << s;
     // Durations kept in float fields carry the float's own error; they count as the decimal written.
-    const std::pair<float, int64_t> floats[] = {{1.1f, 55}, {0.3f, 15}, {2.7f, 135}, {22.2f, 1110}, {99.9f, 4995}};
+    const std::pair<float, int64_t> floats[] = {
+        {1.1f, 55}, {0.3f, 15}, {2.7f, 135}, {22.2f, 1110}, {99.9f, 4995}};
     for (auto [s, n] : floats) EXPECT_EQ(Time::StepsFor(s), n) << s;
     EXPECT_EQ(Time::StepsFor(3), 150);
 }

@@ -32,15 +32,15 @@ using TexturePtr = std::shared_ptr<Texture>;
 struct Sprite {
     std::string name;
     TexturePtr texture;
-    Rect rect;                       // pixels within the texture; empty means the whole texture
+    Rect rect;  // pixels within the texture; empty means the whole texture
     Vector2 pivot{0.5f, 0.5f};
 };
 using SpritePtr = std::shared_ptr<Sprite>;
 
 // A font face choice for labels: family and weight as fontconfig names them.
 struct Font {
-    std::string name;     // the asset's own name
-    std::string family;   // e.g. "Noto Sans", "Noto Sans CJK JP", "Noto Sans Arabic"
+    std::string name;    // the asset's own name
+    std::string family;  // e.g. "Noto Sans", "Noto Sans CJK JP", "Noto Sans Arabic"
     bool bold = false;
 };
 using FontPtr = std::shared_ptr<Font>;
@@ -51,7 +51,8 @@ struct AudioClip {
     int channels = 1;
     std::vector<int16_t> samples;  // interleaved
     float length() const {
-        return sampleRate > 0 && channels > 0 ? static_cast<float>(samples.size()) / (sampleRate * channels) : 0.0f;
+        return sampleRate > 0 && channels > 0 ? static_cast<float>(samples.size()) / (sampleRate * channels)
+                                              : 0.0f;
     }
     uint32_t deviceBuffer = 0;  // owned by the audio backend
 };

@@ -28,7 +28,7 @@ enum HookBits : uint32_t {
 };
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     Component(const Component& o);
     Component& operator=(const Component&) = delete;
@@ -97,7 +97,7 @@ public:
     bool started() const { return started_; }
     uint64_t creationSeq() const { return creationSeq_; }
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;
@@ -116,13 +116,13 @@ private:
 // Optional: `static void BindOperations(Operations<HeroController>& ops)`.
 template <class T>
 class Behaviour : public Component {
-public:
+  public:
     Component* CloneComponent() const override { return new T(static_cast<const T&>(*this)); }
 
     const OperationTable& OperationsTable() const override {
         static const OperationTable table = [] {
             OperationTable t;
-            if constexpr (requires(Operations<T>& o) { T::BindOperations(o); }) {
+            if constexpr (requires(Operations<T> & o) { T::BindOperations(o); }) {
                 Operations<T> ops(t);
                 T::BindOperations(ops);
             }
@@ -134,11 +134,11 @@ public:
     uint32_t HookMask() const override {
         uint32_t m = 0;
         if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= kHookUpdate;
-        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m |= kHookFixedUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+            m |= kHookFixedUpdate;
         if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= kHookLateUpdate;
         return m;
     }
 };
 
 }  // namespace engine
-

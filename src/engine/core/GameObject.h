@@ -13,7 +13,7 @@
 namespace engine {
 
 class GameObject final : public Object {
-public:
+  public:
     // Makes an active object in the active scene (under `parent` when given).
     static GameObject* Create(std::string name, Transform* parent = nullptr);
     // Finds an active object by path from the scene roots ("ContainGameMain/CamContent/MainCamera").
@@ -85,7 +85,7 @@ public:
     uint32_t sceneHandle() const { return scene_; }
     bool isDestroyed() const { return destroyed_; }
 
-private:
+  private:
     friend class World;
     friend class Component;
     friend class Transform;

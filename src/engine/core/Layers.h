@@ -9,7 +9,7 @@
 namespace engine {
 
 class LayerMask {
-public:
+  public:
     // Layer 0 is "Default"; content names the others (e.g. "KLT-Terrain", "KLT-Hero").
     static void SetLayerName(int layer, std::string name);
     static int NameToLayer(std::string_view name);  // -1 when unknown

@@ -18,8 +18,14 @@ void Print(const char* prefix, std::string_view line) {
 void Log(std::string_view line) {
     if (Verbose()) Print("", line);
 }
-void LogWarning(std::string_view line) { Print("warning: ", line); }
-void LogError(std::string_view line) { Print("error: ", line); }
-void SetVerbose(bool on) { Verbose() = on; }
+void LogWarning(std::string_view line) {
+    Print("warning: ", line);
+}
+void LogError(std::string_view line) {
+    Print("error: ", line);
+}
+void SetVerbose(bool on) {
+    Verbose() = on;
+}
 
 }  // namespace engine::Debug

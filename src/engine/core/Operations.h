@@ -28,7 +28,7 @@ struct StringHash {
 };
 
 class OperationTable {
-public:
+  public:
     void Add(std::string name, OperationFn fn) { ops_[std::move(name)] = std::move(fn); }
     const OperationFn* Find(std::string_view name) const {
         auto it = ops_.find(name);
@@ -36,20 +36,21 @@ public:
     }
     bool empty() const { return ops_.empty(); }
 
-private:
+  private:
     std::unordered_map<std::string, OperationFn, StringHash, std::equal_to<>> ops_;
 };
 
 // Used in a component's `static void BindOperations(Operations<T>& ops)`.
 template <class T>
 class Operations {
-public:
+  public:
     explicit Operations(OperationTable& t) : table_(t) {}
     void Bind(std::string name, void (T::*fn)()) {
         table_.Add(std::move(name), [fn](Component* c, const Arg&) { (static_cast<T*>(c)->*fn)(); });
     }
     void Bind(std::string name, void (T::*fn)(int)) {
-        table_.Add(std::move(name), [fn](Component* c, const Arg& a) { (static_cast<T*>(c)->*fn)(ArgToInt(a)); });
+        table_.Add(std::move(name),
+                   [fn](Component* c, const Arg& a) { (static_cast<T*>(c)->*fn)(ArgToInt(a)); });
     }
     void Bind(std::string name, void (T::*fn)(float)) {
         table_.Add(std::move(name),
@@ -68,7 +69,7 @@ public:
                    [fn](Component* c, const Arg& a) { (static_cast<T*>(c)->*fn)(ArgToString(a)); });
     }
 
-private:
+  private:
     OperationTable& table_;
 };
 

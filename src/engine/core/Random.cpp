@@ -11,7 +11,9 @@ std::mt19937_64& Engine() {
 }
 }  // namespace
 
-void Random::InitState(uint64_t seed) { Engine().seed(seed); }
+void Random::InitState(uint64_t seed) {
+    Engine().seed(seed);
+}
 
 int Random::Range(int lo, int hi) {
     if (hi <= lo) return lo;
@@ -19,7 +21,8 @@ int Random::Range(int lo, int hi) {
     // Rejection sampling: uniform and identical on every platform.
     uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     uint64_t r;
-    do r = Engine()(); while (r >= limit);
+    do r = Engine()();
+    while (r >= limit);
     return static_cast<int>(lo + static_cast<int64_t>(r % span));
 }
 

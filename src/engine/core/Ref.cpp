@@ -45,6 +45,8 @@ void ObjectRegistry::Unregister(uint32_t slot) {
     --Live();
 }
 
-size_t ObjectRegistry::LiveCount() { return Live(); }
+size_t ObjectRegistry::LiveCount() {
+    return Live();
+}
 
 }  // namespace engine

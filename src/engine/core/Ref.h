@@ -13,7 +13,7 @@ class Object;
 
 // The slot table. Slots are reused; each reuse bumps the generation.
 class ObjectRegistry {
-public:
+  public:
     struct Slot {
         Object* ptr = nullptr;
         uint32_t generation = 1;
@@ -29,13 +29,13 @@ public:
     static uint32_t GenerationOf(uint32_t slot) { return slots()[slot].generation; }
     static size_t LiveCount();
 
-private:
+  private:
     static std::vector<Slot>& slots();
 };
 
 // Base of everything that can be referenced by handle.
 class Object {
-public:
+  public:
     Object() : slot_(ObjectRegistry::Register(this)), generation_(ObjectRegistry::GenerationOf(slot_)) {}
     // A copy is a new object with a handle of its own.
     Object(const Object&) : Object() {}
@@ -54,7 +54,7 @@ public:
         ObjectRegistry::Unregister(slot_);
     }
 
-private:
+  private:
     uint32_t slot_;
     uint32_t generation_;
     bool released_ = false;
@@ -65,7 +65,7 @@ class RefBase;
 // While a subtree is copied, every handle that is copy-constructed is recorded here, so the
 // copy's handles into the template's own subtree can be pointed at the copy afterwards.
 class RefCopyRecorder {
-public:
+  public:
     static RefCopyRecorder* active;
     std::vector<RefBase*> refs;
     void Add(RefBase* r) { refs.push_back(r); }
@@ -76,7 +76,7 @@ public:
 };
 
 class RefBase {
-public:
+  public:
     RefBase() = default;
     explicit RefBase(const Object* o) {
         if (o) {
@@ -106,7 +106,7 @@ public:
     }
     bool SameTarget(const RefBase& o) const { return slot_ == o.slot_ && generation_ == o.generation_; }
 
-private:
+  private:
     uint32_t slot_ = 0;
     uint32_t generation_ = 0;  // 0 never matches a live slot
 };
@@ -114,7 +114,7 @@ private:
 // A weak handle to an object or component of type T.
 template <class T>
 class Ref : public RefBase {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(const T* o) : RefBase(static_cast<const Object*>(o)) {}

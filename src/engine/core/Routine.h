@@ -17,17 +17,19 @@ enum class WaitKind : uint8_t { None, NextFrame, Seconds, Realtime, FixedStep, U
 
 struct RoutineWait {
     WaitKind kind = WaitKind::None;
-    double until = 0;  // Seconds / Realtime: the clock value to reach
+    double until = 0;    // Seconds / Realtime: the clock value to reach
     uint64_t frame = 0;  // NextFrame: the frame it was requested in
     RoutineId routine = 0;
     std::function<bool()> predicate;
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -52,7 +54,7 @@ public:
     }
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     Handle handle_;
 };
 

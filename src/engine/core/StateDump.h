@@ -2,14 +2,13 @@
 #pragma once
 
 #include <functional>
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 namespace engine {
 
 class StateDump {
-public:
+  public:
     using Writer = std::function<void(nlohmann::json&)>;
     // Writers run in registration order; a later one may overwrite a field.
     static void Register(const std::string& name, Writer w);

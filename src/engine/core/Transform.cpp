@@ -64,7 +64,9 @@ void Transform::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 bool Transform::IsChildOf(const Transform* other) const {
     for (const Transform* t = this; t; t = t->parent_)
@@ -86,8 +88,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 ws = lossyScale();
 
     World& w = World::Get();
-    if (parent_) parent_->RemoveChild(this);
-    else w.RemoveRoot(this);
+    if (parent_)
+        parent_->RemoveChild(this);
+    else
+        w.RemoveRoot(this);
     parent_ = newParent;
     if (parent_) {
         parent_->children_.push_back(this);
@@ -100,7 +104,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
-        localScale = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z};
+        localScale = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
+                      ps.z != 0 ? ws.z / ps.z : ws.z};
     }
     w.OnActiveChanged(gameObject(), gameObject()->activeSelf());
 }
@@ -132,7 +137,9 @@ Vector3 Transform::lossyScale() const {
     return s;
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    return localToWorldMatrix().MultiplyPoint(local);
+}
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return worldToLocalMatrix().MultiplyPoint(world);
@@ -144,8 +151,10 @@ void Transform::Translate(Vector3 delta, Space space) {
 
 void Transform::Rotate(Vector3 e, Space space) {
     Quaternion q = Quaternion::Euler(e);
-    if (space == Space::Self) localRotation = (localRotation * q).normalized();
-    else SetRotation(q * rotation());
+    if (space == Space::Self)
+        localRotation = (localRotation * q).normalized();
+    else
+        SetRotation(q * rotation());
 }
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {

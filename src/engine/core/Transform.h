@@ -12,7 +12,7 @@ namespace engine {
 enum class Space { Self, World };
 
 class Transform final : public Component {
-public:
+  public:
     Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale = Vector3::one();
@@ -68,7 +68,7 @@ public:
 
     Component* CloneComponent() const override { return nullptr; }  // copied with its object
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     void RemoveChild(Transform* c);

@@ -81,9 +81,13 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     return go;
 }
 
-void World::AddRoot(Transform* t) { roots_.push_back(t); }
+void World::AddRoot(Transform* t) {
+    roots_.push_back(t);
+}
 
-void World::RemoveRoot(Transform* t) { roots_.erase(std::remove(roots_.begin(), roots_.end(), t), roots_.end()); }
+void World::RemoveRoot(Transform* t) {
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), t), roots_.end());
+}
 
 void World::SetScene(GameObject* go, uint32_t scene) {
     go->scene_ = scene;
@@ -165,8 +169,10 @@ void World::DestroyNow(GameObject* go) {
         g->activeInHierarchy_ = false;
     }
     Transform* t = go->transform_;
-    if (t->parent_) t->parent_->RemoveChild(t);
-    else RemoveRoot(t);
+    if (t->parent_)
+        t->parent_->RemoveChild(t);
+    else
+        RemoveRoot(t);
     t->parent_ = nullptr;
     for (GameObject* g : subtree) {
         for (auto& c : g->components_) c->ReleaseHandles();
@@ -190,8 +196,9 @@ void World::DestroyComponentNow(Component* c) {
 
 void World::CompactComponents() {
     if (!orderedDirty_ || phaseDepth_ > 0) return;
-    ordered_.erase(std::remove_if(ordered_.begin(), ordered_.end(), [](Component* c) { return c->destroyed_; }),
-                   ordered_.end());
+    ordered_.erase(
+        std::remove_if(ordered_.begin(), ordered_.end(), [](Component* c) { return c->destroyed_; }),
+        ordered_.end());
     orderedDirty_ = false;
 }
 
@@ -200,9 +207,10 @@ void World::ProcessDestroys() {
     for (auto& d : delayedDestroys_)
         if (d.due <= now + 1e-9)
             if (GameObject* g = d.target.get()) Destroy(g);
-    delayedDestroys_.erase(std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(),
-                                          [now](const DelayedDestroy& d) { return !d.target || d.due <= now + 1e-9; }),
-                           delayedDestroys_.end());
+    delayedDestroys_.erase(
+        std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(),
+                       [now](const DelayedDestroy& d) { return !d.target || d.due <= now + 1e-9; }),
+        delayedDestroys_.end());
 
     // OnDestroy may destroy more; keep going until the queues are empty.
     for (int round = 0; round < 16 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++round) {
@@ -220,8 +228,9 @@ void World::ProcessDestroys() {
     CompactComponents();
     if (objectsDestroyed_) {
         objectsDestroyed_ = false;
-        objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed_; }),
-                       objects_.end());
+        objects_.erase(
+            std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed_; }),
+            objects_.end());
     }
     // Components removed on their own: drop them from their objects.
     if (componentsDestroyed_) {
@@ -229,7 +238,8 @@ void World::ProcessDestroys() {
         for (auto& o : objects_) {
             auto& cs = o->components_;
             if (std::any_of(cs.begin(), cs.end(), [](auto& c) { return c->destroyed_; }))
-                cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->destroyed_; }), cs.end());
+                cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->destroyed_; }),
+                         cs.end());
         }
     }
 }
@@ -322,19 +332,25 @@ void World::OnComponentAdded(Component* c) {
         c->ReleaseHandles();
         return;
     }
-    if (phaseDepth_ > 0) addedInPhase_.push_back(c);
-    else InsertOrdered(c);
+    if (phaseDepth_ > 0)
+        addedInPhase_.push_back(c);
+    else
+        InsertOrdered(c);
     if (!c->gameObject_->activeInHierarchy_) return;
-    if (buildDepth_ > 0) awakeQueue_.emplace_back(c);
-    else Awaken(c);
+    if (buildDepth_ > 0)
+        awakeQueue_.emplace_back(c);
+    else
+        Awaken(c);
 }
 
 void World::InsertOrdered(Component* c) {
     int order = c->ExecutionOrder();
     auto pos = std::upper_bound(ordered_.begin(), ordered_.end(), order,
                                 [](int o, Component* x) { return o < x->ExecutionOrder(); });
-    if (pos == ordered_.end()) ordered_.push_back(c);
-    else ordered_.insert(pos, c);
+    if (pos == ordered_.end())
+        ordered_.push_back(c);
+    else
+        ordered_.insert(pos, c);
 }
 
 void World::MergeAddedInPhase() {
@@ -386,7 +402,9 @@ void SortByExecutionOrder(std::vector<Ref<Component>>& batch) {
 }
 }  // namespace
 
-void World::BeginBuild() { ++buildDepth_; }
+void World::BeginBuild() {
+    ++buildDepth_;
+}
 
 void World::EndBuild() {
     if (buildDepth_ == 0 || --buildDepth_ > 0) return;
@@ -423,8 +441,10 @@ void World::OnActiveChanged(GameObject* go, bool) {
             // Read again for each component: a hook may have switched the object back, and the
             // balanced OnEnable/OnDisable pair follows wherever it ends up.
             if (g->activeInHierarchy_) {
-                if (buildDepth_ > 0 && !c->awoken_) awakeQueue_.emplace_back(c);
-                else Awaken(c);
+                if (buildDepth_ > 0 && !c->awoken_)
+                    awakeQueue_.emplace_back(c);
+                else
+                    Awaken(c);
             } else {
                 StopRoutinesOf(c);
                 DeliverDisable(c);
@@ -476,10 +496,17 @@ void World::RunPhase(uint32_t hook) {
         if (!(c->hookMask_ & hook) || !c->started_ || !c->enabled_ || c->destroyed_) continue;
         if (!c->gameObject_->activeInHierarchy_) continue;
         switch (hook) {
-            case kHookUpdate: c->Update(); break;
-            case kHookFixedUpdate: c->FixedUpdate(); break;
-            case kHookLateUpdate: c->LateUpdate(); break;
-            default: break;
+            case kHookUpdate:
+                c->Update();
+                break;
+            case kHookFixedUpdate:
+                c->FixedUpdate();
+                break;
+            case kHookLateUpdate:
+                c->LateUpdate();
+                break;
+            default:
+                break;
         }
     }
     --phaseDepth_;
@@ -499,7 +526,9 @@ void World::BroadcastApplicationPause(bool paused) {
 
 // ---------------------------------------------------------------- scenes
 
-void World::RegisterScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
+void World::RegisterScene(const std::string& name, SceneBuilder builder) {
+    scenes_[name] = std::move(builder);
+}
 
 void World::LoadScene(const std::string& name) {
     if (!HasScene(name)) {
@@ -594,8 +623,8 @@ void World::Step(double realDelta) {
 
 void World::Invoke(Component* c, std::string_view name, double delay, double rate) {
     if (!c) return;
-    invokes_.push_back(
-        {Ref<Component>(c), c, std::string(name), Time::timeAsDouble() + std::max(0.0, delay), rate, invokeSeq_++});
+    invokes_.push_back({Ref<Component>(c), c, std::string(name), Time::timeAsDouble() + std::max(0.0, delay),
+                        rate, invokeSeq_++});
 }
 
 void World::CancelInvoke(const Component* c, std::string_view name) {
@@ -641,14 +670,17 @@ void World::RunDueInvokes() {
                     break;
                 }
                 std::string name = e.name;
-                if (e.rate >= 0) e.due += std::max(e.rate, 1e-3);
-                else e.cancelled = true;
+                if (e.rate >= 0)
+                    e.due += std::max(e.rate, 1e-3);
+                else
+                    e.cancelled = true;
                 c->CallOperation(name);  // may add invocations: `e` is not used after this
             }
         }
     }
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const Invocation& e) { return e.cancelled; }),
-                   invokes_.end());
+    invokes_.erase(
+        std::remove_if(invokes_.begin(), invokes_.end(), [](const Invocation& e) { return e.cancelled; }),
+        invokes_.end());
 }
 
 // ---------------------------------------------------------------- routines
@@ -688,7 +720,8 @@ void World::ResumeEntry(size_t index) {
 void World::StopRoutine(RoutineId id) {
     for (auto& e : routines_) {
         if (e.id != id || !e.handle) continue;
-        if (e.running) e.stopRequested = true;
+        if (e.running)
+            e.stopRequested = true;
         else {
             e.handle.destroy();
             e.handle = {};
@@ -699,7 +732,8 @@ void World::StopRoutine(RoutineId id) {
 void World::StopRoutinesOf(const Component* owner) {
     for (auto& e : routines_) {
         if (e.ownerPtr != owner || !e.handle) continue;
-        if (e.running) e.stopRequested = true;
+        if (e.running)
+            e.stopRequested = true;
         else {
             e.handle.destroy();
             e.handle = {};
@@ -739,9 +773,15 @@ void World::ResumeRoutines(WaitKind phase) {
         } else {
             switch (w.kind) {
                 case WaitKind::None:
-                case WaitKind::NextFrame: ready = frame > w.frame; break;
-                case WaitKind::Seconds: ready = now + 1e-9 >= w.until; break;
-                case WaitKind::Realtime: ready = real + 1e-9 >= w.until; break;
+                case WaitKind::NextFrame:
+                    ready = frame > w.frame;
+                    break;
+                case WaitKind::Seconds:
+                    ready = now + 1e-9 >= w.until;
+                    break;
+                case WaitKind::Realtime:
+                    ready = real + 1e-9 >= w.until;
+                    break;
                 case WaitKind::Until: {
                     // The predicate is game code: it may stop this very routine, which must not
                     // free the frame holding the predicate while it runs.
@@ -761,8 +801,11 @@ void World::ResumeRoutines(WaitKind phase) {
                     ready = result;
                     break;
                 }
-                case WaitKind::Routine: ready = !IsRoutineRunning(w.routine); break;
-                case WaitKind::FixedStep: break;
+                case WaitKind::Routine:
+                    ready = !IsRoutineRunning(w.routine);
+                    break;
+                case WaitKind::FixedStep:
+                    break;
             }
         }
         if (ready) ResumeEntry(i);

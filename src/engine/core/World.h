@@ -17,7 +17,7 @@ using FixedStepHook = std::function<void()>;
 using FrameHook = std::function<void()>;
 
 class World {
-public:
+  public:
     static World& Get();
     // Destroys everything and starts a fresh world (time, scenes, routines, delayed calls).
     static void Reset();
@@ -87,7 +87,7 @@ public:
     void OnComponentEnabledChanged(Component* c);
     void SetScene(GameObject* go, uint32_t scene);  // the subtree's scene
 
-private:
+  private:
     World();
     ~World();
     struct Invocation {
@@ -128,7 +128,8 @@ private:
     void DoSceneLoad(const std::string& name);
     void AddRoot(Transform* t);
     void RemoveRoot(Transform* t);
-    GameObject* CloneTree(const GameObject* src, Transform* parent, std::vector<std::pair<const Object*, Object*>>& map);
+    GameObject* CloneTree(const GameObject* src, Transform* parent,
+                          std::vector<std::pair<const Object*, Object*>>& map);
 
     friend class GameObject;
     friend class Transform;
@@ -183,13 +184,23 @@ inline GameObject* Instantiate(const GameObject* original, Vector3 position, Qua
                                Transform* parent = nullptr) {
     return World::Get().Instantiate(original, position, rotation, parent);
 }
-inline void Destroy(GameObject* go, float delay = 0.0f) { World::Get().Destroy(go, delay); }
-inline void Destroy(Component* c) { World::Get().Destroy(c); }
-inline void DontDestroyOnLoad(GameObject* go) { World::Get().DontDestroyOnLoad(go); }
+inline void Destroy(GameObject* go, float delay = 0.0f) {
+    World::Get().Destroy(go, delay);
+}
+inline void Destroy(Component* c) {
+    World::Get().Destroy(c);
+}
+inline void DontDestroyOnLoad(GameObject* go) {
+    World::Get().DontDestroyOnLoad(go);
+}
 
 namespace SceneManager {
-inline void LoadScene(const std::string& name) { World::Get().LoadScene(name); }
-inline const std::string& ActiveSceneName() { return World::Get().activeScene(); }
+inline void LoadScene(const std::string& name) {
+    World::Get().LoadScene(name);
+}
+inline const std::string& ActiveSceneName() {
+    return World::Get().activeScene();
+}
 }  // namespace SceneManager
 
 }  // namespace engine

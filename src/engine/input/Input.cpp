@@ -22,7 +22,9 @@ State& S() {
     static State s;
     return s;
 }
-size_t Idx(KeyCode k) { return static_cast<size_t>(k); }
+size_t Idx(KeyCode k) {
+    return static_cast<size_t>(k);
+}
 }  // namespace
 
 KeyCode KeyFromName(std::string_view name) {
@@ -53,34 +55,55 @@ KeyCode KeyFromName(std::string_view name) {
 }
 
 std::string_view KeyName(KeyCode k) {
-    static const char* names[] = {"None", "Escape", "Left", "Right", "Up", "Down", "Space", "Return",
-                                  "Backspace", "Tab"};
+    static const char* names[] = {"None", "Escape", "Left",   "Right",     "Up",
+                                  "Down", "Space",  "Return", "Backspace", "Tab"};
     int i = static_cast<int>(k);
     if (i < static_cast<int>(KeyCode::A)) return names[i];
     static std::string buf[static_cast<size_t>(KeyCode::Count)];
     std::string& s = buf[i];
     if (s.empty()) {
-        if (k <= KeyCode::Z) s = std::string(1, static_cast<char>('A' + i - static_cast<int>(KeyCode::A)));
-        else if (k <= KeyCode::Alpha9) s = std::string(1, static_cast<char>('0' + i - static_cast<int>(KeyCode::Alpha0)));
-        else s = "F" + std::to_string(i - static_cast<int>(KeyCode::F1) + 1);
+        if (k <= KeyCode::Z)
+            s = std::string(1, static_cast<char>('A' + i - static_cast<int>(KeyCode::A)));
+        else if (k <= KeyCode::Alpha9)
+            s = std::string(1, static_cast<char>('0' + i - static_cast<int>(KeyCode::Alpha0)));
+        else
+            s = "F" + std::to_string(i - static_cast<int>(KeyCode::F1) + 1);
     }
     return s;
 }
 
-bool Input::GetKeyDown(KeyCode k) { return S().down[Idx(k)]; }
-bool Input::GetKey(KeyCode k) { return S().held[Idx(k)]; }
-bool Input::GetKeyUp(KeyCode k) { return S().up[Idx(k)]; }
+bool Input::GetKeyDown(KeyCode k) {
+    return S().down[Idx(k)];
+}
+bool Input::GetKey(KeyCode k) {
+    return S().held[Idx(k)];
+}
+bool Input::GetKeyUp(KeyCode k) {
+    return S().up[Idx(k)];
+}
 bool Input::anyKeyDown() {
     for (bool b : S().down)
         if (b) return true;
     return S().mouseDown;
 }
-const std::vector<PointerEvent>& Input::pointerEvents() { return S().events; }
-bool Input::GetMouseButtonDown(int b) { return b == 0 && S().mouseDown; }
-bool Input::GetMouseButton(int b) { return b == 0 && !S().pointers.empty(); }
-bool Input::GetMouseButtonUp(int b) { return b == 0 && S().mouseUp; }
-Vector2 Input::mousePosition() { return S().mouse; }
-int Input::touchCount() { return static_cast<int>(S().pointers.size()); }
+const std::vector<PointerEvent>& Input::pointerEvents() {
+    return S().events;
+}
+bool Input::GetMouseButtonDown(int b) {
+    return b == 0 && S().mouseDown;
+}
+bool Input::GetMouseButton(int b) {
+    return b == 0 && !S().pointers.empty();
+}
+bool Input::GetMouseButtonUp(int b) {
+    return b == 0 && S().mouseUp;
+}
+Vector2 Input::mousePosition() {
+    return S().mouse;
+}
+int Input::touchCount() {
+    return static_cast<int>(S().pointers.size());
+}
 
 void Input::BeginFrame() {
     auto& s = S();
@@ -136,6 +159,8 @@ void Input::PointerUp(int id, Vector2 p) {
         }
 }
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() {
+    S() = State{};
+}
 
 }  // namespace engine

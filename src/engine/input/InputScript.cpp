@@ -32,8 +32,12 @@ constexpr float kSwipeLength = 160.0f;
 constexpr double kSwipeSeconds = 0.1;
 }  // namespace
 
-void InputScript::SetPressHandler(PressHandler h) { Press() = std::move(h); }
-void InputScript::SetCanvasToScreen(CanvasToScreen f) { ToScreenFn() = std::move(f); }
+void InputScript::SetPressHandler(PressHandler h) {
+    Press() = std::move(h);
+}
+void InputScript::SetCanvasToScreen(CanvasToScreen f) {
+    ToScreenFn() = std::move(f);
+}
 
 Vector2 InputScript::ToScreen(Vector2 c) {
     if (ToScreenFn()) return ToScreenFn()(c);
@@ -90,8 +94,8 @@ bool InputScript::Parse(std::string_view text, std::string* error) {
             a.kind = Action::Kind::Tap;
             a.from = a.to = {static_cast<float>(x1), static_cast<float>(y1)};
         } else if (verb == "drag") {
-            if (!need(7) || !Num(w[2], x1) || !Num(w[3], y1) || !Num(w[4], x2) || !Num(w[5], y2) || !Num(w[6], s) ||
-                s < 0 || s > 60)
+            if (!need(7) || !Num(w[2], x1) || !Num(w[3], y1) || !Num(w[4], x2) || !Num(w[5], y2) ||
+                !Num(w[6], s) || s < 0 || s > 60)
                 return fail("drag takes X1 Y1 X2 Y2 SECONDS");
             a.kind = Action::Kind::Drag;
             a.from = {static_cast<float>(x1), static_cast<float>(y1)};
@@ -100,11 +104,16 @@ bool InputScript::Parse(std::string_view text, std::string* error) {
         } else if (verb == "swipe") {
             if (!need(3)) return fail("swipe takes left, right, up or down");
             Vector2 mid{240, 400}, d;
-            if (w[2] == "left") d = {-kSwipeLength, 0};
-            else if (w[2] == "right") d = {kSwipeLength, 0};
-            else if (w[2] == "up") d = {0, -kSwipeLength};
-            else if (w[2] == "down") d = {0, kSwipeLength};
-            else return fail("swipe takes left, right, up or down");
+            if (w[2] == "left")
+                d = {-kSwipeLength, 0};
+            else if (w[2] == "right")
+                d = {kSwipeLength, 0};
+            else if (w[2] == "up")
+                d = {0, -kSwipeLength};
+            else if (w[2] == "down")
+                d = {0, kSwipeLength};
+            else
+                return fail("swipe takes left, right, up or down");
             a.kind = Action::Kind::Swipe;
             a.name = w[2];
             a.from = mid;
@@ -143,8 +152,8 @@ void InputScript::Start(const Action& a, double now) {
     switch (a.kind) {
         case Action::Kind::Press:
             if (!Press() || !Press()(a.name))
-                Debug::LogWarning("script line " + std::to_string(a.line) + ": no active button calls \"" + a.name +
-                                  "\"");
+                Debug::LogWarning("script line " + std::to_string(a.line) + ": no active button calls \"" +
+                                  a.name + "\"");
             break;
         case Action::Kind::Tap:
         case Action::Kind::Drag:
@@ -152,9 +161,8 @@ void InputScript::Start(const Action& a, double now) {
             // Lines at the same time, or a tap during a drag, are separate fingers: sharing one
             // would end the other action early.
             int pointer = kScriptPointer;
-            while (std::any_of(active_.begin(), active_.end(), [pointer](const Active& act) {
-                return act.pointer == pointer;
-            }))
+            while (std::any_of(active_.begin(), active_.end(),
+                               [pointer](const Active& act) { return act.pointer == pointer; }))
                 ++pointer;
             Input::PointerDown(pointer, ToScreen(a.from));
             active_.push_back({a, now, true, pointer});
@@ -215,8 +223,10 @@ void InputScript::Play(double now) {
             default:
                 done = true;
         }
-        if (done) active_.erase(active_.begin() + static_cast<long>(i));
-        else ++i;
+        if (done)
+            active_.erase(active_.begin() + static_cast<long>(i));
+        else
+            ++i;
     }
     // Presses that waited for their key, in their order.
     std::vector<Action> waiting = std::move(waiting_);

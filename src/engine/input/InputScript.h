@@ -14,14 +14,14 @@
 namespace engine {
 
 class InputScript {
-public:
+  public:
     struct Action {
         enum class Kind { Press, Tap, Drag, Swipe, Key, Hold, Quit } kind;
         double time = 0;
         int line = 0;
-        std::string name;   // operation or key name, swipe direction
-        Vector2 from, to;   // canvas positions
-        double seconds = 0; // drag and hold length
+        std::string name;    // operation or key name, swipe direction
+        Vector2 from, to;    // canvas positions
+        double seconds = 0;  // drag and hold length
     };
 
     // Parses the whole script; a malformed line fails with its number in `error`.
@@ -40,7 +40,7 @@ public:
     static void SetCanvasToScreen(CanvasToScreen f);
     static Vector2 ToScreen(Vector2 canvas);
 
-private:
+  private:
     struct Active {
         Action action;
         double start;

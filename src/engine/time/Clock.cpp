@@ -37,7 +37,9 @@ std::function<DateTime()>& Source() {
 }
 }  // namespace
 
-bool DateTime::IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool DateTime::IsLeapYear(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DateTime::DaysInMonth(int y, int m) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -108,7 +110,11 @@ DateTime Clock::Now() {
                     std::min(local.tm_sec, 59), ms);
 }
 
-void Clock::SetSource(std::function<DateTime()> source) { Source() = std::move(source); }
-void Clock::ResetSource() { Source() = nullptr; }
+void Clock::SetSource(std::function<DateTime()> source) {
+    Source() = std::move(source);
+}
+void Clock::ResetSource() {
+    Source() = nullptr;
+}
 
 }  // namespace engine

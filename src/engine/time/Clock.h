@@ -9,7 +9,7 @@
 namespace engine {
 
 class DateTime {
-public:
+  public:
     static constexpr int64_t kTicksPerSecond = 10'000'000;
     static constexpr int64_t kTicksPerDay = kTicksPerSecond * 86400;
 
@@ -30,7 +30,9 @@ public:
     int DayOfYear() const;
     DateTime Date() const { return DateTime(ticks_ - ticks_ % kTicksPerDay); }
 
-    DateTime AddSeconds(double s) const { return DateTime(ticks_ + static_cast<int64_t>(s * kTicksPerSecond)); }
+    DateTime AddSeconds(double s) const {
+        return DateTime(ticks_ + static_cast<int64_t>(s * kTicksPerSecond));
+    }
     DateTime AddMinutes(double m) const { return AddSeconds(m * 60); }
     DateTime AddHours(double h) const { return AddSeconds(h * 3600); }
     DateTime AddDays(double d) const { return AddSeconds(d * 86400); }
@@ -50,12 +52,12 @@ public:
     auto operator<=>(const DateTime&) const = default;
     std::string ToString() const;  // "YYYY-MM-DD hh:mm:ss"
 
-private:
+  private:
     int64_t ticks_ = 0;
 };
 
 class Clock {
-public:
+  public:
     // The local date and time now; tests install their own source.
     static DateTime Now();
     static void SetSource(std::function<DateTime()> source);

@@ -8,13 +8,15 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     static constexpr int kStepsPerSecond = 50;
     static constexpr float fixedDeltaTime() { return 1.0f / kStepsPerSecond; }
     static constexpr double kMaxFrameTime = 0.1;
 
     // Inside a fixed step (FixedUpdate, the physics step and its callbacks) the frame time is the step.
-    static float deltaTime() { return state().inFixedStep ? fixedDeltaTime() : static_cast<float>(state().delta); }
+    static float deltaTime() {
+        return state().inFixedStep ? fixedDeltaTime() : static_cast<float>(state().delta);
+    }
     static float unscaledDeltaTime() { return static_cast<float>(state().unscaledDelta); }
     static float time() { return state().inFixedStep ? fixedTime() : static_cast<float>(state().time); }
     static double timeAsDouble() { return state().time; }
