@@ -146,6 +146,17 @@ TEST(Numbers, DateArithmeticLandsOnTheTickWritten) {
     }
 }
 
+TEST(Numbers, BinaryDatesHoldTheMomentInUtc) {
+    Clock::SetUtcOffsetForTests(3 * 3600);  // a zone three hours ahead of UTC
+    DateTime local(2026, 12, 26, 12, 0, 0);
+    int64_t b = local.ToBinary();
+    EXPECT_EQ(b & 0x3FFFFFFFFFFFFFFFLL, DateTime(2026, 12, 26, 9, 0, 0).Ticks());
+    EXPECT_EQ(DateTime::FromBinary(b), local);
+    // A value written elsewhere in UTC kind keeps its ticks.
+    EXPECT_EQ(DateTime::FromBinary(local.Ticks() | (1LL << 62)), local);
+    Clock::SetUtcOffsetForTests(std::nullopt);
+}
+
 TEST(Numbers, RandomBoundsAtTheEdgesOfTheRange) {
     Random::InitState(3);
     for (int i = 0; i < 2000; ++i) {

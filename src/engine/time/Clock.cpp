@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 namespace engine {
 
@@ -81,12 +82,17 @@ int DateTime::DayOfYear() const {
 }
 
 int64_t DateTime::ToBinary() const {
-    // Kind "local" is flagged by the top bit pair 10.
-    return static_cast<int64_t>(static_cast<uint64_t>(ticks_) | 0x8000000000000000ULL);
+    // Kind "local" is flagged by the top bit pair 10; the ticks below it are the moment in UTC.
+    int64_t utc = ticks_ - Clock::UtcOffsetSecondsAtLocal(*this) * kTicksPerSecond;
+    utc = std::clamp<int64_t>(utc, 0, 0x3FFFFFFFFFFFFFFFLL);
+    return static_cast<int64_t>(static_cast<uint64_t>(utc) | 0x8000000000000000ULL);
 }
 
 DateTime DateTime::FromBinary(int64_t binary) {
-    int64_t ticks = static_cast<int64_t>(static_cast<uint64_t>(binary) & 0x3FFFFFFFFFFFFFFFULL);
+    const uint64_t bits = static_cast<uint64_t>(binary);
+    int64_t ticks = static_cast<int64_t>(bits & 0x3FFFFFFFFFFFFFFFULL);
+    // A local value holds UTC ticks: turn them back into local time.
+    if ((bits >> 62) == 2) ticks += Clock::UtcOffsetSecondsAtUtc(DateTime(ticks)) * kTicksPerSecond;
     const int64_t maxTicks = DaysFromCivil(kMaxYear, 12, 31) * kTicksPerDay + kTicksPerDay - 1;
     return DateTime(std::clamp<int64_t>(ticks, 0, maxTicks));
 }
@@ -109,6 +115,40 @@ DateTime Clock::Now() {
     return DateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
                     std::min(local.tm_sec, 59), ms);
 }
+
+namespace {
+std::optional<int>& OffsetOverride() {
+    static std::optional<int> o;
+    return o;
+}
+// Seconds from 0001-01-01 to the Unix epoch.
+constexpr int64_t kEpochSeconds = 719162LL * 86400;
+}  // namespace
+
+int Clock::UtcOffsetSecondsAtLocal(const DateTime& local) {
+    if (OffsetOverride()) return *OffsetOverride();
+    std::tm tm{};
+    tm.tm_year = local.Year() - 1900;
+    tm.tm_mon = local.Month() - 1;
+    tm.tm_mday = local.Day();
+    tm.tm_hour = local.Hour();
+    tm.tm_min = local.Minute();
+    tm.tm_sec = local.Second();
+    tm.tm_isdst = -1;
+    std::time_t t = std::mktime(&tm);
+    if (t == static_cast<std::time_t>(-1)) return 0;
+    return static_cast<int>(tm.tm_gmtoff);
+}
+
+int Clock::UtcOffsetSecondsAtUtc(const DateTime& utc) {
+    if (OffsetOverride()) return *OffsetOverride();
+    std::time_t t = static_cast<std::time_t>(utc.Ticks() / DateTime::kTicksPerSecond - kEpochSeconds);
+    std::tm tm{};
+    if (!localtime_r(&t, &tm)) return 0;
+    return static_cast<int>(tm.tm_gmtoff);
+}
+
+void Clock::SetUtcOffsetForTests(std::optional<int> seconds) { OffsetOverride() = seconds; }
 
 void Clock::SetSource(std::function<DateTime()> source) {
     Source() = std::move(source);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -41,7 +42,8 @@ class DateTime {
         return static_cast<double>(ticks_ - other.ticks_) / kTicksPerSecond;
     }
 
-    // The 64-bit binary form with the local-kind bits set, as stored for timers.
+    // The 64-bit binary form, as stored for timers: the top bits flag a local time and the
+    // lower 62 bits hold the moment in UTC.
     int64_t ToBinary() const;
     static DateTime FromBinary(int64_t binary);
 
@@ -62,6 +64,11 @@ class Clock {
     static DateTime Now();
     static void SetSource(std::function<DateTime()> source);
     static void ResetSource();
+    // How far local time is ahead of UTC, for a local time or at a UTC moment (daylight saving
+    // included); tests can fix it.
+    static int UtcOffsetSecondsAtLocal(const DateTime& local);
+    static int UtcOffsetSecondsAtUtc(const DateTime& utc);
+    static void SetUtcOffsetForTests(std::optional<int> seconds);
 };
 
 }  // namespace engine
