@@ -51,11 +51,7 @@ void LoadDataGame::Start() {
 }
 
 void LoadDataGame::RequestPermissions() {
-    listPermission.clear();
-    if (!Permissions::HasUserAuthorizedPermission(STORAGE_PERMISSION))
-        listPermission.push_back(STORAGE_PERMISSION);
-    if (!Permissions::HasUserAuthorizedPermission(STATE_PERMISSION))
-        listPermission.push_back(STATE_PERMISSION);
+    listPermission = Permissions::Missing({STORAGE_PERMISSION, STATE_PERMISSION});
     totalPermission = static_cast<int>(listPermission.size());
     if (totalPermission == 0) {
         Settings::SetInt("SaveBootGame", 1);

@@ -92,11 +92,7 @@ void PageBoot::NextPageClick() {
 }
 
 void PageBoot::RequestPermissions() {
-    listPermission.clear();
-    if (!Permissions::HasUserAuthorizedPermission(STORAGE_PERMISSION))
-        listPermission.push_back(STORAGE_PERMISSION);
-    if (!Permissions::HasUserAuthorizedPermission(STATE_PERMISSION))
-        listPermission.push_back(STATE_PERMISSION);
+    listPermission = Permissions::Missing({STORAGE_PERMISSION, STATE_PERMISSION});
     totalPermission = static_cast<int>(listPermission.size());
     if (totalPermission == 0) {
         StoreBootFlag();

@@ -47,6 +47,13 @@ bool Permissions::HasUserAuthorizedPermission(std::string_view name) {
     return it == S().granted.end() || it->second;
 }
 
+std::vector<std::string> Permissions::Missing(std::initializer_list<const char*> names) {
+    std::vector<std::string> out;
+    for (const char* n : names)
+        if (!HasUserAuthorizedPermission(n)) out.emplace_back(n);
+    return out;
+}
+
 void Permissions::RequestUserPermissions(const std::vector<std::string>& names,
                                          PermissionCallbacks callbacks) {
     Install();

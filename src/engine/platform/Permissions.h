@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ class Permissions {
     // add a hook then. Without the call, the first request installs it.
     static void Install();
     static bool HasUserAuthorizedPermission(std::string_view name);
+    // Those of `names` not granted yet, in their order.
+    static std::vector<std::string> Missing(std::initializer_list<const char*> names);
     // Queues one answer per name; they are delivered by the next Pump.
     static void RequestUserPermissions(const std::vector<std::string>& names, PermissionCallbacks callbacks);
     // Delivers the queued answers (the frame calls it once, before the components run).
