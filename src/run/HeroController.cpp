@@ -17,6 +17,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
 #include "run/BarrierInformation.h"
+#include "run/TerrainController.h"
 #include "state/Modules.h"
 #include "tasks/TaskData.h"
 
@@ -102,7 +103,7 @@ const HeroController::Clip& HeroController::PickClip(const ClipList& clips) cons
 }
 
 bool HeroController::CheckCrossroads(Vector3 direction) const {
-    return crossroadsTurn && crossroadsTurn(direction);
+    return TerrainController::CheckCrossroads(RayPoint(), direction);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -17,9 +17,10 @@
 #include "run/TypeAniRun.h"
 #include "run/TypeCollider.h"
 #include "run/TypeFalling.h"
+#include "run/TrackHero.h"
 #include "state/GearRecord.h"
 
-class HeroController : public engine::Behaviour<HeroController>, public GearRecord {
+class HeroController : public engine::Behaviour<HeroController>, public GearRecord, public TrackHero {
   public:
     // A clip is the name of the animator state that plays it; empty means no clip.
     using Clip = std::string;
@@ -191,7 +192,7 @@ class HeroController : public engine::Behaviour<HeroController>, public GearReco
     bool CheckNearGround(float heightCheck) const;
     bool CheckOnTheAir() const;
     int GetTotalLaneNow() const;
-    float GetGroundNear() const;
+    float GetGroundNear() const override;
     engine::Vector3 GetOldPoint() const { return oldPointBefore; }
     bool IsFinishJump() const { return doneJumpHero && !checkFalling; }
     void ResetStatus();
@@ -200,8 +201,7 @@ class HeroController : public engine::Behaviour<HeroController>, public GearReco
     void CheckCeintBlock();
     void PlaySneakerLeft();
     void PlaySneakerRight();
-    // The track's crossroads turn takes a sideways swipe when it answers true; unset, none does.
-    static inline std::function<bool(engine::Vector3)> crossroadsTurn;
+    // A sideways swipe toward a crossroads starts the world's turn instead of a lane change.
     bool CheckCrossroads(engine::Vector3 direction) const;
 
     // ---- Animation states ----

@@ -24,7 +24,6 @@ class HeroTest : public EngineTest {
         GameLayers::Register();
         Modules::RestoreDefaults();
         TaskData::RestoreDefaults();
-        HeroController::crossroadsTurn = nullptr;
         Modules::gameGuide = "NO";
         Modules::timeSaveMeLatest = -100;  // no revive grace
         Modules::statusGame = StatusGame::play;

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "HeroFixture.h"
+#include "run/Crossroads.h"
 
 using namespace engine;
 
@@ -20,6 +21,8 @@ TEST_F(HeroTest, RestartStandsTheHeroOnTheGroundInTheMiddleLaneRunning) {
     EXPECT_FLOAT_EQ(hero->originPointY, 1);
     EXPECT_EQ(hero->GearCode(), "001");
     EXPECT_EQ(hero->GearGroup(), 1);
+    EXPECT_EQ(hero->gameObject()->GetComponent<GearRecord>(), hero);
+    EXPECT_EQ(hero->gameObject()->GetComponent<TrackHero>(), hero);
 }
 
 TEST_F(HeroTest, GroundWidthUnderTheMiddleLaneGivesTheLaneCount) {
@@ -103,13 +106,16 @@ TEST_F(HeroTest, SwipesOutsidePlayOrWithLockedControlsOrTakenByTheCrossroadsDoNo
     hero->MoveRight(false);
     hero->MoveUp(true);
     Modules::lockControll = false;
-    Vector3 asked;
-    HeroController::crossroadsTurn = [&](Vector3 d) {
-        asked = d;
-        return true;
-    };
+    // A crossroads to the right takes the swipe and starts the world's turn.
+    GameObject* piece = GameObject::Create("CrossroadsPiece");
+    GameObject* gate = GameObject::Create("CrossroadsGate");
+    gate->transform()->localPosition = {8, 1, 0};
+    gate->transform()->localScale = {1, 4, 4};
+    gate->AddComponent<BoxCollider>()->isTrigger = true;
+    gate->AddComponent<Crossroads>()->terrainCrossroads = piece;
     hero->MoveRight(false);
-    EXPECT_EQ(asked.x, 1);
+    EXPECT_TRUE(Modules::runCrossroads);
+    EXPECT_FALSE(Modules::leftCrossroads);
     EXPECT_EQ(hero->numberLaneNew, 0);
     EXPECT_TRUE(hero->doneMoveLeftRight);
     EXPECT_TRUE(hero->doneJumpHero);
