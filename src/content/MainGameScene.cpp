@@ -2,14 +2,23 @@
 #include "content/MainGameScene.h"
 
 #include "content/Terrains.h"
+#include <memory>
+
+#include "content/ChaserModel.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CurvedWorld.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "run/TerrainController.h"
+#include "run/CameraController.h"
+#include "run/ChangeHeightFog.h"
+#include "run/CurvedController.h"
+#include "run/RotateSkyBox.h"
 #include "state/DebugController.h"
 #include "state/Modules.h"
 
@@ -35,6 +44,42 @@ void MainGameScene::Build() {
     auto* cam = camera->AddComponent<Camera>();
     cam->fieldOfView = 60.0f;
     cam->farClipPlane = 220.0f;
+
+    // ---- The follow camera, height fog, sky turn, horizon bend and chaser ----
+    {
+        // The menu-to-run animation ends in "CameraMenuRun", where the follow takes over.
+        auto rig = std::make_shared<AnimatorController>();
+        rig->name = "CameraMenu";
+        rig->defaultState = "CameraMenu";
+        rig->AddState("CameraMenu", 1.0f, true);
+        rig->AddState("CameraMenuToRun", 1.0f);
+        rig->AddState(CameraController::kStateMenuRun, 1.0f, true);
+        rig->AddParameter("TriRun", AnimatorParameterType::Trigger);
+        rig->AddTransition("CameraMenu", "CameraMenuToRun").When("TriRun");
+        rig->AddTransition("CameraMenuToRun", CameraController::kStateMenuRun).AtExitTime(1.0f);
+        camera->AddComponent<Animator>()->SetController(rig);
+        auto* follow = camera->AddComponent<CameraController>();
+        follow->originPoint = camera->transform()->localPosition;
+        follow->originAngle = {18, 0, 0};
+        // Switched on only for a balloon or drone ride; the track still resets it.
+        camera->AddComponent<ChangeHeightFog>()->SetEnabled(false);
+        camera->AddComponent<RotateSkyBox>()->speed = 1;
+
+        GameObject* bend = GameObject::Create("CurvedWorld", container->transform());
+        bend->AddComponent<CurvedWorld>();
+        auto* curved = bend->AddComponent<CurvedController>();
+        curved->minXBend = -1.2f;
+        curved->maxXBend = 1.2f;
+        curved->minYBend = 0.4f;
+        curved->maxYBend = 1.4f;
+        curved->minXBias = 0;
+        curved->maxXBias = 10;
+        curved->minYBias = 0;
+        curved->maxYBias = 10;
+
+        ChaserModel::Build(container->transform());
+    }
+    // ---- End of the follow camera and chaser ----
 
     // ---- The track: on the main camera, laying out the pieces pooled at loading ----
     Modules::colorFogNormal = RenderSettings::fogColor;
