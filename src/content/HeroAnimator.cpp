@@ -130,14 +130,15 @@ const ClipRow kClips[] = {
     {"TakeBagHoverbike", 0.6f, false, Look::Wave},
 };
 
-// Rest placement of the model's bones (see HeroModel): hips at the root, limbs at their joints.
+// Rest placement of the model's bones (see HeroModel): hips at the body's middle, limbs at
+// their joints.
 struct BoneRest {
     const char* bone;
     float x, y, z;
 };
 const BoneRest kRest[] = {
-    {"Hips", 0, 0, 0},        {"Head", 0, 1.95f, 0},     {"ArmL", -0.5f, 1.6f, 0},
-    {"ArmR", 0.5f, 1.6f, 0},  {"LegL", -0.2f, 0.9f, 0},  {"LegR", 0.2f, 0.9f, 0},
+    {"Hips", 0, 1, 0},        {"Head", 0, 0.95f, 0},     {"ArmL", -0.5f, 0.6f, 0},
+    {"ArmR", 0.5f, 0.6f, 0},  {"LegL", -0.2f, -0.1f, 0}, {"LegR", 0.2f, -0.1f, 0},
 };
 
 // Euler angles per bone at one key; bones not named keep their rest rotation.
@@ -156,13 +157,13 @@ std::vector<Key> KeysOf(Look look) {
             return {{0, 0, 0, 0, -30, -30, -20, -20, -60, 60}, {0.5f, 0, 0, 0, -150, -150, -70, -70, -30, 30},
                     {1, 0, 0, 0, -40, -40, -10, -10, -40, 40}};
         case Look::Roll:
-            return {{0, -0.4f, 0, 0, -60, -60, -90, -90}, {0.5f, -0.7f, 180, 0, -60, -60, -100, -100},
-                    {1, -0.4f, 360, 0, -60, -60, -90, -90}};
+            return {{0, -0.3f, 0, 0, -60, -60, -90, -90}, {0.5f, -0.4f, 180, 0, -60, -60, -100, -100},
+                    {1, -0.3f, 360, 0, -60, -60, -90, -90}};
         case Look::Left: return {{0, 0, 5, 15, 20, -20}, {1, 0, 5, 0, 0, 0}};
         case Look::Right: return {{0, 0, 5, -15, 20, -20}, {1, 0, 5, 0, 0, 0}};
         case Look::Fall: return {{0, 0, -5, 0, -160, -160, 10, -10, -20, 20}, {1, 0, -5, 0, -140, -140, -10, 10, -20, 20}};
-        case Look::DieFront: return {{0, 0, 0, 0}, {0.6f, -0.2f, 80, 0, -90, -90}, {1, -0.7f, 90, 0, -120, -120}};
-        case Look::DieBack: return {{0, 0, 0, 0}, {0.6f, -0.2f, -70, 0, -90, -90}, {1, -0.7f, -90, 0, -150, -150}};
+        case Look::DieFront: return {{0, 0, 0, 0}, {0.6f, -0.4f, 80, 0, -90, -90}, {1, -0.75f, 90, 0, -120, -120}};
+        case Look::DieBack: return {{0, 0, 0, 0}, {0.6f, -0.4f, -70, 0, -90, -90}, {1, -0.75f, -90, 0, -150, -150}};
         case Look::Idle: return {{0, 0, 0, 0, 5, -5}, {0.5f, 0.03f, 0, 0, 8, -8}, {1, 0, 0, 0, 5, -5}};
         case Look::Wave: return {{0, 0, 0, 0, 0, -160, 0, 0, 0, 20}, {0.5f, 0, 0, 0, 0, -160, 0, 0, 0, 60}, {1, 0, 0, 0, 0, 0}};
         case Look::Stumble: return {{0, 0, 20, 10, -60, 30, 20, -30}, {0.5f, -0.1f, 30, -10, 30, -60, -30, 20}, {1, 0, 8, 0}};

@@ -55,18 +55,18 @@ GameObject* HeroModel::BuildTemplate(const std::string& idHero, int groupHero) {
     const MaterialPtr trousers = Paint({0.2f, 0.2f, 0.3f});
     const MaterialPtr cap = Paint({0.95f, 0.3f, 0.15f});
 
-    // Bones: each limb's mesh hangs below its joint.
-    Transform* hips = Node("Hips", rt, {})->transform();
-    Part("Torso", hips, PrimitiveType::Box, {0, 1.3f, 0}, {0.75f, 0.8f, 0.4f}, shirt);
-    Transform* head = Node("Head", hips, {0, 1.95f, 0})->transform();
+    // Bones: the hips turn about the body's middle; each limb's mesh hangs below its joint.
+    Transform* hips = Node("Hips", rt, {0, 1, 0})->transform();
+    Part("Torso", hips, PrimitiveType::Box, {0, 0.3f, 0}, {0.75f, 0.8f, 0.4f}, shirt);
+    Transform* head = Node("Head", hips, {0, 0.95f, 0})->transform();
     Part("Face", head, PrimitiveType::Sphere, {}, {0.5f, 0.5f, 0.5f}, skin);
     Part("Cap", head, PrimitiveType::Box, {0, 0.2f, 0.08f}, {0.52f, 0.12f, 0.62f}, cap);
     for (auto [name, x] : {std::pair{"ArmL", -0.5f}, std::pair{"ArmR", 0.5f}}) {
-        Transform* arm = Node(name, hips, {x, 1.6f, 0})->transform();
+        Transform* arm = Node(name, hips, {x, 0.6f, 0})->transform();
         Part("Sleeve", arm, PrimitiveType::Capsule, {0, -0.35f, 0}, {0.2f, 0.35f, 0.2f}, skin);
     }
     for (auto [name, x] : {std::pair{"LegL", -0.2f}, std::pair{"LegR", 0.2f}}) {
-        Transform* leg = Node(name, hips, {x, 0.9f, 0})->transform();
+        Transform* leg = Node(name, hips, {x, -0.1f, 0})->transform();
         Part("Trouser", leg, PrimitiveType::Capsule, {0, -0.45f, 0}, {0.26f, 0.45f, 0.26f}, trousers);
     }
 

@@ -1,6 +1,7 @@
 // Which clip each motion starts for each basic run state, and how the ends of clips bring the
 // hero back to its run.
 #include <algorithm>
+#include <cmath>
 
 #include "HeroFixture.h"
 #include "content/HeroAnimator.h"
@@ -172,4 +173,26 @@ TEST_F(HeroTest, StoppingTheGameLeavesAStillFigure) {
     EXPECT_EQ(hero->statusHero, StatusHero::fallB);
     EXPECT_EQ(hero->mesAniRunNow, TypeAniRun::idleMenu);
     EXPECT_FALSE(hero->IsInvoking());
+}
+
+TEST_F(HeroTest, PosesSwingTheLimbsOnTheRunAndTuckTheBodyInARoll) {
+    Animator::applyPoses = true;
+    SpawnHero();
+    Transform* legL = hero->transform()->FindDeep("LegL");
+    Transform* hips = hero->transform()->FindDeep("Hips");
+    ASSERT_TRUE(legL && hips);
+    // Over one 0.6 s stride the leg swings well away from where it was.
+    Quaternion start = legL->localRotation;
+    float least = 1;
+    for (int i = 0; i < 36; ++i) {
+        Frames(1);
+        least = std::min(least, std::fabs(Quaternion::Dot(start, legL->localRotation)));
+    }
+    EXPECT_LT(least, 0.95f);  // at least some 35 degrees
+    EXPECT_NEAR(hips->localPosition.y, 1, 0.1);
+
+    hero->MoveDown(false);
+    Frames(30);
+    EXPECT_LT(hips->localPosition.y, 0.8f);
+    Animator::applyPoses = false;
 }
