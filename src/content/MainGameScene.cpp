@@ -1,10 +1,10 @@
 // The main scene's objects (see MainGameScene.h).
 #include "content/MainGameScene.h"
 
-#include "content/Terrains.h"
 #include <memory>
 
 #include "content/ChaserModel.h"
+#include "content/Terrains.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -14,11 +14,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "run/TerrainController.h"
 #include "run/CameraController.h"
 #include "run/ChangeHeightFog.h"
 #include "run/CurvedController.h"
 #include "run/RotateSkyBox.h"
+#include "run/TerrainController.h"
 #include "state/DebugController.h"
 #include "state/Modules.h"
 
