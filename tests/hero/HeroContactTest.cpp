@@ -333,3 +333,51 @@ TEST_F(HeroTest, AFallenHeroSplashingIntoWaterDisappears) {
     Touch(water, {0, -3, 0});
     EXPECT_FALSE(hero->gameObject()->activeSelf());
 }
+
+TEST_F(HeroTest, OnAHoverboardASupportingSideIsRiddenUpAndTheHeroComesBackAtTheTop) {
+    SpawnHero();
+    Modules::useSkis = true;
+    hero->typeAniRun = TypeAniRun::runSkis;
+    hero->MoveRight(false);
+    Frames(20);
+    GameObject* o = Obstacle({5.6f, 1, 0}, {1, 2, 2});  // clear of the body: only this contact counts
+    o->GetComponent<BarrierInformation>()->supportSkis = true;
+    Touch(o, {Pos().x + 0.25f, 1, 0});
+    EXPECT_EQ(hero->handleJumpSkisWall, 2);
+    EXPECT_EQ(hero->mesAniRunNow, TypeAniRun::wallRightSkis);
+    EXPECT_TRUE(hero->mesStartJump);
+    EXPECT_TRUE(hero->stopMoveLeftRight);
+    // A move toward the wall is refused while riding it.
+    hero->MoveRight(false);
+    EXPECT_EQ(hero->numberLaneNew, hero->numberLaneOld);
+    ASSERT_TRUE(FramesUntil([&] { return hero->mesStartBack; }, 300)) << "the top of the ride bounces back";
+    EXPECT_EQ(hero->handleJumpSkisWall, 0);
+    EXPECT_FLOAT_EQ(hero->speedBack, 2 * 5 * 0.3f);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+}
+
+TEST_F(HeroTest, BouncingBackIntoAnotherObstacleThrowsTheHeroOut) {
+    SpawnHero();
+    Modules::distanceEnemy = 2;
+    hero->MoveRight(false);
+    Frames(20);
+    GameObject* behind = Obstacle({1, 1, 0}, {1.2f, 2, 2});  // appears in the lane the hero left
+    behind->GetComponent<Collider>()->isTrigger = true;     // only the bounce's own check sees it
+    GameObject* o = Obstacle({5.6f, 1, 0}, {1, 2, 2});  // clear of the body: only this contact counts
+    Touch(o, {Pos().x + 0.25f, 1, 0});
+    ASSERT_TRUE(hero->mesStartBack);
+    ASSERT_EQ(Modules::statusGame, StatusGame::play);
+    ASSERT_TRUE(FramesUntil([&] { return Modules::statusGame == StatusGame::over; }, 120));
+    EXPECT_EQ(hero->statusHero, StatusHero::fallB);
+}
+
+TEST_F(HeroTest, ARollOnABoatBoostsItAndTheFirstOneIsRemembered) {
+    SpawnHero();
+    Modules::useBoat = true;
+    hero->typeAniRun = TypeAniRun::runSkis;
+    hero->MoveDown(false);
+    EXPECT_FLOAT_EQ(Modules::speedBoatUp, 0.18f);
+    EXPECT_TRUE(hero->IsInvoking("RemoveBoatSpeedUp"));
+    EXPECT_EQ(Modules::showDownBoat, 1);
+    EXPECT_EQ(engine::Settings::GetInt("ShowDownBoat", 0), 1);
+}
