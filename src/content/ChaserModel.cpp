@@ -79,6 +79,7 @@ GameObject* ChaserModel::Build(Transform* parent) {
     enemy->pointZNear = -4.5f;
     enemy->pointZFar = -16.0f;
     enemy->pointX = 0;
+    root->transform()->localPosition = {enemy->pointX, 0, enemy->pointZNear};
 
     // Where a caught hero is put, and where the menu shows the chaser: beside it, not part of it.
     GameObject* catchPoint = GameObject::Create("PointCatch", parent);

@@ -2,7 +2,10 @@
 // distance, its clips and when it stands still.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ChaserFixture.h"
+#include "engine/audio/AudioSource.h"
 
 using namespace engine;
 
@@ -189,6 +192,64 @@ TEST_F(ChaserFixture, MenuClipReportsItsLength) {
     EXPECT_FLOAT_EQ(enemy->CallAniMenu(""), 0.0f);
     enemy->aniEnemy = nullptr;
     EXPECT_FLOAT_EQ(enemy->CallAniMenu(ChaserModel::kIdleStart), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+AudioClipPtr Voice(const char* name) {
+    auto c = std::make_shared<AudioClip>();
+    c->name = name;
+    c->samples.assign(4410, 0);
+    return c;
+}
+
+TEST_F(ChaserFixture, ApproachAndRetreatCallOutOnlyAfterTheGuideAndOffTheSpecialRoads) {
+    auto* source = GameObject::Create("Source")->AddComponent<AudioSource>();
+    source->playOnAwake = false;
+    Modules::audioSource.emplace_back(source);
+    Modules::groupId = 2;
+    Modules::audioBrazoNear = {Voice("BrazoNear")};
+    Modules::audioBrazoFar = {Voice("BrazoFar")};
+    Modules::audioPellaFar = {Voice("PellaFar")};
+    enemy->ReStart(true);
+
+    struct Case {
+        const char* what;
+        const char* guide;
+        bool bonus;
+        bool playAudio;
+        int group;
+        const char* heard;  // null: nothing
+    };
+    const Case cases[] = {
+        {"during the guide", "YES", false, true, 2, nullptr},
+        {"on the bonus road", "NO", true, true, 2, nullptr},
+        {"voice off", "NO", false, false, 2, nullptr},
+        {"group 2", "NO", false, true, 2, "BrazoFar"},
+        {"group 1", "NO", false, true, 1, "PellaFar"},
+    };
+    for (const Case& c : cases) {
+        source->Stop();
+        source->clip = nullptr;
+        Modules::gameGuide = c.guide;
+        Modules::useBonus = c.bonus;
+        Modules::groupId = c.group;
+        enemy->playAudio = c.playAudio;
+        enemy->oldDistanceEnemy = 1;
+        Modules::distanceEnemy = 2;
+        Frames(1);
+        if (c.heard)
+            EXPECT_TRUE(source->clip && source->clip->name == c.heard) << c.what;
+        else
+            EXPECT_EQ(source->clip, nullptr) << c.what;
+    }
+    Modules::useBonus = false;
+    Modules::groupId = 2;
+    Modules::distanceEnemy = 1;
+    Frames(1);
+    EXPECT_EQ(source->clip->name, "BrazoNear");
 }
 
 }  // namespace

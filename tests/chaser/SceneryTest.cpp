@@ -9,12 +9,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "run/AutoDisableMe.h"
+#include "run/CallAniRandom.h"
 #include "run/ChangeLightCar.h"
 #include "run/ChangeLightFence.h"
 #include "run/ChangeMesh.h"
@@ -26,6 +28,8 @@
 #include "run/RotateParticleSpeed.h"
 #include "run/RotateQuads.h"
 #include "run/RotateSkyBox.h"
+#include "run/RotatingScript.h"
+#include "run/SpawnParticles.h"
 #include "state/Modules.h"
 #include "support/EngineTest.h"
 
@@ -361,6 +365,71 @@ TEST_F(PlaneFixture, PlaneCrossesItsPathAndSwitchesOff) {
     pathless->CallStart();
     Frames(1);
     EXPECT_FALSE(pathless->startFly);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneryTest, WheelSpinsAboutItsAxis) {
+    GameObject* go = GameObject::Create("Wheel");
+    auto* spin = go->AddComponent<RotatingScript>();
+    spin->xRotation = 1;
+    spin->SpeedRotation = 60;
+    Frames(30);
+    EXPECT_NEAR(Quaternion::Angle(go->transform()->localRotation, Quaternion::Euler(30, 0, 0)), 0, 0.05f);
+    spin->xRotation = 0;  // no axis: stays put
+    Frames(30);
+    EXPECT_NEAR(Quaternion::Angle(go->transform()->localRotation, Quaternion::Euler(30, 0, 0)), 0, 0.05f);
+}
+
+TEST_F(SceneryTest, RandomTriggerOnlyWhileTheMainPageShows) {
+    GameObject* mainGame = GameObject::Create("ContainGameMain");
+    GameObject* go = GameObject::Create("Billboard", mainGame->transform());
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Idle", 10, true);
+    c->AddState("Play", 10, true);
+    c->AddParameter("TriPlay", AnimatorParameterType::Trigger);
+    c->AddTransition("Idle", "Play").When("TriPlay");
+    auto* a = go->AddComponent<Animator>();
+    a->SetController(c);
+    auto* random = go->AddComponent<CallAniRandom>();
+    random->myAnimator = a;
+    random->timeRandom = {0.5f, 0.5f};
+    Frames(40);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo().IsName("Idle")) << "no main page content known";
+    EXPECT_TRUE(random->IsInvoking("PlayAnimation"));
+    Modules::containMainGame = mainGame;
+    Frames(30);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo().IsName("Play"));
+}
+
+TEST_F(SceneryTest, ParticleViewerStepsThroughItsTemplatesBothWays) {
+    GameObject* holder = GameObject::Create("Templates");
+    holder->SetActive(false);
+    auto* viewer = GameObject::Create("Viewer")->AddComponent<SpawnParticles>();
+    for (const char* n : {"Fx0", "Fx1", "Fx2"})
+        viewer->particles.push_back(GameObject::Create(n, holder->transform()));
+    Frames(1);
+    ASSERT_TRUE(viewer->currentParticle);
+    EXPECT_EQ(viewer->currentParticle->name(), "Fx0(Clone)");
+    auto press = [](KeyCode k) {
+        Input::BeginFrame();
+        Input::KeyDown(k);
+        Frames(1);
+        Input::KeyUp(k);
+        Input::BeginFrame();
+        Frames(1);
+    };
+    press(KeyCode::DownArrow);
+    EXPECT_EQ(viewer->currentParticle->name(), "Fx2(Clone)") << "before the first: the last";
+    press(KeyCode::UpArrow);
+    EXPECT_EQ(viewer->currentParticle->name(), "Fx0(Clone)") << "after the last: the first";
+    int copies = 0;
+    for (Transform* root : World::Get().roots())
+        copies += root->gameObject()->name().ends_with("(Clone)") ? 1 : 0;
+    EXPECT_EQ(copies, 1);
+    Input::Reset();
 }
 
 }  // namespace
