@@ -68,6 +68,7 @@ void BootScene::Build() {
                       ->gameObject()
                       ->AddComponent<Image>();
     panel->sprite = Pictures::Panel(440, 560);
+    panel->type = ImageType::Sliced;
     panel->color = Color::FromRGBA8(250, 248, 240);
     Label* content =
         MakeLabel("TextContent", show->transform(), {0, 50}, {400, 420}, 17, Color::FromRGBA8(40, 40, 60));
@@ -75,6 +76,7 @@ void BootScene::Build() {
         MakeRect("ButtonNext", show->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -210}, {200, 64});
     auto* nextImage = next->gameObject()->AddComponent<Image>();
     nextImage->sprite = Pictures::Button(200, 64);
+    nextImage->type = ImageType::Sliced;
     nextImage->color = Color::FromRGBA8(255, 176, 32);
     next->gameObject()->AddComponent<Button>()->onClick.AddCall(pageObject, "NextButtonClick");
     Label* nextText = MakeLabel("TextNext", next->transform(), {0, 0}, {200, 64}, 28, Color::white());

@@ -85,13 +85,18 @@ SpritePtr Draw(std::string name, int w, int h, Shade shade) {
 SpritePtr Framed(std::string name, float canvasW, float canvasH, float radius, float border, Rgba edge,
                  Rgba fillTop, Rgba fillBottom) {
     const int w = static_cast<int>(canvasW / 2), h = static_cast<int>(canvasH / 2);
-    return Draw(std::move(name), w, h, [=](float px, float py) {
+    SpritePtr s = Draw(std::move(name), w, h, [=](float px, float py) {
         const float outer = Rounded(px, py, w, h, radius, 0);
         const float inner = Rounded(px, py, w, h, radius, border);
         Rgba c = Mix(edge, Mix(fillTop, fillBottom, py / h), inner);
         c.a = outer;
         return c;
     });
+    // The corners, and a pixel more, stay as drawn when a sliced image stretches the rest.
+    const float keep = std::ceil(radius) + 1;
+    s->border[0] = s->border[2] = std::min(keep, static_cast<float>(w / 2));
+    s->border[1] = s->border[3] = std::min(keep, static_cast<float>(h / 2));
+    return s;
 }
 
 SpritePtr PanelPicture() {
@@ -172,6 +177,13 @@ Image* AddImage(RectTransform* rt, SpritePtr sprite, bool catchesPointer) {
     return image;
 }
 
+// The framed pictures are drawn at half their shown size: two canvas units a pixel.
+Image* SlicedAtHalf(Image* image) {
+    image->type = ImageType::Sliced;
+    image->pixelsPerUnit = 0.5f;
+    return image;
+}
+
 Label* AddLabel(RectTransform* rt, int fontSize, Color color, TextAlign alignment) {
     auto* label = rt->gameObject()->AddComponent<Label>();
     label->fontSize = fontSize;
@@ -186,7 +198,7 @@ GameObject* BuildRowTemplate(Transform* content) {
     GameObject* item = row->gameObject();
     auto* size = item->AddComponent<LayoutElement>();
     size->minHeight = size->preferredHeight = kRowH;
-    AddImage(row, RowPicture(), true);
+    SlicedAtHalf(AddImage(row, RowPicture(), true));
     // The row's own button calls its own ClickButton: copies call theirs.
     item->AddComponent<Button>()->onClick.AddCall(item, "ClickButton");
     item->AddComponent<ButtonLanguage>();
@@ -216,12 +228,12 @@ MessageListLanguage* LanguagePickerBox::Build(Transform* parent, GameObject* set
 
     RectTransform* panel =
         MakeRect("Panel", box->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kPanelW, kPanelH});
-    AddImage(panel, PanelPicture(), true);
+    SlicedAtHalf(AddImage(panel, PanelPicture(), true));
 
     RectTransform* header =
         MakeRect("Header", panel->transform(), {0.5f, 1}, {0.5f, 1}, {0, -4}, {kPanelW - 16, kHeaderH - 8});
     header->pivot = {0.5f, 1};
-    AddImage(header, HeaderPicture(), false);
+    SlicedAtHalf(AddImage(header, HeaderPicture(), false));
     RectTransform* titleRect = MakeRect("TextTitle", header->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
     titleRect->SetOffsetMin({kCloseSize, 0});
     titleRect->SetOffsetMax({-kCloseSize, 0});

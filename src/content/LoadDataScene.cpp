@@ -71,6 +71,7 @@ Label* MakeButton(const char* name, Transform* parent, Vector2 pos, Vector2 size
                   GameObject* target, const char* operation, std::string text) {
     Image* image = MakeImage(name, parent, pos, size,
                              Pictures::Button(static_cast<int>(size.x), static_cast<int>(size.y)), color);
+    image->type = ImageType::Sliced;
     image->gameObject()->AddComponent<Button>()->onClick.AddCall(target, operation);
     return MakeLabel("Text", image->transform(), {0, 0}, size, 22, Color::white(), std::move(text));
 }
@@ -126,9 +127,10 @@ void BuildPrivacyPopup(LoadController* loadController) {
     RectTransform* popup = Fill("PopupPrivacyPolicy", go->transform());
     auto* shade = popup->gameObject()->AddComponent<Image>();
     shade->color = Color{0, 0, 0, 0.6f};
-    Transform* box = MakeImage("Box", popup->transform(), {0, 0}, {420, 460}, Pictures::Panel(420, 460),
-                               Color::FromRGBA8(250, 248, 240))
-                         ->transform();
+    Image* boxImage = MakeImage("Box", popup->transform(), {0, 0}, {420, 460}, Pictures::Panel(420, 460),
+                                Color::FromRGBA8(250, 248, 240));
+    boxImage->type = ImageType::Sliced;
+    Transform* box = boxImage->transform();
     const auto& titles = AllLanguages::menuPrivacyPolicy();
     MakeLabel("Title", box, {0, 180}, {380, 50}, 28, Color::FromRGBA8(40, 40, 60),
               titles.empty() ? std::string("PRIVACY POLICY") : titles[0]);

@@ -50,6 +50,13 @@ SpritePtr Rounded(std::string name, int w, int h, float radius) {
     auto s = std::make_shared<Sprite>();
     s->name = std::move(name);
     s->texture = t;
+    // Past the radius the edges run straight; one pixel more keeps the curve out of what a
+    // filtered stretch of the middle samples.
+    const float keep = std::ceil(radius) + 1;
+    const float across = std::min(keep, static_cast<float>(w / 2)),
+                down = std::min(keep, static_cast<float>(h / 2));
+    s->border[0] = s->border[2] = across;
+    s->border[1] = s->border[3] = down;
     return s;
 }
 

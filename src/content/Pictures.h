@@ -13,7 +13,8 @@ class Pictures {
     // A portrait splash: a dusk sky over a road running into the distance.
     static engine::TexturePtr Splash();
     // White rounded rectangles, tinted by the element's colour, drawn at the size they are shown
-    // (canvas units) so their corners stay round.
+    // (a pixel a canvas unit). The corners are the sprite's border, so a sliced image keeps
+    // them round when the element is given another size.
     static engine::SpritePtr Panel(int width, int height);
     static engine::SpritePtr Button(int width, int height);
     static engine::SpritePtr Bar(int width, int height);

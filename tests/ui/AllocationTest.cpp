@@ -1,5 +1,5 @@
 // The UI's per-frame work allocates nothing once its buffers have grown: the renderer asks
-// for a draw list every frame.
+// for a draw list every frame, and a finger drags lists about.
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace {
@@ -66,4 +67,31 @@ TEST_F(UiTest, BuildingTheDrawListAgainAllocatesNothing) {
     UiSystem::BuildDrawList(list, 540, 960);
     EXPECT_EQ(gAllocations.load() - before, 0);
     EXPECT_GT(list.batches.size(), 20u);
+}
+
+TEST_F(UiTest, AFingerDraggingAListAllocatesNothing) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* view = MakeBox("View", canvas, {0, 0}, {300, 300});
+    AddImage(view);
+    view->gameObject()->AddComponent<RectMask2D>();
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    RectTransform* content = MakeRect("Content", view, {0, 1}, {1, 1}, {0, 0}, {0, 1200}, {0.5f, 1});
+    scroll->content = content;
+    scroll->horizontal = false;
+    CallLog* log = MakeLog();
+    for (int i = 0; i < 20; ++i) {
+        RectTransform* row = MakeRect("Row", content, {0, 1}, {1, 1}, {0, -60.0f * i}, {0, 54}, {0.5f, 1});
+        AddImage(row);
+        row->gameObject()->AddComponent<Button>()->onClick.AddCall(log->gameObject(), "NextButtonClick");
+    }
+    float y = 500;
+    Down({240, y});
+    for (int i = 0; i < 5; ++i) MoveTo({240, y -= 4});  // past the drag threshold
+    ASSERT_TRUE(scroll->dragging());
+    long before = gAllocations.load();
+    for (int i = 0; i < 20; ++i) MoveTo({240, y -= 4});
+    EXPECT_EQ(gAllocations.load() - before, 0);
+    EXPECT_TRUE(scroll->dragging());
+    Up({240, y});
+    EXPECT_TRUE(log->calls.empty()) << "the list took the drag from the row";
 }

@@ -1,4 +1,5 @@
 // What the UI hands the renderer: quads, fills, fans, clip rectangles, label textures.
+#include <algorithm>
 #include <cmath>
 
 #include "UiTestScene.h"
@@ -99,6 +100,81 @@ TEST_F(UiTest, PartialFillsCutTheQuad) {
     UiSystem::BuildDrawList(list, 480, 800);
     EXPECT_TRUE(list.vertices.empty());
     EXPECT_TRUE(list.batches.empty());
+}
+
+TEST_F(UiTest, SlicedImagesKeepTheirBorderAndStretchTheRest) {
+    Canvas* canvas = MakeCanvas();
+    // The right half of an 80 x 40 texture, with a different border on every side.
+    auto tex = std::make_shared<Texture>();
+    tex->width = 80;
+    tex->height = 40;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = tex;
+    sprite->rect = {40, 0, 40, 40};
+    const float border[4] = {8, 4, 12, 16};  // left, bottom, right, top
+    std::copy(border, border + 4, sprite->border);
+    RectTransform* rt = MakeBox("Panel", canvas, {0, 0}, {200, 100});
+    Image* panel = AddImage(rt);
+    panel->sprite = sprite;
+    panel->type = ImageType::Sliced;
+
+    struct Case {
+        const char* what;
+        Vector2 size;
+        float pixelsPerUnit;
+        bool fillCenter;
+        float xs[4], ys[4];  // screen pixels, left to right and bottom to top
+        size_t indices;
+    } cases[] = {
+        {"the border as drawn", {200, 100}, 1, true, {140, 148, 328, 340}, {450, 446, 366, 350}, 54},
+        {"a wider box, the same border", {300, 100}, 1, true, {90, 98, 378, 390}, {450, 446, 366, 350}, 54},
+        {"two units a pixel", {200, 100}, 0.5f, true, {140, 156, 316, 340}, {450, 442, 382, 350}, 54},
+        {"the middle left out", {200, 100}, 1, false, {140, 148, 328, 340}, {450, 446, 366, 350}, 48},
+        // 20 units of border across 10: both sides shrink by half and meet; only corners remain.
+        {"too small for the border", {10, 10}, 1, true, {235, 239, 239, 245}, {405, 403, 403, 395}, 24},
+    };
+    UiDrawList list;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rt->sizeDelta = c.size;
+        panel->pixelsPerUnit = c.pixelsPerUnit;
+        panel->fillCenter = c.fillCenter;
+        UiSystem::BuildDrawList(list, 480, 800);
+        ASSERT_EQ(list.vertices.size(), 16u);
+        EXPECT_EQ(list.indices.size(), c.indices);
+        for (int j = 0; j < 4; ++j) {
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_NEAR(list.vertices[j * 4 + i].x, c.xs[i], 1e-3f) << i << "," << j;
+                EXPECT_NEAR(list.vertices[j * 4 + i].y, c.ys[j], 1e-3f) << i << "," << j;
+            }
+        }
+        // The texture is cut at the sprite's own border, within its part of the texture.
+        const float us[4] = {0.5f, 0.6f, 0.85f, 1}, vs[4] = {1, 0.9f, 0.4f, 0};
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_NEAR(list.vertices[k].u, us[k], 1e-5f);
+            EXPECT_NEAR(list.vertices[k * 4].v, vs[k], 1e-5f);
+        }
+    }
+
+    // The middle cell is the one left out: no triangle has a point inside the inner rectangle
+    // that is not on its edge.
+    panel->fillCenter = false;
+    panel->pixelsPerUnit = 1;
+    rt->sizeDelta = {200, 100};
+    UiSystem::BuildDrawList(list, 480, 800);
+    for (size_t t = 0; t < list.indices.size(); t += 3) {
+        float cx = 0, cy = 0;
+        for (size_t k = 0; k < 3; ++k) {
+            cx += list.vertices[list.indices[t + k]].x / 3;
+            cy += list.vertices[list.indices[t + k]].y / 3;
+        }
+        EXPECT_FALSE(cx > 148 && cx < 328 && cy > 366 && cy < 446) << "triangle " << t / 3;
+    }
+
+    // Without a border there is nothing to keep: one quad, as a simple image.
+    std::fill(sprite->border, sprite->border + 4, 0.0f);
+    UiSystem::BuildDrawList(list, 480, 800);
+    EXPECT_EQ(list.vertices.size(), 4u);
 }
 
 TEST_F(UiTest, RadialFillIsAFanFromTheCentre) {

@@ -200,3 +200,39 @@ TEST_F(UiTest, AButtonShowsItsStateThroughItsTint) {
     EXPECT_TRUE(log->calls.empty());
     EXPECT_EQ(img->color, Color::white()) << "the element's own colour is left alone";
 }
+
+namespace {
+// Moves another element to a new place when pressed.
+class MoveOnPress : public Behaviour<MoveOnPress>, public IPointerDownHandler {
+  public:
+    RectTransform* target = nullptr;
+    Vector2 to;
+    void OnPointerDown(PointerEventData&) override { target->anchoredPosition = to; }
+};
+}  // namespace
+
+TEST_F(UiTest, EveryEventSeesWhatTheHandlersBeforeItMoved) {
+    Canvas* canvas = MakeCanvas();
+    CallLog* log = MakeLog();
+    RectTransform* mover = MakeBox("Mover", canvas, {0, 300}, {100, 100});
+    AddImage(mover);
+    auto* press = mover->gameObject()->AddComponent<MoveOnPress>();
+    Button* b = MakeButton("B", canvas, {0, -300}, {100, 100}, log->gameObject(), "NextButtonClick");
+    press->target = b->GetComponent<RectTransform>();
+    press->to = {0, 0};
+    const Vector2 centre{240, 400}, moverAt = ScreenCentre(mover);
+
+    // One frame: the first press moves the button under the second finger, which taps it.
+    Input::BeginFrame();
+    Input::PointerDown(0, moverAt);
+    Input::PointerDown(1, centre);
+    Input::PointerUp(1, centre);
+    UiSystem::Update();
+    EXPECT_EQ(log->calls, std::vector<std::string>{"NextButtonClick"});
+
+    // Between frames, what the game moves is where a raycast finds it.
+    UiSystem::Update();
+    b->GetComponent<RectTransform>()->anchoredPosition = {0, -300};
+    EXPECT_EQ(UiSystem::RaycastTopmost(centre), nullptr);
+    EXPECT_EQ(UiSystem::RaycastTopmost({240, 700}), b->gameObject());
+}

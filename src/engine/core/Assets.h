@@ -34,6 +34,7 @@ struct Sprite {
     TexturePtr texture;
     Rect rect;  // pixels within the texture; empty means the whole texture
     Vector2 pivot{0.5f, 0.5f};
+    float border[4] = {};  // left, bottom, right, top: pixels a sliced image keeps unstretched
 };
 using SpritePtr = std::shared_ptr<Sprite>;
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 
@@ -84,7 +85,7 @@ Vector2 Canvas::canvasSize() const {
 bool Canvas::isRootCanvas() const {
     const Transform* t = transform();
     for (t = t ? t->parent() : nullptr; t; t = t->parent())
-        if (t->gameObject()->GetComponent<Canvas>()) return false;
+        if (UiRoles::Find<Canvas>(t->gameObject())) return false;
     return true;
 }
 

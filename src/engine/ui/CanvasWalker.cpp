@@ -9,6 +9,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 
@@ -50,8 +51,8 @@ void ApplyOwn(UiNode& out) {
     bool masks = false;
     for (const auto& c : out.go->components()) {
         Component* comp = c.get();
-        if (!comp->enabled()) continue;
-        if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
+        if (!comp->enabled() || !UiRoles::IsAny<CanvasGroup, Mask, RectMask2D>(comp)) continue;
+        if (auto* g = UiRoles::As<CanvasGroup>(comp)) {
             if (g->ignoreParentGroups) {
                 out.placement.alpha = g->alpha;
                 out.blocksRaycasts = g->blocksRaycasts;
@@ -61,10 +62,10 @@ void ApplyOwn(UiNode& out) {
                 out.blocksRaycasts = out.blocksRaycasts && g->blocksRaycasts;
                 out.interactable = out.interactable && g->interactable;
             }
-        } else if (auto* m = dynamic_cast<Mask*>(comp)) {
+        } else if (auto* m = UiRoles::As<Mask>(comp)) {
             masks = true;
             if (!m->showMaskGraphic) out.hidesOwnGraphic = true;
-        } else if (dynamic_cast<RectMask2D*>(comp)) {
+        } else if (UiRoles::Is<RectMask2D>(comp)) {
             masks = true;
         }
     }
@@ -107,7 +108,7 @@ void CanvasWalker::MakeRoot(Canvas* canvas, int screenW, int screenH, UiNode& ou
     out.go = canvas->gameObject();
     float s = canvas->ScaleFactorFor(screenW, screenH);
     Vector2 size = canvas->CanvasSizeFor(screenW, screenH);
-    const auto* rt = out.go->GetComponent<RectTransform>();
+    const auto* rt = UiRoles::Find<RectTransform>(out.go);
     Vector2 p = rt ? rt->pivot : Vector2{0.5f, 0.5f};
     out.placement.rect = {-p.x * size.x, -p.y * size.y, size.x, size.y};
     out.placement.toScreen =
@@ -120,7 +121,7 @@ void CanvasWalker::MakeRoot(Canvas* canvas, int screenW, int screenH, UiNode& ou
 void CanvasWalker::MakeChild(const UiNode& parent, GameObject* child, UiNode& out) {
     out.go = child;
     Vector2 pivot;
-    RectTransform::Place(child->GetComponent<RectTransform>(), child->transform(), parent.placement.rect,
+    RectTransform::Place(UiRoles::Find<RectTransform>(child), child->transform(), parent.placement.rect,
                          out.placement.rect, pivot);
     out.placement.toScreen =
         parent.placement.toScreen * RectTransform::PlacementMatrix(child->transform(), pivot);

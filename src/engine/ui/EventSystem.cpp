@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <type_traits>
 
 #include "engine/ui/Canvas.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 
@@ -40,12 +42,11 @@ constexpr int TriggerKind() {
 
 template <class H>
 H* HandlerIn(Component* c) {
-    if (!c->isActiveAndEnabled()) return nullptr;
-    H* h = dynamic_cast<H*>(c);
-    if (!h) return nullptr;
+    H* h = UiRoles::As<H>(c);
+    if (!h || !c->isActiveAndEnabled()) return nullptr;
     // A trigger answers only for the kinds of event it has entries for.
     if constexpr (TriggerKind<H>() >= 0) {
-        if (auto* t = dynamic_cast<EventTrigger*>(c);
+        if (auto* t = UiRoles::As<EventTrigger>(c);
             t && !t->Handles(static_cast<EventTriggerType>(TriggerKind<H>())))
             return nullptr;
     }
@@ -77,7 +78,7 @@ GameObject* ParentOf(GameObject* g) {
 void FillCanvasUnits(PointerEventData& d, const GameObject* target, int w, int h) {
     const Canvas* root = nullptr;
     for (const Transform* t = target->transform(); t; t = t->parent())
-        if (auto* c = t->gameObject()->GetComponent<Canvas>()) root = c;
+        if (auto* c = UiRoles::Find<Canvas>(t->gameObject())) root = c;
     float s = root ? root->ScaleFactorFor(w, h) : Canvas::DefaultScaleFactor(w, h);
     d.canvasScale = s;
     d.canvasPosition = {d.position.x / s, (h - d.position.y) / s};
@@ -85,12 +86,31 @@ void FillCanvasUnits(PointerEventData& d, const GameObject* target, int w, int h
     d.canvasDelta = {d.delta.x / s, -d.delta.y / s};
 }
 
+// The lists Execute collects its targets in, kept from call to call so that a drag does not
+// allocate every frame. A handler may send events of its own, so each depth has its list (a
+// deque does not move them as it grows).
+struct TargetLists {
+    std::deque<std::vector<Ref<Component>>> lists;
+    size_t depth = 0;
+};
+
+TargetLists& Targets() {
+    static TargetLists t;
+    return t;
+}
+
 // Calls the handler on every component of the object that implements it; the components are
 // collected first, since a handler may add, remove or disable components.
 template <class H, class F>
 void Execute(GameObject* g, PointerEventData& d, int w, int h, F&& call) {
     if (!g || g->isDestroyed() || !g->activeInHierarchy()) return;
-    std::vector<Ref<Component>> targets;
+    TargetLists& pool = Targets();
+    if (pool.depth == pool.lists.size()) pool.lists.emplace_back();
+    std::vector<Ref<Component>>& targets = pool.lists[pool.depth++];
+    struct Leave {
+        TargetLists& pool;
+        ~Leave() { pool.lists[--pool.depth].clear(); }
+    } leave{pool};
     for (const auto& c : g->components())
         if (HandlerIn<H>(c.get())) targets.emplace_back(c.get());
     for (const Ref<Component>& r : targets) {
@@ -131,6 +151,7 @@ EventSystem& EventSystem::Get() {
 void EventSystem::Reset() {
     pointers_.clear();
     hits_.clear();
+    hitsFresh_ = false;
     chain_.clear();
     hasLast_ = false;
 }
@@ -142,7 +163,7 @@ void EventSystem::RebuildHits() {
         CanvasWalker::Walk(c, w_, h_, [this](const UiNode& n) {
             if (!n.blocksRaycasts) return;
             for (const auto& comp : n.go->components()) {
-                auto* g = dynamic_cast<Graphic*>(comp.get());
+                auto* g = UiRoles::As<Graphic>(comp.get());
                 if (!g || !comp->enabled() || !g->raycastTarget) continue;
                 const Rect& r = n.placement.rect;
                 Hit hit{n.go, {}, n.placement.clip, n.placement.clipRect};
@@ -159,10 +180,24 @@ void EventSystem::RebuildHits() {
     }
 }
 
-GameObject* EventSystem::Raycast(Vector2 screen, int screenW, int screenH) {
+void EventSystem::PrepareHits(int screenW, int screenH) {
     w_ = screenW;
     h_ = screenH;
     RebuildHits();
+    hitsFresh_ = true;
+}
+
+void EventSystem::TakeHits(int screenW, int screenH) {
+    // Handlers run after every raycast of an event, and may move anything: a list is used once.
+    if (!hitsFresh_ || screenW != w_ || screenH != h_) {
+        w_ = screenW;
+        h_ = screenH;
+        RebuildHits();
+    }
+    hitsFresh_ = false;
+}
+
+GameObject* EventSystem::TopmostHit(Vector2 screen) const {
     for (size_t i = hits_.size(); i-- > 0;) {
         const Hit& h = hits_[i];
         if (h.clip && !h.clipRect.Contains(screen)) continue;
@@ -171,14 +206,22 @@ GameObject* EventSystem::Raycast(Vector2 screen, int screenW, int screenH) {
     return nullptr;
 }
 
+GameObject* EventSystem::Raycast(Vector2 screen, int screenW, int screenH) {
+    TakeHits(screenW, screenH);
+    return TopmostHit(screen);
+}
+
 bool EventSystem::IsPointerOverUi(int pointerId, int screenW, int screenH) {
     if (pointerId != -1) {
         if (Pointer* p = Find(pointerId)) return Raycast(p->data.position, screenW, screenH) != nullptr;
         return false;
     }
+    // Nothing runs between the points asked about, so one list serves them all.
+    if (pointers_.empty() && !hasLast_) return false;
+    TakeHits(screenW, screenH);
     for (Pointer& p : pointers_)
-        if (Raycast(p.data.position, screenW, screenH)) return true;
-    return pointers_.empty() && hasLast_ && Raycast(lastPosition_, screenW, screenH) != nullptr;
+        if (TopmostHit(p.data.position)) return true;
+    return pointers_.empty() && TopmostHit(lastPosition_) != nullptr;
 }
 
 EventSystem::Pointer* EventSystem::Find(int id) {
@@ -188,6 +231,7 @@ EventSystem::Pointer* EventSystem::Find(int id) {
 }
 
 void EventSystem::Process(const std::vector<PointerEvent>& events, int screenW, int screenH) {
+    if (screenW != w_ || screenH != h_) hitsFresh_ = false;
     w_ = screenW;
     h_ = screenH;
     for (const PointerEvent& e : events) {
@@ -210,6 +254,7 @@ void EventSystem::Process(const std::vector<PointerEvent>& events, int screenW, 
         }
         std::erase_if(pointers_, [](const Pointer& q) { return q.finished; });
     }
+    hitsFresh_ = false;
 }
 
 void EventSystem::Down(Pointer& p, const PointerEvent& e) {

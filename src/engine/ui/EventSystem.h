@@ -22,6 +22,9 @@ class EventSystem {
 
     static EventSystem& Get();
 
+    // Walks the canvases now (placing every element) and keeps what pointers can hit for the
+    // next Process call's first raycast, as long as no handler has run since.
+    void PrepareHits(int screenW, int screenH);
     void Process(const std::vector<PointerEvent>& events, int screenW, int screenH);
     // The topmost element under a screen point that pointers hit, or none.
     GameObject* Raycast(Vector2 screen, int screenW, int screenH);
@@ -51,9 +54,13 @@ class EventSystem {
     void Up(Pointer& p, const PointerEvent& e);
     void UpdateHover(Pointer& p, GameObject* hit);
     void RebuildHits();
+    // Makes hits_ current for a raycast (see PrepareHits), and the topmost hit at a point.
+    void TakeHits(int screenW, int screenH);
+    GameObject* TopmostHit(Vector2 screen) const;
 
     int w_ = 480, h_ = 800;
     std::vector<Hit> hits_;
+    bool hitsFresh_ = false;  // hits_ is what the canvases show at this moment
     std::vector<Canvas*> canvases_;
     std::vector<Pointer> pointers_;
     std::vector<Ref<GameObject>> chain_;

@@ -1,9 +1,10 @@
-// Image geometry: plain quads, partial fills and the radial fan.
+// Image geometry: plain quads, nine-part slices, partial fills and the radial fan.
 #include "engine/ui/Image.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -37,6 +38,51 @@ Rect FitAspect(const Rect& r, Vector2 spriteSize) {
     return out;
 }
 
+// A sliced image: a 4 x 4 grid of points whose outer columns and rows sit the border's width
+// in from the edges, the texture coordinates following the sprite's own border.
+void PopulateSliced(UiMeshWriter& out, const Rect& r, const Rect& uv, const Sprite& s, float pixelsPerUnit,
+                    bool fillCenter, Color col) {
+    const Vector2 px = SpritePixelSize(s);
+    const float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 1.0f;
+    // left, bottom, right, top in the element's units
+    float left = s.border[0] / ppu, bottom = s.border[1] / ppu, right = s.border[2] / ppu,
+          top = s.border[3] / ppu;
+    if (left + right > r.width && left + right > 0) {
+        const float k = std::max(r.width, 0.0f) / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (bottom + top > r.height && bottom + top > 0) {
+        const float k = std::max(r.height, 0.0f) / (bottom + top);
+        bottom *= k;
+        top *= k;
+    }
+    const float xs[4] = {r.x, r.x + left, r.x + r.width - right, r.x + r.width};
+    const float ys[4] = {r.y, r.y + bottom, r.y + r.height - top, r.y + r.height};
+    // Texture v grows downwards: the element's bottom is the sprite's bottom.
+    const float us[4] = {uv.x, uv.x + uv.width * s.border[0] / px.x,
+                         uv.x + uv.width * (1 - s.border[2] / px.x), uv.x + uv.width};
+    const float vs[4] = {uv.y + uv.height, uv.y + uv.height * (1 - s.border[1] / px.y),
+                         uv.y + uv.height * s.border[3] / px.y, uv.y};
+    uint32_t index[4][4];
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) index[j][i] = out.AddVertex({xs[i], ys[j]}, {us[i], vs[j]}, col);
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            if (i == 1 && j == 1 && !fillCenter) continue;
+            if (!(xs[i + 1] > xs[i]) || !(ys[j + 1] > ys[j])) continue;
+            const uint32_t bl = index[j][i], tl = index[j + 1][i], tr = index[j + 1][i + 1],
+                           br = index[j][i + 1];
+            out.AddTriangle(bl, tl, tr);
+            out.AddTriangle(bl, tr, br);
+        }
+    }
+}
+
+bool HasBorder(const Sprite& s) {
+    return s.border[0] > 0 || s.border[1] > 0 || s.border[2] > 0 || s.border[3] > 0;
+}
+
 // The point of the [-1,1] square's border in the direction `deg` (degrees, counter-clockwise from +x).
 Vector2 SquareBorder(float deg) {
     float a = deg * kDeg2Rad;
@@ -54,11 +100,18 @@ void Image::Populate(UiMeshWriter& out) {
     if (sprite) {
         uv = SpriteUv(*sprite);
         tex = sprite->texture;
-        if (preserveAspect) r = FitAspect(r, SpritePixelSize(*sprite));
+        if (preserveAspect && type != ImageType::Sliced) r = FitAspect(r, SpritePixelSize(*sprite));
     }
     Color col = drawColor();
 
-    if (type == ImageType::Simple) {
+    // Without a border to keep there is nothing to slice: the plain quad, centre and all.
+    if (type == ImageType::Sliced && sprite && HasBorder(*sprite) && SpritePixelSize(*sprite).x > 0 &&
+        SpritePixelSize(*sprite).y > 0) {
+        out.Begin(tex);
+        PopulateSliced(out, r, uv, *sprite, pixelsPerUnit, fillCenter, col);
+        return;
+    }
+    if (type == ImageType::Simple || type == ImageType::Sliced) {
         out.Begin(tex);
         out.AddQuad(r, uv, col);
         return;
@@ -108,7 +161,9 @@ void Image::Populate(UiMeshWriter& out) {
         if (t < 0) t += 360.0f;
         if (t > 1e-4f && t < sweep - 1e-4f) cornerT[corners++] = t;
     }
-    std::sort(cornerT.begin(), cornerT.begin() + corners);
+    // At most four: an insertion sort (std::sort here trips g++ 12's array-bounds warning).
+    for (int i = 1; i < corners; ++i)
+        for (int j = i; j > 0 && cornerT[j - 1] > cornerT[j]; --j) std::swap(cornerT[j - 1], cornerT[j]);
 
     auto toLocal = [&](Vector2 n) {
         return Vector2{r.x + (n.x + 1) * 0.5f * r.width, r.y + (n.y + 1) * 0.5f * r.height};

@@ -1,5 +1,7 @@
-// Image: a sprite (or a plain colour when it has none) stretched over the element's rectangle,
-// or filled in part: horizontally, vertically or radially (a clock-hand sweep, drawn as a fan).
+// Image: a sprite (or a plain colour when it has none) stretched over the element's rectangle;
+// sliced, so that the sprite's border (rounded corners, a frame) keeps its size and only the
+// parts between stretch; or filled in part: horizontally, vertically or radially (a clock-hand
+// sweep, drawn as a fan).
 #pragma once
 
 #include "engine/core/Assets.h"
@@ -7,7 +9,7 @@
 
 namespace engine {
 
-enum class ImageType { Simple, Filled };
+enum class ImageType { Simple, Sliced, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image final : public Behaviour<Image>, public Graphic {
@@ -23,8 +25,16 @@ class Image final : public Behaviour<Image>, public Graphic {
     int fillOrigin = 0;
     float fillAmount = 1.0f;  // 0..1
     bool fillClockwise = true;
-    // Draws the sprite at its own aspect ratio, as large as fits, keeping the pivot's place.
+    // Draws the sprite at its own aspect ratio, as large as fits, keeping the pivot's place
+    // (not for sliced images, which fit any rectangle).
     bool preserveAspect = false;
+    // Sliced: whether the middle part is drawn, or only the border around it.
+    bool fillCenter = true;
+    // Sliced: sprite pixels per canvas unit of the border, so its corners are the same size
+    // on screen whatever the element's size: 1 for a picture drawn at its shown size, 0.5 for
+    // one drawn at half. When the rectangle is too small for the border, the border shrinks
+    // in proportion rather than overlap.
+    float pixelsPerUnit = 1.0f;
 
     Component* graphicComponent() override { return this; }
     void Populate(UiMeshWriter& out) override;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 
@@ -52,7 +53,7 @@ template <class F>
 void ForEachChild(const Component* group, F&& f) {
     for (Transform* t : group->transform()->children()) {
         GameObject* g = t->gameObject();
-        if (LayoutSystem::TakesPart(g)) f(g->GetComponent<RectTransform>());
+        if (LayoutSystem::TakesPart(g)) f(UiRoles::Find<RectTransform>(g));
     }
 }
 }  // namespace
@@ -87,7 +88,7 @@ void LayoutGroup::CalcAlongAxis(int axis, float& totalMin, float& totalPreferred
 }
 
 void LayoutGroup::SetChildrenAlongAxis(int axis) const {
-    const auto* own = layoutComponent()->GetComponent<RectTransform>();
+    const auto* own = UiRoles::Find<RectTransform>(layoutComponent()->gameObject());
     if (!own) return;
     Rect r = own->rect();
     float size = axis == 0 ? r.width : r.height;

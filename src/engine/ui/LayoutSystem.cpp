@@ -12,6 +12,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ enum class Kind { Min, Preferred, Flexible };
 
 const LayoutGroup* GroupOf(const GameObject* go) {
     for (const auto& c : go->components())
-        if (auto* g = dynamic_cast<const LayoutGroup*>(c.get()); g && c->enabled()) return g;
+        if (auto* g = UiRoles::As<LayoutGroup>(c.get()); g && c->enabled()) return g;
     return nullptr;
 }
 
@@ -28,16 +29,16 @@ float Size(const GameObject* go, int axis, Kind kind) {
     float min = 0, preferred = 0, flexible = 0;
     if (const LayoutGroup* g = GroupOf(go)) {
         g->CalcAlongAxis(axis, min, preferred, flexible);
-    } else if (auto* label = go->GetComponent<Label>(); label && label->enabled()) {
+    } else if (auto* label = UiRoles::Find<Label>(go); label && label->enabled()) {
         preferred = axis == 0 ? label->preferredWidth() : label->preferredHeight();
-    } else if (auto* image = go->GetComponent<Image>(); image && image->enabled() && image->sprite) {
+    } else if (auto* image = UiRoles::Find<Image>(go); image && image->enabled() && image->sprite) {
         const Sprite& s = *image->sprite;
         if (s.rect.width > 0 && s.rect.height > 0)
             preferred = axis == 0 ? s.rect.width : s.rect.height;
         else if (s.texture)
             preferred = static_cast<float>(axis == 0 ? s.texture->width : s.texture->height);
     }
-    if (auto* e = go->GetComponent<LayoutElement>(); e && e->enabled()) {
+    if (auto* e = UiRoles::Find<LayoutElement>(go); e && e->enabled()) {
         float m = axis == 0 ? e->minWidth : e->minHeight;
         float p = axis == 0 ? e->preferredWidth : e->preferredHeight;
         float f = axis == 0 ? e->flexibleWidth : e->flexibleHeight;
@@ -57,10 +58,10 @@ float Size(const GameObject* go, int axis, Kind kind) {
 }
 
 void Pass(GameObject* go, int axis) {
-    if (auto* fit = go->GetComponent<ContentSizeFitter>(); fit && fit->enabled()) {
+    if (auto* fit = UiRoles::Find<ContentSizeFitter>(go); fit && fit->enabled()) {
         FitMode mode = axis == 0 ? fit->horizontalFit : fit->verticalFit;
         if (mode != FitMode::Unconstrained) {
-            if (auto* rt = go->GetComponent<RectTransform>()) {
+            if (auto* rt = UiRoles::Find<RectTransform>(go)) {
                 float s = mode == FitMode::MinSize ? LayoutSystem::MinSize(go, axis)
                                                    : LayoutSystem::PreferredSize(go, axis);
                 rt->SetSizeWithCurrentAnchors(axis == 0 ? RectAxis::Horizontal : RectAxis::Vertical, s);
@@ -91,22 +92,26 @@ float LayoutSystem::FlexibleSize(const GameObject* go, int axis) {
 }
 
 bool LayoutSystem::TakesPart(const GameObject* child) {
-    if (!child->activeInHierarchy() || child->isDestroyed() || !child->GetComponent<RectTransform>())
+    if (!child->activeInHierarchy() || child->isDestroyed() || !UiRoles::Find<RectTransform>(child))
         return false;
-    auto* e = child->GetComponent<LayoutElement>();
+    auto* e = UiRoles::Find<LayoutElement>(child);
     return !(e && e->enabled() && e->ignoreLayout);
 }
 
-void LayoutSystem::Rebuild() {
+void LayoutSystem::RebuildSizes() {
     std::vector<Canvas*>& canvases = Canvases();
     CanvasWalker::OrderedCanvases(canvases);
     for (int axis = 0; axis < 2; ++axis)
         for (Canvas* c : canvases) Pass(c->gameObject(), axis);
+}
+
+void LayoutSystem::Rebuild() {
+    RebuildSizes();
     // Placing every element writes its local position back, so world placements read between
     // frames (a reparenting that keeps them) see this frame's layout.
     int w, h;
     Canvas::CurrentScreen(w, h);
-    for (Canvas* c : canvases) CanvasWalker::Walk(c, w, h, [](const UiNode&) {});
+    for (Canvas* c : Canvases()) CanvasWalker::Walk(c, w, h, [](const UiNode&) {});
 }
 
 }  // namespace engine

@@ -11,6 +11,9 @@ namespace engine {
 class LayoutSystem {
   public:
     static void Rebuild();
+    // The layout components' part of Rebuild alone, for callers that walk the canvases
+    // (CanvasWalker, which places every element it passes) straight after.
+    static void RebuildSizes();
     // What an element asks of a layout along an axis (0 horizontal, 1 vertical).
     static float MinSize(const GameObject* go, int axis);
     static float PreferredSize(const GameObject* go, int axis);

@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 
@@ -10,7 +11,7 @@ namespace {
 const Canvas* RootCanvasOf(const GameObject* go) {
     const Canvas* found = nullptr;
     for (const Transform* t = go->transform(); t; t = t->parent())
-        if (auto* c = t->gameObject()->GetComponent<Canvas>()) found = c;
+        if (auto* c = UiRoles::Find<Canvas>(t->gameObject())) found = c;
     return found;
 }
 }  // namespace
@@ -52,8 +53,8 @@ Matrix4x4 RectTransform::CanvasToScreenMatrix(float scale, int screenH) {
 
 void RectTransform::Resolve(const GameObject* go, int screenW, int screenH, Rect& rect, Matrix4x4& toCanvas,
                             float& scale) {
-    auto* rt = go->GetComponent<RectTransform>();
-    const auto* canvas = go->GetComponent<Canvas>();
+    auto* rt = UiRoles::Find<RectTransform>(go);
+    const auto* canvas = UiRoles::Find<Canvas>(go);
     const Transform* parent = go->transform()->parent();
     if (canvas && canvas->isRootCanvas()) {
         Vector2 size = canvas->CanvasSizeFor(screenW, screenH);

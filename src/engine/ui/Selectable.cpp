@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ bool Selectable::IsInteractable() const {
     const Component* self = selectableComponent();
     for (const Transform* t = self->transform(); t; t = t->parent()) {
         for (const auto& c : t->gameObject()->components()) {
-            auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+            auto* g = UiRoles::As<CanvasGroup>(c.get());
             if (!g || !g->enabled()) continue;
             if (!g->interactable) return false;
             if (g->ignoreParentGroups) return true;
@@ -22,7 +23,7 @@ bool Selectable::IsInteractable() const {
 }
 
 Graphic* Selectable::TargetGraphic() const {
-    if (Component* c = targetGraphic.get()) return dynamic_cast<Graphic*>(c);
+    if (Component* c = targetGraphic.get()) return UiRoles::As<Graphic>(c);
     return GraphicOf(selectableComponent()->gameObject());
 }
 

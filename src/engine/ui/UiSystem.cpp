@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 
@@ -38,13 +39,18 @@ Button* FindIn(Transform* t, std::string_view operation) {
 void UiSystem::Update() {
     int w, h;
     Canvas::CurrentScreen(w, h);
-    LayoutSystem::Rebuild();
-    EventSystem::Get().Process(Input::pointerEvents(), w, h);
+    // The walk that collects what pointers can hit places every element as well, and the
+    // first event of the frame uses its list: one walk where there were two.
+    LayoutSystem::RebuildSizes();
+    EventSystem& events = EventSystem::Get();
+    events.PrepareHits(w, h);
+    events.Process(Input::pointerEvents(), w, h);
 }
 
 void UiSystem::BuildDrawList(UiDrawList& out, int screenW, int screenH) {
     out.Clear();
-    LayoutSystem::Rebuild();
+    // The drawing walk below places every element, as Rebuild's own walk would.
+    LayoutSystem::RebuildSizes();
     UiMeshWriter writer(out);
     std::vector<Canvas*>& canvases = DrawCanvases();
     CanvasWalker::OrderedCanvases(canvases);
@@ -53,10 +59,10 @@ void UiSystem::BuildDrawList(UiDrawList& out, int screenW, int screenH) {
             const auto& comps = n.go->components();
             // Controls first, so the graphics on the same object draw with the current tint.
             for (const auto& c : comps)
-                if (auto* s = dynamic_cast<Selectable*>(c.get()); s && c->enabled()) s->ApplyState();
+                if (auto* s = UiRoles::As<Selectable>(c.get()); s && c->enabled()) s->ApplyState();
             if (n.hidesOwnGraphic) return;
             for (const auto& c : comps) {
-                auto* g = dynamic_cast<Graphic*>(c.get());
+                auto* g = UiRoles::As<Graphic>(c.get());
                 if (!g || !c->enabled()) continue;
                 writer.SetPlacement(n.placement);
                 g->Populate(writer);
