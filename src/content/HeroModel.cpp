@@ -60,7 +60,7 @@ GameObject* HeroModel::BuildTemplate(const std::string& idHero, int groupHero) {
     Part("Torso", hips, PrimitiveType::Box, {0, 0.3f, 0}, {0.75f, 0.8f, 0.4f}, shirt);
     Transform* head = Node("Head", hips, {0, 0.95f, 0})->transform();
     Part("Face", head, PrimitiveType::Sphere, {}, {0.5f, 0.5f, 0.5f}, skin);
-    Part("Cap", head, PrimitiveType::Box, {0, 0.2f, 0.08f}, {0.52f, 0.12f, 0.62f}, cap);
+    Part("Cap", head, PrimitiveType::Box, {0, 0.17f, 0.08f}, {0.52f, 0.12f, 0.62f}, cap);
     for (auto [name, x] : {std::pair{"ArmL", -0.5f}, std::pair{"ArmR", 0.5f}}) {
         Transform* arm = Node(name, hips, {x, 0.6f, 0})->transform();
         Part("Sleeve", arm, PrimitiveType::Capsule, {0, -0.35f, 0}, {0.2f, 0.35f, 0.2f}, skin);
