@@ -9,7 +9,23 @@ using namespace engine;
 
 namespace {
 
-enum class Look { Run, Jump, Roll, Left, Right, Fall, DieFront, DieBack, Idle, Wave, Stumble, SideLeft, SideRight, Ride, Fly };
+enum class Look {
+    Run,
+    Jump,
+    Roll,
+    Left,
+    Right,
+    Fall,
+    DieFront,
+    DieBack,
+    Idle,
+    Wave,
+    Stumble,
+    SideLeft,
+    SideRight,
+    Ride,
+    Fly
+};
 
 struct ClipRow {
     const char* name;
@@ -137,8 +153,8 @@ struct BoneRest {
     float x, y, z;
 };
 const BoneRest kRest[] = {
-    {"Hips", 0, 1, 0},        {"Head", 0, 0.95f, 0},     {"ArmL", -0.5f, 0.6f, 0},
-    {"ArmR", 0.5f, 0.6f, 0},  {"LegL", -0.2f, -0.1f, 0}, {"LegR", 0.2f, -0.1f, 0},
+    {"Hips", 0, 1, 0},       {"Head", 0, 0.95f, 0},     {"ArmL", -0.5f, 0.6f, 0},
+    {"ArmR", 0.5f, 0.6f, 0}, {"LegL", -0.2f, -0.1f, 0}, {"LegR", 0.2f, -0.1f, 0},
 };
 
 // Euler angles per bone at one key; bones not named keep their rest rotation.
@@ -152,21 +168,35 @@ struct Key {
 std::vector<Key> KeysOf(Look look) {
     switch (look) {
         case Look::Run:
-            return {{0, 0, 8, 0, 40, -40, -35, 35}, {0.5f, 0.05f, 8, 0, -40, 40, 35, -35}, {1, 0, 8, 0, 40, -40, -35, 35}};
+            return {{0, 0, 8, 0, 40, -40, -35, 35},
+                    {0.5f, 0.05f, 8, 0, -40, 40, 35, -35},
+                    {1, 0, 8, 0, 40, -40, -35, 35}};
         case Look::Jump:
-            return {{0, 0, 0, 0, -30, -30, -20, -20, -60, 60}, {0.5f, 0, 0, 0, -150, -150, -70, -70, -30, 30},
+            return {{0, 0, 0, 0, -30, -30, -20, -20, -60, 60},
+                    {0.5f, 0, 0, 0, -150, -150, -70, -70, -30, 30},
                     {1, 0, 0, 0, -40, -40, -10, -10, -40, 40}};
         case Look::Roll:
-            return {{0, -0.3f, 0, 0, -60, -60, -90, -90}, {0.5f, -0.4f, 180, 0, -60, -60, -100, -100},
+            return {{0, -0.3f, 0, 0, -60, -60, -90, -90},
+                    {0.5f, -0.4f, 180, 0, -60, -60, -100, -100},
                     {1, -0.3f, 360, 0, -60, -60, -90, -90}};
-        case Look::Left: return {{0, 0, 5, 15, 20, -20}, {1, 0, 5, 0, 0, 0}};
-        case Look::Right: return {{0, 0, 5, -15, 20, -20}, {1, 0, 5, 0, 0, 0}};
-        case Look::Fall: return {{0, 0, -5, 0, -160, -160, 10, -10, -20, 20}, {1, 0, -5, 0, -140, -140, -10, 10, -20, 20}};
-        case Look::DieFront: return {{0, 0, 0, 0}, {0.6f, -0.4f, 80, 0, -90, -90}, {1, -0.75f, 90, 0, -120, -120}};
-        case Look::DieBack: return {{0, 0, 0, 0}, {0.6f, -0.4f, -70, 0, -90, -90}, {1, -0.75f, -90, 0, -150, -150}};
-        case Look::Idle: return {{0, 0, 0, 0, 5, -5}, {0.5f, 0.03f, 0, 0, 8, -8}, {1, 0, 0, 0, 5, -5}};
-        case Look::Wave: return {{0, 0, 0, 0, 0, -160, 0, 0, 0, 20}, {0.5f, 0, 0, 0, 0, -160, 0, 0, 0, 60}, {1, 0, 0, 0, 0, 0}};
-        case Look::Stumble: return {{0, 0, 20, 10, -60, 30, 20, -30}, {0.5f, -0.1f, 30, -10, 30, -60, -30, 20}, {1, 0, 8, 0}};
+        case Look::Left:
+            return {{0, 0, 5, 15, 20, -20}, {1, 0, 5, 0, 0, 0}};
+        case Look::Right:
+            return {{0, 0, 5, -15, 20, -20}, {1, 0, 5, 0, 0, 0}};
+        case Look::Fall:
+            return {{0, 0, -5, 0, -160, -160, 10, -10, -20, 20}, {1, 0, -5, 0, -140, -140, -10, 10, -20, 20}};
+        case Look::DieFront:
+            return {{0, 0, 0, 0}, {0.6f, -0.4f, 80, 0, -90, -90}, {1, -0.75f, 90, 0, -120, -120}};
+        case Look::DieBack:
+            return {{0, 0, 0, 0}, {0.6f, -0.4f, -70, 0, -90, -90}, {1, -0.75f, -90, 0, -150, -150}};
+        case Look::Idle:
+            return {{0, 0, 0, 0, 5, -5}, {0.5f, 0.03f, 0, 0, 8, -8}, {1, 0, 0, 0, 5, -5}};
+        case Look::Wave:
+            return {{0, 0, 0, 0, 0, -160, 0, 0, 0, 20},
+                    {0.5f, 0, 0, 0, 0, -160, 0, 0, 0, 60},
+                    {1, 0, 0, 0, 0, 0}};
+        case Look::Stumble:
+            return {{0, 0, 20, 10, -60, 30, 20, -30}, {0.5f, -0.1f, 30, -10, 30, -60, -30, 20}, {1, 0, 8, 0}};
         case Look::SideLeft: {
             Key a{0}, b{0.5f}, c{1};
             b.headRy = -70;
@@ -179,8 +209,13 @@ std::vector<Key> KeysOf(Look look) {
             b.armR = 20;
             return {a, b, c};
         }
-        case Look::Ride: return {{0, -0.25f, 0, 0, -20, -20, -30, -30, -50, 50}, {1, -0.25f, 0, 0, -20, -20, -30, -30, -50, 50}};
-        case Look::Fly: return {{0, 0, 15, 0, -10, -10, 10, 10, -20, 20}, {0.5f, 0.1f, 15, 0, -20, -20, 20, 20, -20, 20}, {1, 0, 15, 0, -10, -10, 10, 10, -20, 20}};
+        case Look::Ride:
+            return {{0, -0.25f, 0, 0, -20, -20, -30, -30, -50, 50},
+                    {1, -0.25f, 0, 0, -20, -20, -30, -30, -50, 50}};
+        case Look::Fly:
+            return {{0, 0, 15, 0, -10, -10, 10, 10, -20, 20},
+                    {0.5f, 0.1f, 15, 0, -20, -20, 20, 20, -20, 20},
+                    {1, 0, 15, 0, -10, -10, 10, 10, -20, 20}};
     }
     return {};
 }

@@ -78,7 +78,8 @@ GameObject* HeroModel::BuildTemplate(const std::string& idHero, int groupHero) {
     GameObject* showPoint = Node("PointShowHero", rt, {0, 2.4f, 0});
     GameObject* stunned = Node("EffectStunned", rt, {0, 2.5f, 0});
     const MaterialPtr star = Paint({1.0f, 0.9f, 0.2f});
-    for (float x : {-0.35f, 0.0f, 0.35f}) Part("Star", stunned->transform(), PrimitiveType::Sphere, {x, 0, 0}, {0.15f, 0.15f, 0.15f}, star);
+    for (float x : {-0.35f, 0.0f, 0.35f})
+        Part("Star", stunned->transform(), PrimitiveType::Sphere, {x, 0, 0}, {0.15f, 0.15f, 0.15f}, star);
     stunned->SetActive(false);
 
     auto* rigid = root->AddComponent<Rigidbody>();

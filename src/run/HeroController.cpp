@@ -384,8 +384,8 @@ void HeroController::JumpHero(bool useWaterRamp) {
         } else if (Modules::usePower) {
             // A low ceiling turns the high jump into a normal one; the speed bonus stays.
             RaycastHit hit;
-            bool blocked = RayHit(RayPoint(), Vector3::up(), hit) &&
-                           hit.point.y <= height + jumpPowerHeight + 3.6f;
+            bool blocked =
+                RayHit(RayPoint(), Vector3::up(), hit) && hit.point.y <= height + jumpPowerHeight + 3.6f;
             if (!blocked) {
                 timeLerpJump = 0.5f;
                 speedJump = speedJumpPower * numSpeedAct;
@@ -477,8 +477,8 @@ void HeroController::MoveDown(bool checkMoreMove) {
     SetRigibodyNormal();
     AddForceHero(25);
 
-    for (auto [task, target] : {std::pair{6, 10.f}, {9, 30.f}, {44, 40.f}, {93, 3000.f}, {107, 250.f},
-                                {119, 100.f}, {150, 1000.f}})
+    for (auto [task, target] :
+         {std::pair{6, 10.f}, {9, 30.f}, {44, 40.f}, {93, 3000.f}, {107, 250.f}, {119, 100.f}, {150, 1000.f}})
         Task(task, target);
     if (numberLaneNew == 0) {
         Task(112, 500);
@@ -566,7 +566,8 @@ bool HeroController::CheckNearGround(float heightCheck) const {
 void HeroController::AddForceHero(float value) {
     RemoveForceHero(false);
     if (!myRigid) return;
-    myRigid->AddForce(Vector3::down() * (value * Modules::speedGame * numSpeedAct), ForceMode::VelocityChange);
+    myRigid->AddForce(Vector3::down() * (value * Modules::speedGame * numSpeedAct),
+                      ForceMode::VelocityChange);
     myRigid->WakeUp();
 }
 
@@ -626,8 +627,8 @@ void HeroController::CheckCeintBlock() {
     // The time spent in one lane: the counter restarts at every lane change and restart.
     TaskData::countTimeStay += 0.5f;
     TaskData::countTimeRun += 0.5f;
-    for (auto [task, target] : {std::pair{11, 6.f}, {22, 8.f}, {46, 10.f}, {79, 25.f}, {83, 25.f},
-                                {154, 20.f}, {159, 30.f}})
+    for (auto [task, target] :
+         {std::pair{11, 6.f}, {22, 8.f}, {46, 10.f}, {79, 25.f}, {83, 25.f}, {154, 20.f}, {159, 30.f}})
         TaskData::HandleTaskStay(task, TaskData::countTimeStay, target);
 }
 
@@ -675,7 +676,8 @@ bool HeroController::CheckAniAllowReturnRun() const {
 
 bool HeroController::CheckAniAllowJump() const {
     int v = static_cast<int>(mesAniRunNow);
-    if (v >= static_cast<int>(TypeAniRun::jumpNormal) && v <= static_cast<int>(TypeAniRun::jumpSkisMagnetPower))
+    if (v >= static_cast<int>(TypeAniRun::jumpNormal) &&
+        v <= static_cast<int>(TypeAniRun::jumpSkisMagnetPower))
         return false;
     return !Flying();
 }
@@ -730,7 +732,9 @@ void HeroController::SetReturnRunBasic(bool autoReturn) {
     bool boat = Modules::useBoat;
     bool sneakers = Modules::usePower;
     switch (typeAniRun) {
-        case TypeAniRun::runNormal: CallAniNew(sneakers ? aniRunSneaker : aniRunNormal, typeAniRun); break;
+        case TypeAniRun::runNormal:
+            CallAniNew(sneakers ? aniRunSneaker : aniRunNormal, typeAniRun);
+            break;
         case TypeAniRun::runMagnet:
             CallAniNew(sneakers ? aniRunSneakerMagnet : aniRunMagnet, typeAniRun);
             break;
@@ -739,17 +743,35 @@ void HeroController::SetReturnRunBasic(bool autoReturn) {
             SetShown(skisHide, true);
             break;
         case TypeAniRun::runSkisMagnet:
-            CallAniNew(hoverbike ? aniRunCableMagnet : boat ? aniRunBoatMagnet : aniRunSkisMagnet, typeAniRun);
+            CallAniNew(hoverbike ? aniRunCableMagnet
+                       : boat    ? aniRunBoatMagnet
+                                 : aniRunSkisMagnet,
+                       typeAniRun);
             SetShown(skisHide, true);
             break;
-        case TypeAniRun::runRocket: CallAniNew(aniRunRocket, typeAniRun); break;
-        case TypeAniRun::runRocketMagnet: CallAniNew(aniRunRocketMagnet, typeAniRun); break;
-        case TypeAniRun::runCable: CallAniNew(aniRunCable, typeAniRun); break;
-        case TypeAniRun::runCableMagnet: CallAniNew(aniRunCableMagnet, typeAniRun); break;
-        case TypeAniRun::runJetBall: CallAniNew(aniRunJetBall, typeAniRun); break;
-        case TypeAniRun::runJetBallMagnet: CallAniNew(aniRunJetBallMagnet, typeAniRun); break;
-        case TypeAniRun::runJumper: CallAniNew(PickClip(aniRunJumper), typeAniRun); break;
-        default: break;
+        case TypeAniRun::runRocket:
+            CallAniNew(aniRunRocket, typeAniRun);
+            break;
+        case TypeAniRun::runRocketMagnet:
+            CallAniNew(aniRunRocketMagnet, typeAniRun);
+            break;
+        case TypeAniRun::runCable:
+            CallAniNew(aniRunCable, typeAniRun);
+            break;
+        case TypeAniRun::runCableMagnet:
+            CallAniNew(aniRunCableMagnet, typeAniRun);
+            break;
+        case TypeAniRun::runJetBall:
+            CallAniNew(aniRunJetBall, typeAniRun);
+            break;
+        case TypeAniRun::runJetBallMagnet:
+            CallAniNew(aniRunJetBallMagnet, typeAniRun);
+            break;
+        case TypeAniRun::runJumper:
+            CallAniNew(PickClip(aniRunJumper), typeAniRun);
+            break;
+        default:
+            break;
     }
     statusHero = StatusHero::run;
     if (stumbleSlow) {
@@ -761,11 +783,20 @@ void HeroController::SetReturnRunBasic(bool autoReturn) {
 
 void HeroController::SetAniFalling() {
     switch (typeAniRun) {
-        case TypeAniRun::runNormal: CallAniNew(aniFallNormal, TypeAniRun::fallNormal); break;
-        case TypeAniRun::runMagnet: CallAniNew(aniFallMagnet, TypeAniRun::fallMagnet); break;
-        case TypeAniRun::runSkis: CallAniNew(aniFallSkis, TypeAniRun::fallSkis); break;
-        case TypeAniRun::runSkisMagnet: CallAniNew(aniFallSkisMagnet, TypeAniRun::fallSkisMagnet); break;
-        default: break;
+        case TypeAniRun::runNormal:
+            CallAniNew(aniFallNormal, TypeAniRun::fallNormal);
+            break;
+        case TypeAniRun::runMagnet:
+            CallAniNew(aniFallMagnet, TypeAniRun::fallMagnet);
+            break;
+        case TypeAniRun::runSkis:
+            CallAniNew(aniFallSkis, TypeAniRun::fallSkis);
+            break;
+        case TypeAniRun::runSkisMagnet:
+            CallAniNew(aniFallSkisMagnet, TypeAniRun::fallSkisMagnet);
+            break;
+        default:
+            break;
     }
     statusHero = StatusHero::fall;
 }
@@ -778,8 +809,12 @@ void HeroController::PlayLaneClip(bool left) {
         CallAniNew(PickClip(left ? l : r), left ? tl : tr);
     };
     switch (typeAniRun) {
-        case T::runNormal: side(aniLeftNormal, aniRightNormal, T::moveNormalLeft, T::moveNormalRight); break;
-        case T::runMagnet: side(aniLeftMagnet, aniRightMagnet, T::moveMagnetLeft, T::moveMagnetRight); break;
+        case T::runNormal:
+            side(aniLeftNormal, aniRightNormal, T::moveNormalLeft, T::moveNormalRight);
+            break;
+        case T::runMagnet:
+            side(aniLeftMagnet, aniRightMagnet, T::moveMagnetLeft, T::moveMagnetRight);
+            break;
         case T::runSkis:
             if (cableBoard) {
                 sideList(aniLeftCable, aniRightCable, T::moveSkisLeft, T::moveSkisRight);
@@ -789,24 +824,35 @@ void HeroController::PlayLaneClip(bool left) {
             break;
         case T::runSkisMagnet:
             if (cableBoard) {
-                sideList(aniLeftCableMagnet, aniRightCableMagnet, T::moveSkisMagnetLeft, T::moveSkisMagnetRight);
+                sideList(aniLeftCableMagnet, aniRightCableMagnet, T::moveSkisMagnetLeft,
+                         T::moveSkisMagnetRight);
             } else {
                 side(aniLeftSkisMagnet, aniRightSkisMagnet, T::moveSkisMagnetLeft, T::moveSkisMagnetRight);
             }
             break;
-        case T::runRocket: side(aniLeftRocket, aniRightRocket, T::moveRocketLeft, T::moveRocketRight); break;
+        case T::runRocket:
+            side(aniLeftRocket, aniRightRocket, T::moveRocketLeft, T::moveRocketRight);
+            break;
         case T::runRocketMagnet:
-            side(aniLeftRocketMagnet, aniRightRocketMagnet, T::moveRocketMagnetLeft, T::moveRocketMagnetRight);
+            side(aniLeftRocketMagnet, aniRightRocketMagnet, T::moveRocketMagnetLeft,
+                 T::moveRocketMagnetRight);
             break;
-        case T::runCable: sideList(aniLeftCable, aniRightCable, T::moveCableLeft, T::moveCableRight); break;
+        case T::runCable:
+            sideList(aniLeftCable, aniRightCable, T::moveCableLeft, T::moveCableRight);
+            break;
         case T::runCableMagnet:
-            sideList(aniLeftCableMagnet, aniRightCableMagnet, T::moveCableMagnetLeft, T::moveCableMagnetRight);
+            sideList(aniLeftCableMagnet, aniRightCableMagnet, T::moveCableMagnetLeft,
+                     T::moveCableMagnetRight);
             break;
-        case T::runJetBall: side(aniLeftJetBall, aniRightJetBall, T::moveJetBallLeft, T::moveJetBallRight); break;
+        case T::runJetBall:
+            side(aniLeftJetBall, aniRightJetBall, T::moveJetBallLeft, T::moveJetBallRight);
+            break;
         case T::runJetBallMagnet:
-            side(aniLeftJetBallMagnet, aniRightJetBallMagnet, T::moveJetBallMagnetLeft, T::moveJetBallMagnetRight);
+            side(aniLeftJetBallMagnet, aniRightJetBallMagnet, T::moveJetBallMagnetLeft,
+                 T::moveJetBallMagnetRight);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -815,7 +861,8 @@ void HeroController::PlayJumpClip() {
     bool power = Modules::usePower;
     bool boat = Modules::useBoat;
     bool hoverbike = false;
-    auto board = [&](const ClipList& cable, const ClipList& boatClips, const ClipList& skis) -> const ClipList& {
+    auto board = [&](const ClipList& cable, const ClipList& boatClips,
+                     const ClipList& skis) -> const ClipList& {
         return hoverbike ? cable : boat ? boatClips : skis;
     };
     switch (typeAniRun) {
@@ -828,21 +875,24 @@ void HeroController::PlayJumpClip() {
             break;
         case T::runSkis:
             if (power) {
-                CallAniNew(PickClip(board(aniJumpCablePower, aniJumpBoatPower, aniJumpSkisPower)), T::jumpSkisPower);
+                CallAniNew(PickClip(board(aniJumpCablePower, aniJumpBoatPower, aniJumpSkisPower)),
+                           T::jumpSkisPower);
             } else {
                 CallAniNew(PickClip(board(aniJumpCable, aniJumpBoat, aniJumpSkis)), T::jumpSkis);
             }
             break;
         case T::runSkisMagnet:
             if (power) {
-                CallAniNew(PickClip(board(aniJumpCableMagnetPower, aniJumpBoatMagnetPower, aniJumpSkisMagnetPower)),
-                           T::jumpSkisMagnetPower);
+                CallAniNew(
+                    PickClip(board(aniJumpCableMagnetPower, aniJumpBoatMagnetPower, aniJumpSkisMagnetPower)),
+                    T::jumpSkisMagnetPower);
             } else {
                 CallAniNew(PickClip(board(aniJumpCableMagnet, aniJumpBoatMagnet, aniJumpSkisMagnet)),
                            T::jumpSkisMagnet);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -850,13 +900,20 @@ void HeroController::PlayDownClip() {
     using T = TypeAniRun;
     bool cableBoard = Modules::useBoat;  // a hoverbike or a boat
     switch (typeAniRun) {
-        case T::runNormal: CallAniNew(PickClip(aniDownNormal), T::downNormal); break;
-        case T::runMagnet: CallAniNew(PickClip(aniDownMagnet), T::downMagnet); break;
-        case T::runSkis: CallAniNew(PickClip(cableBoard ? aniDownCable : aniDownSkis), T::downSkis); break;
+        case T::runNormal:
+            CallAniNew(PickClip(aniDownNormal), T::downNormal);
+            break;
+        case T::runMagnet:
+            CallAniNew(PickClip(aniDownMagnet), T::downMagnet);
+            break;
+        case T::runSkis:
+            CallAniNew(PickClip(cableBoard ? aniDownCable : aniDownSkis), T::downSkis);
+            break;
         case T::runSkisMagnet:
             CallAniNew(PickClip(cableBoard ? aniDownCableMagnet : aniDownSkisMagnet), T::downSkisMagnet);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -890,7 +947,8 @@ void HeroController::OnCollisionEnter(const Collision& collision) {
         other->CompareTag("WaterSurface")) {
         if (Modules::parWaterDown) {
             float y = objPos.y + otherT->lossyScale().y * 0.5f + 0.1f;
-            Instantiate(Modules::parWaterDown.get(), Vector3{heroPos.x, y, heroPos.z}, Quaternion::identity());
+            Instantiate(Modules::parWaterDown.get(), Vector3{heroPos.x, y, heroPos.z},
+                        Quaternion::identity());
         }
         gameObject()->SetActive(false);
         return;
@@ -898,7 +956,8 @@ void HeroController::OnCollisionEnter(const Collision& collision) {
 
     // Just after a revive the middle lane lets the hero through everything but walls.
     bool wall = info && (info->isWallLeft || info->isWallRight);
-    if (Mathf::RoundToInt(heroPos.x) == 0 && Time::time() - Modules::timeSaveMeLatest < Modules::timeSaveMeAllow && !wall)
+    if (Mathf::RoundToInt(heroPos.x) == 0 &&
+        Time::time() - Modules::timeSaveMeLatest < Modules::timeSaveMeAllow && !wall)
         return;
 
     int id = InstanceId(other);
@@ -981,9 +1040,13 @@ void HeroController::OnCollisionEnter(const Collision& collision) {
     if (Flying()) return;
 
     switch (typeCollider) {
-        case TypeCollider::bottom: LandOn(other); break;
+        case TypeCollider::bottom:
+            LandOn(other);
+            break;
         case TypeCollider::left:
-        case TypeCollider::right: SideHandling(other, hard); break;
+        case TypeCollider::right:
+            SideHandling(other, hard);
+            break;
         case TypeCollider::front:
             // On a hoverboard the board takes the crash.
             if (!Modules::useSkis && info) {
@@ -996,7 +1059,8 @@ void HeroController::OnCollisionEnter(const Collision& collision) {
             stumbleSlow = true;
             ColliderObjectSlowSpeed(0.5f);
             break;
-        case TypeCollider::top: return;
+        case TypeCollider::top:
+            return;
     }
     oldCol = id;
 }
@@ -1073,7 +1137,8 @@ void HeroController::OnCollisionExit(const Collision& collision) {
     if (mesStartJump) {
         const auto* info = other->GetComponent<BarrierInformation>();
         GameObject* obstacle = info ? ObstacleOf(other, info) : nullptr;
-        if (obstacle && (obstacle->CompareTag("GroundTrain") || obstacle->CompareTag("MonoTrain"))) Task(15, 20);
+        if (obstacle && (obstacle->CompareTag("GroundTrain") || obstacle->CompareTag("MonoTrain")))
+            Task(15, 20);
     }
     if (mesStartMove || mesStartJump || mesStartBack) return;
     // Walked off an edge.

@@ -14,10 +14,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "run/StatusHero.h"
+#include "run/TrackHero.h"
 #include "run/TypeAniRun.h"
 #include "run/TypeCollider.h"
 #include "run/TypeFalling.h"
-#include "run/TrackHero.h"
 #include "state/GearRecord.h"
 
 class HeroController : public engine::Behaviour<HeroController>, public GearRecord, public TrackHero {
@@ -44,9 +44,9 @@ class HeroController : public engine::Behaviour<HeroController>, public GearReco
 
     // ---- Animation ----
     engine::Ref<engine::Animator> aniHero;
-    Clip aniRunSlow, aniRunNormal, aniRunMagnet, aniRunSkis, aniRunSkisMagnet, aniRunRocket, aniRunRocketMagnet,
-        aniRunCable, aniRunCableMagnet, aniRunJetBall, aniRunJetBallMagnet, aniRunBonus, aniRunSneaker,
-        aniRunSneakerMagnet, aniRunBoat, aniRunBoatMagnet, aniRunBroom, aniRunBroomMagnet;
+    Clip aniRunSlow, aniRunNormal, aniRunMagnet, aniRunSkis, aniRunSkisMagnet, aniRunRocket,
+        aniRunRocketMagnet, aniRunCable, aniRunCableMagnet, aniRunJetBall, aniRunJetBallMagnet, aniRunBonus,
+        aniRunSneaker, aniRunSneakerMagnet, aniRunBoat, aniRunBoatMagnet, aniRunBroom, aniRunBroomMagnet;
     ClipList aniJumpPower, aniJumpMagnetPower, aniRunJumper, aniJumpSkisPower, aniJumpSkisMagnetPower,
         aniJumpCablePower, aniJumpCableMagnetPower, aniJumpBoatPower, aniJumpBoatMagnetPower, aniJumpNormal,
         aniJumpMagnet, aniJumpSkis, aniJumpSkisMagnet, aniJumpCable, aniJumpCableMagnet, aniJumpBoat,
@@ -59,8 +59,8 @@ class HeroController : public engine::Behaviour<HeroController>, public GearReco
     Clip aniLeftSkis, aniRightSkis, aniLeftSkisMagnet, aniRightSkisMagnet, aniLeftSkisWall, aniRightSkisWall,
         aniLeftSkisWallMagnet, aniRightSkisWallMagnet, aniLeftCableWall, aniRightCableWall,
         aniLeftCableWallMagnet, aniRightCableWallMagnet;
-    Clip aniFallNormal, aniFallMagnet, aniFallSkis, aniFallSkisMagnet, aniFallRocket, aniFallJumper, aniFallCable,
-        aniFallJetBall;
+    Clip aniFallNormal, aniFallMagnet, aniFallSkis, aniFallSkisMagnet, aniFallRocket, aniFallJumper,
+        aniFallCable, aniFallJetBall;
     Clip aniDieFront, aniDieBack, aniDieBackScene, aniDieCatch;
     Clip aniMoveUp, aniMoveDown, aniDriver;
     Clip aniIdleMenu, aniActionMenu, aniActionMenuB, aniOhNoMenu;

@@ -12,16 +12,26 @@ TEST_F(HeroTest, EveryClipOfTheModelIsAStateOfTheMachineAndActionsReportTheirEnd
     GameObject* tpl = HeroModel::BuildTemplate();
     auto* h = tpl->GetComponent<HeroController>();
     std::vector<std::string> states = HeroAnimator::StateNames();
-    auto has = [&](const std::string& n) { return std::find(states.begin(), states.end(), n) != states.end(); };
-    std::vector<std::string> clips = {
-        h->aniRunNormal, h->aniRunMagnet, h->aniRunSkis, h->aniRunSkisMagnet, h->aniRunRocket, h->aniRunCable,
-        h->aniRunJetBall, h->aniRunSneaker, h->aniRunBoat, h->aniRunBroom, h->aniLeftNormal, h->aniRightNormal,
-        h->aniLeftSkisWall, h->aniRightCableWallMagnet, h->aniFallNormal, h->aniFallJetBall, h->aniDieFront,
-        h->aniDieBack, h->aniDieBackScene, h->aniDieCatch, h->aniIdleMenu, h->aniSideLeft, h->aniSideRight,
-        h->aniCallSkis, h->aniFlyCamDrop, h->aniTakeBagHoverbike, h->aniMoveUp, h->aniDriver};
-    for (const auto* list : {&h->aniJumpNormal, &h->aniJumpPower, &h->aniJumpSkisMagnetPower, &h->aniDownNormal,
-                             &h->aniDownCableMagnet, &h->aniStumble, &h->aniLeftCable, &h->aniRunJumper,
-                             &h->aniFlyCamSway})
+    auto has = [&](const std::string& n) {
+        return std::find(states.begin(), states.end(), n) != states.end();
+    };
+    std::vector<std::string> clips = {h->aniRunNormal,    h->aniRunMagnet,
+                                      h->aniRunSkis,      h->aniRunSkisMagnet,
+                                      h->aniRunRocket,    h->aniRunCable,
+                                      h->aniRunJetBall,   h->aniRunSneaker,
+                                      h->aniRunBoat,      h->aniRunBroom,
+                                      h->aniLeftNormal,   h->aniRightNormal,
+                                      h->aniLeftSkisWall, h->aniRightCableWallMagnet,
+                                      h->aniFallNormal,   h->aniFallJetBall,
+                                      h->aniDieFront,     h->aniDieBack,
+                                      h->aniDieBackScene, h->aniDieCatch,
+                                      h->aniIdleMenu,     h->aniSideLeft,
+                                      h->aniSideRight,    h->aniCallSkis,
+                                      h->aniFlyCamDrop,   h->aniTakeBagHoverbike,
+                                      h->aniMoveUp,       h->aniDriver};
+    for (const auto* list :
+         {&h->aniJumpNormal, &h->aniJumpPower, &h->aniJumpSkisMagnetPower, &h->aniDownNormal,
+          &h->aniDownCableMagnet, &h->aniStumble, &h->aniLeftCable, &h->aniRunJumper, &h->aniFlyCamSway})
         clips.insert(clips.end(), list->begin(), list->end());
     for (const std::string& c : clips) EXPECT_TRUE(has(c)) << c;
 
@@ -47,9 +57,11 @@ TEST_F(HeroTest, TheLaneClipFollowsTheBasicRunState) {
         {TypeAniRun::runMagnet, false, "LeftMagnet", TypeAniRun::moveMagnetLeft, "RightMagnet"},
         {TypeAniRun::runSkis, false, "LeftSkis", TypeAniRun::moveSkisLeft, "RightSkis"},
         {TypeAniRun::runSkis, true, "LeftCable", TypeAniRun::moveSkisLeft, "RightCable"},
-        {TypeAniRun::runSkisMagnet, false, "LeftSkisMagnet", TypeAniRun::moveSkisMagnetLeft, "RightSkisMagnet"},
+        {TypeAniRun::runSkisMagnet, false, "LeftSkisMagnet", TypeAniRun::moveSkisMagnetLeft,
+         "RightSkisMagnet"},
         {TypeAniRun::runRocket, false, "LeftRocket", TypeAniRun::moveRocketLeft, "RightRocket"},
-        {TypeAniRun::runCableMagnet, false, "LeftCableMagnet", TypeAniRun::moveCableMagnetLeft, "RightCableMagnet"},
+        {TypeAniRun::runCableMagnet, false, "LeftCableMagnet", TypeAniRun::moveCableMagnetLeft,
+         "RightCableMagnet"},
         {TypeAniRun::runJetBall, false, "LeftJetBall", TypeAniRun::moveJetBallLeft, "RightJetBall"},
     };
     SpawnHero(25);
@@ -84,7 +96,8 @@ TEST_F(HeroTest, TheJumpAndRollClipsFollowTheBasicStateAndTheSneakers) {
         {TypeAniRun::runMagnet, true, false, "JumpMagnetPower", TypeAniRun::jumpMagnetPower, "DownMagnet"},
         {TypeAniRun::runSkis, false, false, "JumpSkis", TypeAniRun::jumpSkis, "DownSkis"},
         {TypeAniRun::runSkis, true, true, "JumpBoatPower", TypeAniRun::jumpSkisPower, "DownCable"},
-        {TypeAniRun::runSkisMagnet, false, true, "JumpBoatMagnet", TypeAniRun::jumpSkisMagnet, "DownCableMagnet"},
+        {TypeAniRun::runSkisMagnet, false, true, "JumpBoatMagnet", TypeAniRun::jumpSkisMagnet,
+         "DownCableMagnet"},
     };
     for (const Case& c : cases) {
         World::Reset();

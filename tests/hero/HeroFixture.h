@@ -45,8 +45,8 @@ class HeroTest : public EngineTest {
     }
 
     // An obstacle collider with its information, under a parent tagged with the obstacle kind.
-    static engine::GameObject* Obstacle(engine::Vector3 position, engine::Vector3 size, const char* kind = "Barrier",
-                                        engine::Vector3 euler = {}) {
+    static engine::GameObject* Obstacle(engine::Vector3 position, engine::Vector3 size,
+                                        const char* kind = "Barrier", engine::Vector3 euler = {}) {
         engine::GameObject* parent = engine::GameObject::Create(kind);
         parent->tag = kind;
         parent->layer = GameLayers::kBarrier;

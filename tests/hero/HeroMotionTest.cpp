@@ -49,9 +49,9 @@ TEST_F(HeroTest, OnlyTheStartingLaneIsTestedAgainstTheLaneCount) {
         int expected;  // numberLaneNew after the swipe
     };
     const Case cases[] = {
-        {15, 1, true, 2},   {15, 2, true, 2},   {15, -1, false, -2}, {15, -2, false, -2},
-        {20, 2, true, 3},   {20, 3, true, 3},   {20, -1, false, -2}, {20, -2, false, -2},
-        {25, -2, false, -3}, {25, -3, false, -3}, {25, 2, true, 3},  {25, 3, true, 3},
+        {15, 1, true, 2},    {15, 2, true, 2},    {15, -1, false, -2}, {15, -2, false, -2},
+        {20, 2, true, 3},    {20, 3, true, 3},    {20, -1, false, -2}, {20, -2, false, -2},
+        {25, -2, false, -3}, {25, -3, false, -3}, {25, 2, true, 3},    {25, 3, true, 3},
     };
     for (const Case& c : cases) {
         World::Reset();
@@ -289,7 +289,8 @@ TEST_F(HeroTest, SneakersJumpHighUnlessSomethingLowIsOverhead) {
     EXPECT_NEAR(hero->maxHeightJump, 7, 0.05);
     EXPECT_FLOAT_EQ(Modules::speedSneakerJump, 0.35f);
     EXPECT_EQ(hero->mesAniRunNow, TypeAniRun::jumpPower);
-    ASSERT_TRUE(FramesUntil([&] { return hero->IsFinishJump() && hero->statusHero == StatusHero::run; }, 600));
+    ASSERT_TRUE(
+        FramesUntil([&] { return hero->IsFinishJump() && hero->statusHero == StatusHero::run; }, 600));
     EXPECT_FLOAT_EQ(Modules::speedSneakerJump, 0) << "the bonus lasts until landing";
 
     // Something up to 7 + 3.6 above the hero's feet is low enough to forbid the high jump.
