@@ -298,7 +298,9 @@ void HeroController::SetDoneMoveLeftRight() {
 bool HeroController::CheckOnTheAir() const {
     RaycastHit hit;
     Vector3 p = transform()->position();
-    if (!RayHit(p, Vector3::down(), hit)) return true;
+    // A body resting on the ground sits within the contact offset of its surface, possibly a
+    // hair inside it, where a ray would miss that ground: the ray starts just above the feet.
+    if (!RayHit(p + Vector3::up() * 0.1f, Vector3::down(), hit)) return true;
     return hit.point.y + 1 <= p.y;
 }
 

@@ -74,6 +74,7 @@ TEST_F(HeroTest, ALaneChangeMovesFiveUnitsAndFlipsItsFlagPair) {
     EXPECT_TRUE(hero->mesStartMove);
     EXPECT_FALSE(hero->doneMoveLeftRight);
     EXPECT_EQ(hero->sightCheckMove, 1);
+    EXPECT_FALSE(hero->checkInAir) << "it started on the ground";
     EXPECT_EQ(AnimatorState(), "RightNormal");
     EXPECT_FLOAT_EQ(hero->speedMove, 12);  // numSpeedAct 2 x the model's 6
     ASSERT_TRUE(FramesUntil([&] { return hero->doneMoveLeftRight; }, 120));
@@ -181,6 +182,10 @@ TEST_F(HeroTest, ALaneChangeDuringAJumpPlaysNoLaneClip) {
     hero->MoveRight(false);
     EXPECT_EQ(hero->numberLaneNew, 1);
     EXPECT_EQ(hero->mesAniRunNow, TypeAniRun::jumpNormal);
+    EXPECT_FALSE(hero->checkInAir);
+    Frames(20);
+    hero->MoveLeft(false);
+    EXPECT_TRUE(hero->checkInAir) << "more than a unit above the ground";
 }
 
 TEST_F(HeroTest, ARollHalvesTheBodyUntilItsClipEnds) {
