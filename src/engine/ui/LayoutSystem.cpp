@@ -57,18 +57,27 @@ float Size(const GameObject* go, int axis, Kind kind) {
     return 0;
 }
 
+bool HasLayoutParts(const GameObject* go) {
+    for (const auto& c : go->components())
+        if (UiRoles::IsAny<ContentSizeFitter, LayoutGroup>(c.get())) return true;
+    return false;
+}
+
 void Pass(GameObject* go, int axis) {
-    if (auto* fit = UiRoles::Find<ContentSizeFitter>(go); fit && fit->enabled()) {
-        FitMode mode = axis == 0 ? fit->horizontalFit : fit->verticalFit;
-        if (mode != FitMode::Unconstrained) {
-            if (auto* rt = UiRoles::Find<RectTransform>(go)) {
-                float s = mode == FitMode::MinSize ? LayoutSystem::MinSize(go, axis)
-                                                   : LayoutSystem::PreferredSize(go, axis);
-                rt->SetSizeWithCurrentAnchors(axis == 0 ? RectAxis::Horizontal : RectAxis::Vertical, s);
+    // Most elements have neither part: one look at their components instead of two.
+    if (HasLayoutParts(go)) {
+        if (auto* fit = UiRoles::Find<ContentSizeFitter>(go); fit && fit->enabled()) {
+            FitMode mode = axis == 0 ? fit->horizontalFit : fit->verticalFit;
+            if (mode != FitMode::Unconstrained) {
+                if (auto* rt = UiRoles::Find<RectTransform>(go)) {
+                    float s = mode == FitMode::MinSize ? LayoutSystem::MinSize(go, axis)
+                                                       : LayoutSystem::PreferredSize(go, axis);
+                    rt->SetSizeWithCurrentAnchors(axis == 0 ? RectAxis::Horizontal : RectAxis::Vertical, s);
+                }
             }
         }
+        if (const LayoutGroup* g = GroupOf(go)) g->SetChildrenAlongAxis(axis);
     }
-    if (const LayoutGroup* g = GroupOf(go)) g->SetChildrenAlongAxis(axis);
     for (Transform* t : go->transform()->children()) {
         GameObject* child = t->gameObject();
         if (child->activeInHierarchy() && !child->isDestroyed()) Pass(child, axis);

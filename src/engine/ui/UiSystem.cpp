@@ -42,9 +42,9 @@ void UiSystem::Update() {
     // The walk that collects what pointers can hit places every element as well, and the
     // first event of the frame uses its list: one walk where there were two.
     LayoutSystem::RebuildSizes();
-    EventSystem& events = EventSystem::Get();
-    events.PrepareHits(w, h);
-    events.Process(Input::pointerEvents(), w, h);
+    EventSystem& eventSystem = EventSystem::Get();
+    eventSystem.PrepareHits(w, h);
+    eventSystem.Process(Input::pointerEvents(), w, h);
 }
 
 void UiSystem::BuildDrawList(UiDrawList& out, int screenW, int screenH) {
