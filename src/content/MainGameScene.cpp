@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/ChaserModel.h"
+#include "content/HeroModel.h"
 #include "content/Terrains.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -11,12 +12,16 @@
 #include "engine/render/CurvedWorld.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "run/CameraController.h"
 #include "run/ChangeHeightFog.h"
 #include "run/CurvedController.h"
+#include "run/PageMainGame.h"
 #include "run/RotateSkyBox.h"
 #include "run/TerrainController.h"
 #include "state/DebugController.h"
@@ -90,10 +95,99 @@ void MainGameScene::Build() {
     track->listIndexScenesTemple = Terrains::SceneIndexes("temple");
     // The built-in bonus road has four pieces, and a road shows one more than this backwards.
     track->maxShowTerrainBack = 3;
-    // Laid out in the first frame, once the track has taken the pools; the main page's reset
-    // lays it out again for every run.
-    track->Invoke("ResetTerrain", 0);
     // ---- End of the track ----
+
+    // ---- The main page: menu and run display, the hero, the page on the main camera ----
+    {
+        // The camera's menu-to-run animation is the page's: its end starts the run's intro, and
+        // the page's reset takes the camera back to the menu view.
+        auto rig = std::make_shared<AnimatorController>();
+        rig->name = "CameraMenu";
+        rig->defaultState = "CameraMenu";
+        rig->AddState("CameraMenu", 1.0f, true);
+        rig->AddState("CameraMenuToRun", 1.0f).Event(1.0f, "StartMainGame");
+        rig->AddState(CameraController::kStateMenuRun, 1.0f, true);
+        rig->AddParameter("TriPlay", AnimatorParameterType::Trigger);
+        rig->AddParameter("TriRun", AnimatorParameterType::Trigger);
+        rig->AddParameter("TriReset", AnimatorParameterType::Trigger);
+        rig->AddTransition("CameraMenu", "CameraMenuToRun").When("TriPlay");
+        rig->AddTransition("CameraMenu", "CameraMenuToRun").When("TriRun");
+        rig->AddTransition("CameraMenuToRun", CameraController::kStateMenuRun).AtExitTime(1.0f);
+        rig->AddTransition("CameraMenuToRun", "CameraMenu").When("TriReset");
+        rig->AddTransition(CameraController::kStateMenuRun, "CameraMenu").When("TriReset");
+        camera->GetComponent<Animator>()->SetController(rig);
+
+        // Until the gear registry carries heroes, the scene supplies its own template.
+        bool haveHero = false;
+        for (const auto& entry : Modules::listHeroUse) haveHero = haveHero || static_cast<bool>(entry);
+        if (!haveHero) Modules::listHeroUse.push_back(HeroModel::BuildTemplate());
+
+        auto* page = camera->AddComponent<PageMainGame>();
+        page->containMainGame = container;
+        page->parentCam = camContent;
+        page->createEnemyLeft = GameObject::Find("ContainGameMain/Chaser");
+
+        GameObject* canvas = GameObject::Create("CanvasMainGame");
+        canvas->AddComponent<RectTransform>();
+        canvas->AddComponent<Canvas>()->sortingOrder = 10;
+        auto fullScreen = [](const char* name, Transform* parent) {
+            GameObject* object = GameObject::Create(name, parent);
+            auto* rect = object->AddComponent<RectTransform>();
+            rect->anchorMin = {0, 0};
+            rect->anchorMax = {1, 1};
+            rect->sizeDelta = {0, 0};
+            return object;
+        };
+        auto label = [](const char* name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size,
+                        int fontSize, TextAlign align) {
+            GameObject* object = GameObject::Create(name, parent);
+            auto* rect = object->AddComponent<RectTransform>();
+            rect->anchorMin = rect->anchorMax = anchor;
+            rect->anchoredPosition = pos;
+            rect->sizeDelta = size;
+            auto* text = object->AddComponent<Label>();
+            text->fontSize = fontSize;
+            text->alignment = align;
+            text->color = Color{1, 1, 1, 1};
+            text->raycastTarget = false;
+            return text;
+        };
+
+        // The menu: the whole screen is the Play button, under the "Tap to play" line.
+        GameObject* menu = fullScreen("UIMenu", canvas->transform());
+        menu->AddComponent<Image>()->color = Color{0, 0, 0, 0};
+        menu->AddComponent<Button>()->onClick.AddCall(camera, "ClickPlayGame", Arg(true));
+        page->containUIMenu = menu;
+        page->textTapToPlay = label("TextTapToPlay", menu->transform(), {0.5f, 0.5f}, {0, -320}, {440, 60},
+                                    34, TextAlign::MiddleCenter);
+        page->textTotalSkis = label("TextTotalSkis", menu->transform(), {0, 1}, {70, -40}, {120, 40}, 24,
+                                    TextAlign::MiddleLeft);
+        page->textTotalKeys = label("TextTotalKeys", menu->transform(), {1, 1}, {-70, -40}, {120, 40}, 24,
+                                    TextAlign::MiddleRight);
+
+        // The run: a full-screen input area for the gestures, the score and the coins on top.
+        GameObject* play = fullScreen("UIPlay", canvas->transform());
+        play->AddComponent<Image>()->color = Color{0, 0, 0, 0};
+        auto* area = play->AddComponent<EventTrigger>();
+        Ref<PageMainGame> target = page;
+        area->Add(EventTriggerType::PointerDown).AddListener([target](const PointerEventData& e) {
+            if (PageMainGame* p = target.get()) p->InputButtonDown(e.position);
+        });
+        area->Add(EventTriggerType::Drag).AddListener([target](const PointerEventData& e) {
+            if (PageMainGame* p = target.get()) p->InputButtonStay(e.position);
+        });
+        area->Add(EventTriggerType::PointerUp).AddListener([target](const PointerEventData&) {
+            if (PageMainGame* p = target.get()) p->InputButtonUp();
+        });
+        page->containUIPlay = play;
+        page->textScorePlay = label("TextScorePlay", play->transform(), {1, 1}, {-120, -40}, {220, 44}, 32,
+                                    TextAlign::MiddleRight);
+        page->textCoinPlay = label("TextCoinPlay", play->transform(), {1, 1}, {-120, -84}, {220, 36}, 26,
+                                   TextAlign::MiddleRight);
+        page->textCoinPlay->color = Color{1.0f, 0.85f, 0.2f, 1};
+        play->SetActive(false);
+    }
+    // ---- End of the main page ----
 
     GameObject* sun = GameObject::Create("Directional Light", container->transform());
     sun->transform()->SetLocalEulerAngles({50, -30, 0});

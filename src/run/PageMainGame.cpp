@@ -1,0 +1,346 @@
+// PageMainGame: the menu, the start of a run and the run's input and display.
+#include "run/PageMainGame.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/time/Time.h"
+#include "run/CameraController.h"
+#include "run/ChangeHeightFog.h"
+#include "run/EnemyController.h"
+#include "run/HeroController.h"
+#include "run/TerrainController.h"
+#include "state/Modules.h"
+#include "texts/AllLanguages.h"
+
+using namespace engine;
+
+namespace {
+
+// Two taps closer together than this use a hoverboard.
+constexpr float kDoubleTapTime = 0.25f;
+// The intro moves the hero and the chaser at most this far per second.
+constexpr float kIntroSpeed = 7.5f;
+
+const std::string& TextOf(const std::vector<std::string>& list) {
+    static const std::string empty;
+    const int index = Modules::indexLanguage;
+    if (index >= 0 && index < static_cast<int>(list.size())) return list[index];
+    return list.empty() ? empty : list.front();
+}
+
+template <class T>
+const T* EntryOf(const std::vector<T>& list) {
+    const int index = Modules::indexLanguage;
+    if (index >= 0 && index < static_cast<int>(list.size())) return &list[index];
+    return list.empty() ? nullptr : &list.front();
+}
+
+void SetShown(GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+HeroController* Hero() {
+    GameObject* hero = Modules::mainCharacter.get();
+    return hero ? hero->GetComponent<HeroController>() : nullptr;
+}
+
+Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep) {
+    const Vector3 d = to - from;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    if (length <= maxStep || length == 0) return to;
+    return from + d * (maxStep / length);
+}
+
+}  // namespace
+
+void PageMainGame::BindOperations(Operations<PageMainGame>& ops) {
+    ops.Bind("ResetGame", &PageMainGame::ResetGame);
+    ops.Bind("CheckTapNow", &PageMainGame::CheckTapNow);
+    ops.Bind("ClickPlayGame", &PageMainGame::ClickPlayGame);
+    ops.Bind("StartMainGame", &PageMainGame::StartMainGame);
+    ops.Bind("ChangeAllLanguage", &PageMainGame::ChangeAllLanguage);
+    ops.Bind("UseHoverboard", &PageMainGame::UseHoverboard);
+    ops.Bind("UpdateScoreNow", &PageMainGame::UpdateScoreNow);
+    ops.Bind("SetupCharacterPlay", &PageMainGame::SetupCharacterPlay);
+    ops.Bind("InputButtonUp", &PageMainGame::InputButtonUp);
+}
+
+void PageMainGame::Awake() {
+    // The thresholds follow the stored sensitivity: a higher setting gives shorter swipes.
+    originSwipeDistY = minSwipeDistY;
+    originSwipeDistX = minSwipeDistX;
+    const float step = static_cast<float>(Mathf::RoundHalfEven((50.0 - Modules::valueSensitivity) / 5.0));
+    minSwipeDistX = originSwipeDistX + step;
+    minSwipeDistY = originSwipeDistY + step;
+
+    Modules::containMainGame = containMainGame;
+    Modules::textCoinPlay = textCoinPlay;
+    Modules::textScorePlay = textScorePlay;
+    ChangeAllLanguage();
+}
+
+void PageMainGame::Start() {
+    ResetGame();
+}
+
+void PageMainGame::ResetGame() {
+    SetShown(containUIMenu.get(), true);
+    SetShown(containUIPlay.get(), false);
+    if (Label* coins = Modules::textCoinPlay.get()) coins->text = "0";
+    if (Animator* animator = GetComponent<Animator>()) {
+        animator->SetTrigger("TriReset");
+        animator->SetEnabled(true);
+    }
+    SetShown(Modules::containMainGame.get(), true);
+    if (Label* skis = textTotalSkis.get()) skis->text = std::to_string(Modules::totalSkis);
+    if (Label* keys = textTotalKeys.get()) keys->text = std::to_string(Modules::totalKey);
+
+    mesAniStart = false;
+    Modules::ResetGame();
+    if (auto* track = GetComponent<TerrainController>()) track->ResetTerrain();
+    if (auto* follow = GetComponent<CameraController>()) follow->CallStart();
+    if (auto* fog = GetComponent<ChangeHeightFog>()) fog->SetEnabled(false);
+    CreateCharacters();
+    CheckTapNow();
+}
+
+void PageMainGame::CreateCharacters() {
+    if (GameObject* place = parentCam.get())
+        place->transform()->SetPosition({0, Modules::pointHeroTerrain, 0});
+    if (GameObject* old = Modules::mainCharacter.get()) {
+        Modules::mainCharacter = nullptr;
+        Destroy(old);
+    }
+
+    // A stored or trial code that no template carries falls back to the first hero, or is dropped.
+    auto templateOf = [](const std::string& code) -> GameObject* {
+        for (const auto& entry : Modules::listHeroUse)
+            if (GameObject* t = entry.get())
+                if (auto* hero = t->GetComponent<HeroController>(); hero && hero->idHero == code) return t;
+        return nullptr;
+    };
+    GameObject* first = nullptr;
+    for (const auto& entry : Modules::listHeroUse)
+        if (entry && entry->GetComponent<HeroController>()) {
+            first = entry.get();
+            break;
+        }
+    if (!first) return;
+    if (!templateOf(Modules::codeHeroUse))
+        Modules::codeHeroUse = first->GetComponent<HeroController>()->idHero;
+    if (!Modules::codeHeroTrying.empty() && !templateOf(Modules::codeHeroTrying))
+        Modules::codeHeroTrying = "";
+    const std::string& code =
+        Modules::codeHeroTrying.empty() ? Modules::codeHeroUse : Modules::codeHeroTrying;
+
+    Transform* parent = Modules::containMainGame ? Modules::containMainGame->transform() : nullptr;
+    GameObject* hero = Instantiate(templateOf(code), parent, false);
+    hero->SetActive(true);
+    hero->transform()->SetPositionAndRotation({0, Modules::pointHeroTerrain + 0.3f, 0},
+                                              Quaternion::Euler(0, 180, 0));
+    Modules::mainCharacter = hero;
+    Modules::speedPercentHero = hero->GetComponent<HeroController>()->speedPercent;
+
+    if (EnemyController* chaser =
+            createEnemyLeft ? createEnemyLeft->GetComponent<EnemyController>() : nullptr) {
+        chaser->overGame = false;
+        chaser->CallAniMenu(chaser->aniIdleStart);
+    }
+}
+
+void PageMainGame::CheckTapNow() {
+    if (!Modules::autoTapPlay) return;
+    Modules::autoTapPlay = false;
+    ClickPlayGame(false);
+}
+
+void PageMainGame::ClickPlayGame(bool playAudio) {
+    if (playAudio) Modules::PlayAudioClipFree(Modules::audioTapPlay);
+    if (Animator* animator = GetComponent<Animator>()) {
+        // A reset's trigger that found the camera already in the menu view must not undo this.
+        animator->ResetTrigger("TriReset");
+        animator->SetTrigger("TriPlay");
+    }
+    SetShown(containUIMenu.get(), false);
+    if (EnemyController* chaser =
+            createEnemyLeft ? createEnemyLeft->GetComponent<EnemyController>() : nullptr)
+        chaser->CallAniMenu(chaser->aniRunStart);
+}
+
+void PageMainGame::StartMainGame() {
+    Modules::statusGame = StatusGame::start;
+    SetupCharacterStart();
+}
+
+void PageMainGame::SetupCharacterStart() {
+    HeroController* hero = Hero();
+    if (hero) {
+        pointHeroTarget = hero->transform()->position();
+        Vector3 show{pointHeroTarget.x, Modules::pointHeroTerrain, pointHeroTarget.z};
+        if (GameObject* point = hero->pointShowHero.get()) {
+            show.x = point->transform()->position().x;
+            show.z = point->transform()->position().z;
+        }
+        hero->transform()->SetPositionAndRotation(show, Quaternion::identity());
+        for (const auto& hidden : hero->listObjectHide) SetShown(hidden.get(), false);
+        hero->CallAniMenu(hero->aniOhNoMenu);
+    }
+    timeAniStart = 0.7f;
+    runTimeAniStart = 0;
+    mesAniStart = true;
+    if (EnemyController* chaser =
+            createEnemyLeft ? createEnemyLeft->GetComponent<EnemyController>() : nullptr) {
+        Vector3 at = chaser->transform()->position();
+        if (GameObject* point = chaser->pointShow.get()) {
+            at.x = point->transform()->position().x;
+            at.z = point->transform()->position().z;
+        }
+        chaser->transform()->SetPosition(at);
+        chaser->CallAniMenu(chaser->aniRun);
+        pointEnemyLeftTarget = {chaser->pointX, at.y, chaser->pointZNear};
+    }
+}
+
+void PageMainGame::RunAniStart() {
+    HeroController* hero = Hero();
+    EnemyController* chaser = createEnemyLeft ? createEnemyLeft->GetComponent<EnemyController>() : nullptr;
+    if (runTimeAniStart < timeAniStart) {
+        const float step = kIntroSpeed * Time::deltaTime();
+        if (hero)
+            hero->transform()->SetPosition(MoveTowards(hero->transform()->position(), pointHeroTarget, step));
+        if (chaser)
+            chaser->transform()->SetPosition(
+                MoveTowards(chaser->transform()->position(), pointEnemyLeftTarget, step));
+        runTimeAniStart += Time::deltaTime();
+        return;
+    }
+    mesAniStart = false;
+    if (hero) hero->transform()->SetPosition(pointHeroTarget);
+    Modules::statusGame = StatusGame::play;
+    SetShown(containUIPlay.get(), true);
+    SetupCharacterPlay();
+}
+
+void PageMainGame::SetupCharacterPlay() {
+    if (HeroController* hero = Hero()) {
+        hero->SetupShowMenu(0);
+        hero->ReStart(0);
+    }
+    // The chaser's restart takes the hero, its offset and its run clip.
+    if (EnemyController* chaser =
+            createEnemyLeft ? createEnemyLeft->GetComponent<EnemyController>() : nullptr)
+        chaser->ReStart(false);
+}
+
+void PageMainGame::ChangeAllLanguage() {
+    const FontPtr* fontA = EntryOf(AllLanguages::listFontLangA());
+    if (Label* label = textTapToPlay.get()) {
+        label->text = TextOf(AllLanguages::menuTapToPlay());
+        if (fontA) label->font = *fontA;
+    }
+}
+
+void PageMainGame::UseHoverboard() {
+    if (Modules::totalSkis > 0 || Modules::useSkis) {
+        if (GameObject* hero = Modules::mainCharacter.get()) hero->SendMessage("UseSkis");
+        return;
+    }
+    Modules::PlayAudioClipFree(Modules::audioButton);
+}
+
+void PageMainGame::UpdateScoreNow() {
+    const float score = Modules::scorePlayer;
+    if (Modules::playDogecoinMode) {
+        if (score > Modules::totalScoreDoge) Modules::totalScoreDoge = score;
+    } else if (score > Modules::totalScoreWeek) {
+        Modules::totalScoreWeek = score;
+    }
+}
+
+void PageMainGame::InputButtonDown(Vector2 screenPos) {
+    pressDown += 1;
+    if (pressDown < 2) {
+        oldTimeTap = Time::time();
+    } else {
+        if (Time::time() - oldTimeTap <= kDoubleTapTime) UseHoverboard();
+        pressDown = 0;
+    }
+    startPos = screenPos;
+    firstSwipe = true;
+}
+
+void PageMainGame::InputButtonStay(Vector2 screenPos) {
+    if (!firstSwipe) return;
+    const float dx = std::abs(screenPos.x - startPos.x);
+    const float dy = std::abs(screenPos.y - startPos.y);
+    std::string move;
+    if (dx <= dy) {
+        if (dy <= minSwipeDistY * Screen::height() / Modules::KTCScenes.y) return;
+        // Screen y grows downward, so a finger moving up has a smaller y.
+        const float up = startPos.y - screenPos.y;
+        if (up > 0)
+            move = "up";
+        else if (up < 0)
+            move = "down";
+        else
+            return;
+    } else {
+        if (dx <= minSwipeDistX * Screen::width() / Modules::KTCScenes.x) return;
+        move = screenPos.x - startPos.x > 0 ? "right" : "left";
+    }
+    const bool checkMoreMove = oldSwipe.empty();
+    oldSwipe = move;
+    if (HeroController* hero = Hero()) {
+        if (move == "up")
+            hero->MoveUp(checkMoreMove);
+        else if (move == "down")
+            hero->MoveDown(checkMoreMove);
+        else if (move == "left")
+            hero->MoveLeft(checkMoreMove);
+        else
+            hero->MoveRight(checkMoreMove);
+    }
+    pressDown = 0;
+    firstSwipe = false;
+}
+
+void PageMainGame::InputButtonUp() {
+    firstSwipe = false;
+    oldSwipe = "";
+}
+
+void PageMainGame::Update() {
+    if (Time::timeScale() == 0) {
+        firstSwipe = false;
+        oldSwipe = "";
+        return;
+    }
+    HeroController* hero = Hero();
+    if (Input::GetKeyDown(KeyCode::Escape)) {
+        // The pause box and the settings box are not on this page yet.
+    } else if (Input::GetKeyDown(KeyCode::UpArrow) || Input::GetKeyDown(KeyCode::W)) {
+        if (hero) hero->MoveUp(true);
+    } else if (Input::GetKeyDown(KeyCode::DownArrow) || Input::GetKeyDown(KeyCode::S)) {
+        if (hero) hero->MoveDown(true);
+    } else if (Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetKeyDown(KeyCode::A)) {
+        if (hero) hero->MoveLeft(true);
+    } else if (Input::GetKeyDown(KeyCode::RightArrow) || Input::GetKeyDown(KeyCode::D)) {
+        if (hero) hero->MoveRight(true);
+    } else if (Input::GetKeyDown(KeyCode::Space)) {
+        UseHoverboard();
+    }
+    if (mesAniStart) RunAniStart();
+    UpdateHud();
+}
+
+void PageMainGame::UpdateHud() {
+    if (Modules::statusGame == StatusGame::menu) return;
+    if (Label* score = Modules::textScorePlay.get())
+        score->text = std::to_string(static_cast<long long>(Mathf::RoundHalfEven(Modules::scorePlayer)));
+    if (Label* coins = Modules::textCoinPlay.get()) coins->text = std::to_string(Modules::coinPlayer);
+}

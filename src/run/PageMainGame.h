@@ -1,0 +1,71 @@
+// PageMainGame: the main page on the main camera. It holds the menu and the run's display,
+// rebuilds the hero and the chaser for each run, starts a run from the tap on Play through the
+// menu-to-run camera animation and its short intro, and turns touches and keys into the hero's
+// moves during the run.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Label.h"
+#include "run/DisableMe.h"
+
+class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu {
+  public:
+    using ObjectRef = engine::Ref<engine::GameObject>;
+    using TextRef = engine::Ref<engine::Label>;
+
+    ObjectRef containMainGame;
+    ObjectRef containUIMenu;
+    ObjectRef containUIPlay;
+    TextRef textTotalSkis, textTotalKeys, textCoinPlay, textScorePlay;
+    TextRef textTapToPlay;
+    ObjectRef parentCam;
+
+    float minSwipeDistY = 50, minSwipeDistX = 50;
+    float originSwipeDistY = 50, originSwipeDistX = 50;
+    float timeAniStart = 1;
+    ObjectRef createEnemyLeft;
+
+    static void BindOperations(engine::Operations<PageMainGame>& ops);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    engine::GameObject* MenuInterface() const override { return containUIMenu.get(); }
+
+    void ResetGame();
+    void CreateCharacters();
+    void CheckTapNow();
+    void ClickPlayGame(bool playAudio);
+    void StartMainGame();
+    void SetupCharacterStart();
+    void SetupCharacterPlay();
+    void ChangeAllLanguage();
+    void UseHoverboard();
+    void UpdateScoreNow();
+
+    // Pointer positions are screen pixels with y growing down, as the input area hands them.
+    void InputButtonDown(engine::Vector2 screenPos);
+    void InputButtonStay(engine::Vector2 screenPos);
+    void InputButtonUp();
+
+    const std::string& OldSwipe() const { return oldSwipe; }
+    bool MesAniStart() const { return mesAniStart; }
+
+  private:
+    void RunAniStart();
+    void UpdateHud();
+
+    engine::Vector2 startPos;
+    bool firstSwipe = false;
+    int pressDown = 0;
+    float oldTimeTap = 0;
+    std::string oldSwipe;
+    bool mesAniStart = false;
+    float runTimeAniStart = 0;
+    engine::Vector3 pointHeroTarget, pointEnemyLeftTarget;
+};

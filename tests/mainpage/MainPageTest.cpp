@@ -1,0 +1,219 @@
+// The main page driven on the real main scene: the tap on Play starts the run, gestures and keys
+// move the hero one lane at a time, the HUD counts the score; and the swipe and double-tap rules
+// on their own.
+#include <gtest/gtest.h>
+
+#include "app/EngineSetup.h"
+#include "content/Scenes.h"
+#include "content/Terrains.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiSystem.h"
+#include "run/CreatePoolTerrains.h"
+#include "run/HeroController.h"
+#include "run/PageMainGame.h"
+#include "state/Modules.h"
+#include "support/EngineTest.h"
+#include "texts/AllLanguages.h"
+
+using namespace engine;
+
+namespace {
+
+// Stands in for the hero's hoverboard use, counting the requests the page sends it.
+class BoardUseCounter : public Behaviour<BoardUseCounter> {
+  public:
+    int uses = 0;
+    static void BindOperations(Operations<BoardUseCounter>& ops) {
+        ops.Bind("UseSkis", &BoardUseCounter::UseSkis);
+    }
+    void UseSkis() { ++uses; }
+};
+
+class MainPageTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        InstallEngineServices();
+        UiSystem::Reset();
+        Modules::RestoreDefaults();
+        Modules::gameGuide = "NO";
+        Screen::SetSize(480, 800);
+        GameObject* pools = Terrains::CreatePoolTerrainsObject();
+        auto* pool = pools->GetComponent<CreatePoolTerrains>();
+        pool->StartLoading();
+        while (pool->GetPercent() < 1) pool->FixedUpdate();
+        Modules::poolTerrains = pools;
+        Scenes::RegisterAll();
+        World::Get().LoadSceneNow("MainGame");
+        Step(2);
+        GameObject* camera = GameObject::Find("ContainGameMain/CamContent/MainCamera");
+        ASSERT_TRUE(camera);
+        page = camera->GetComponent<PageMainGame>();
+        ASSERT_TRUE(page);
+    }
+    void TearDown() override {
+        Modules::RestoreDefaults();
+        EngineTest::TearDown();
+        UiSystem::Reset();
+    }
+
+    // Frames as the program runs them: this frame's input, then the world's step.
+    static void Step(int n) {
+        for (int i = 0; i < n; ++i) {
+            World::Get().Step(1.0 / 60.0);
+            Input::BeginFrame();
+        }
+    }
+    static HeroController* Hero() {
+        return Modules::mainCharacter ? Modules::mainCharacter->GetComponent<HeroController>() : nullptr;
+    }
+    void StartRun() {
+        page->containUIMenu->GetComponent<Button>()->Press();
+        for (int i = 0; i < 600 && Modules::statusGame != StatusGame::play; ++i) Step(1);
+        ASSERT_EQ(Modules::statusGame, StatusGame::play);
+        Step(30);
+    }
+    // A drag through the run's input area, in screen pixels (y down), over a few frames.
+    static void Drag(Vector2 from, Vector2 to) {
+        Input::PointerDown(0, from);
+        Step(1);
+        for (int i = 1; i <= 6; ++i) {
+            Input::PointerMove(0, from + (to - from) * (i / 6.0f));
+            Step(1);
+        }
+        Input::PointerUp(0, to);
+        Step(1);
+    }
+    static float HeroX() { return Modules::mainCharacter->transform()->position().x; }
+
+    PageMainGame* page = nullptr;
+};
+
+TEST_F(MainPageTest, MenuShowsTapToPlayAndTheTapStartsTheRunThroughStart) {
+    EXPECT_EQ(Modules::statusGame, StatusGame::menu);
+    EXPECT_TRUE(page->containUIMenu->activeSelf());
+    EXPECT_FALSE(page->containUIPlay->activeSelf());
+    EXPECT_EQ(page->textTapToPlay->text, AllLanguages::menuTapToPlay()[Modules::indexLanguage]);
+    ASSERT_TRUE(Hero());
+
+    page->containUIMenu->GetComponent<Button>()->Press();
+    EXPECT_FALSE(page->containUIMenu->activeSelf());
+    bool sawStart = false;
+    for (int i = 0; i < 600 && Modules::statusGame != StatusGame::play; ++i) {
+        Step(1);
+        sawStart = sawStart || Modules::statusGame == StatusGame::start;
+    }
+    EXPECT_TRUE(sawStart);
+    ASSERT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_TRUE(page->containUIPlay->activeSelf());
+
+    const float score = Modules::scorePlayer;
+    Step(120);
+    EXPECT_GT(Modules::scorePlayer, score);
+    EXPECT_EQ(page->textScorePlay->text,
+              std::to_string(static_cast<long long>(Mathf::RoundHalfEven(Modules::scorePlayer))));
+    EXPECT_EQ(page->textCoinPlay->text, std::to_string(Modules::coinPlayer));
+}
+
+TEST_F(MainPageTest, OneSwipeOrOneKeyIsOneLane) {
+    StartRun();
+    const float x0 = HeroX();
+    // A drag of 300 pixels makes one move, however far it goes on.
+    Drag({240, 400}, {-60, 400});
+    Step(40);
+    EXPECT_NEAR(HeroX(), x0 - 5, 0.01f);
+
+    Input::KeyDown(KeyCode::RightArrow);
+    Step(1);
+    Input::KeyUp(KeyCode::RightArrow);
+    Step(40);
+    EXPECT_NEAR(HeroX(), x0, 0.01f);
+
+    Input::KeyDown(KeyCode::D);
+    Step(1);
+    Input::KeyUp(KeyCode::D);
+    Step(40);
+    EXPECT_NEAR(HeroX(), x0 + 5, 0.01f);
+}
+
+TEST_F(MainPageTest, SwipeDirectionFollowsTheFingerWithScreenYGrowingDown) {
+    // 960 x 1600 with thresholds 50: more than 100 pixels either way.
+    Screen::SetSize(960, 1600);
+    page->minSwipeDistX = page->minSwipeDistY = 50;
+    struct Case {
+        Vector2 to;
+        const char* swipe;
+    };
+    const Case cases[] = {
+        {{500, 600}, ""},    // 100 pixels is not more than 100
+        {{500, 499}, "up"},  // finger up the screen
+        {{500, 701}, "down"},  {{399, 600}, "left"},
+        {{601, 600}, "right"}, {{650, 450}, "up"},  // |dx| = |dy| counts as vertical
+    };
+    for (const Case& c : cases) {
+        page->InputButtonUp();
+        page->InputButtonDown({500, 600});
+        page->InputButtonStay(c.to);
+        EXPECT_EQ(page->OldSwipe(), c.swipe) << c.to.x << "," << c.to.y;
+        // Once a move is made, the rest of the press makes none.
+        if (*c.swipe) {
+            page->InputButtonStay({500, 2000});
+            EXPECT_EQ(page->OldSwipe(), c.swipe);
+        }
+    }
+}
+
+TEST_F(MainPageTest, SensitivityShiftsTheThresholds) {
+    // The default sensitivity 92 with origin 50 gives 42.
+    EXPECT_FLOAT_EQ(page->minSwipeDistX, 42);
+    EXPECT_FLOAT_EQ(page->minSwipeDistY, 42);
+    EXPECT_FLOAT_EQ(page->originSwipeDistX, 50);
+}
+
+TEST_F(MainPageTest, TwoTapsWithinAQuarterSecondUseAHoverboardAndALateSecondTapStartsNoPair) {
+    StartRun();
+    auto* boards = Modules::mainCharacter->AddComponent<BoardUseCounter>();
+    auto tap = [&] {
+        page->InputButtonDown({240, 400});
+        page->InputButtonUp();
+    };
+    // 0.3 s apart: nothing, and the count is reset, so a third tap 0.1 s later starts a new pair.
+    tap();
+    Step(18);
+    tap();
+    Step(6);
+    tap();
+    EXPECT_EQ(boards->uses, 0);
+    // Its partner 0.2 s later uses a hoverboard.
+    Step(12);
+    tap();
+    EXPECT_EQ(boards->uses, 1);
+
+    // With none owned and none in use, no hoverboard is asked for.
+    Modules::totalSkis = 0;
+    Step(60);
+    tap();
+    Step(6);
+    tap();
+    EXPECT_EQ(boards->uses, 1);
+}
+
+TEST_F(MainPageTest, AutoTapPlayStartsTheNextRunOnceFromTheReset) {
+    Modules::autoTapPlay = true;
+    page->ResetGame();
+    EXPECT_FALSE(Modules::autoTapPlay);
+    EXPECT_FALSE(page->containUIMenu->activeSelf());
+    for (int i = 0; i < 600 && Modules::statusGame != StatusGame::play; ++i) Step(1);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    page->CheckTapNow();  // cleared: no second start
+    page->ResetGame();
+    EXPECT_EQ(Modules::statusGame, StatusGame::menu);
+    EXPECT_TRUE(page->containUIMenu->activeSelf());
+}
+
+}  // namespace
