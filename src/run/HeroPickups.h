@@ -1,0 +1,26 @@
+// HeroPickups: the hero's trigger contacts with track items, and the one place where the effect
+// of each item kind is applied (RunFunctionItem, also used by the in-run buys). It sits on the
+// hero's object next to HeroController.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/physics/Collider.h"
+#include "run/TypeItems.h"
+
+class HeroController;
+
+class HeroPickups : public engine::Behaviour<HeroPickups> {
+  public:
+    void OnTriggerEnter(engine::Collider* other) override;
+    void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
+    void UseDoubleCoin();
+    // Snaps the hero to the lane nearest the item's x.
+    void SetLaneFollowItem(float pointItems);
+
+    void RemoveBlueArrow();
+
+    static void BindOperations(engine::Operations<HeroPickups>& ops);
+
+  private:
+    HeroController* Hero() const;
+};

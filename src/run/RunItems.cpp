@@ -1,0 +1,116 @@
+// The coin value and count, the pooled pick-up effects and the item hook of the piece builder.
+#include "run/RunItems.h"
+
+#include <climits>
+#include <string>
+
+#include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Label.h"
+#include "run/HighItemsController.h"
+#include "run/ItemInformation.h"
+#include "run/PieceBuilder.h"
+#include "run/PlayParticle.h"
+#include "state/Modules.h"
+#include "tasks/TaskData.h"
+
+using namespace engine;
+
+namespace {
+
+HighItemsController* Pools() {
+    return Modules::poolOthers ? Modules::poolOthers->GetComponent<HighItemsController>() : nullptr;
+}
+
+PlayParticle* FreeEffect(const std::vector<Ref<GameObject>>& pool) {
+    for (const Ref<GameObject>& o : pool) {
+        if (!o) continue;
+        auto* effect = o->GetComponent<PlayParticle>();
+        if (effect && !effect->IsPlay()) return effect;
+    }
+    return nullptr;
+}
+
+void PlayAt(const std::vector<Ref<GameObject>>& pool, Vector3 point, bool isCoins, bool playAudio) {
+    PlayParticle* effect = FreeEffect(pool);
+    if (!effect) return;
+    effect->gameObject()->SetActive(true);
+    effect->transform()->SetPosition(point);
+    effect->Play(isCoins, playAudio);
+}
+
+}  // namespace
+
+void RunItems::Install() {
+    PieceBuilder::SetItemHook([](GameObject* go, const PieceItem& item) {
+        auto* info = go->AddComponent<ItemInformation>();
+        info->typeItem = static_cast<TypeItems>(item.typeItem);
+        info->percentShow = item.percentShow;
+        info->speedMove = item.speedMove;
+        info->speedRotate = item.speedRotate;
+        info->heightItem = item.heightItem;
+        if (Transform* mesh = go->transform()->Find("Mesh")) info->meshShow = mesh->gameObject();
+    });
+}
+
+int RunItems::CoinValue() {
+    return 2 * (Modules::useDouble ? 2 : 1) * Modules::xDiamondSecretBox;
+}
+
+void RunItems::CollectCoin(bool fromMagnet) {
+    const int v = CoinValue();
+    // A run's coins cannot pass what an int holds, however long the run.
+    const long long sum = static_cast<long long>(Modules::coinPlayer) + v;
+    Modules::coinPlayer = sum > INT32_MAX ? INT32_MAX : static_cast<int>(sum);
+    if (Modules::textCoinPlay) Modules::textCoinPlay->text = std::to_string(Modules::coinPlayer);
+    const float f = static_cast<float>(v);
+    TaskData::HandleTask(0, f, 100, 0);
+    TaskData::HandleTask(12, f, 200, 0);
+    TaskData::HandleTask(18, f, 500, 0);
+    if (fromMagnet) {
+        TaskData::HandleTask(28, f, 50, 0);
+        TaskData::HandleTask(41, f, 200, 0);
+    }
+    TaskData::HandleTask(45, f, 400, 0);
+    if (fromMagnet) TaskData::HandleTask(62, f, 250, 0);
+    TaskData::HandleTask(70, f, 15000, 0);
+    if (fromMagnet) {
+        TaskData::HandleTask(106, f, 4000, 0);
+        TaskData::HandleTask(117, f, 6000, 0);
+        TaskData::HandleTask(132, f, 240, 0);
+    }
+    if (Modules::useRocket) TaskData::HandleTask(10, f, 100, 0);
+    if (Modules::useBoat) {
+        TaskData::HandleTask(104, f, 20000, 0);
+        TaskData::HandleTask(113, f, 500, 0);
+        TaskData::HandleTask(120, f, 1000, 0);
+    }
+    TaskData::countScoreNoDiamond = 0;
+}
+
+void RunItems::PlayEffectCoin(GameObject* parent) {
+    HighItemsController* pools = Pools();
+    if (!pools || !parent) return;
+    for (const Ref<GameObject>& o : pools->listParCoins) {
+        if (!o) continue;
+        auto* ps = o->GetComponent<ParticleSystem>();
+        if (ps && ps->isPlaying()) continue;
+        o->transform()->SetParent(parent->transform(), false);
+        o->transform()->localPosition = {0, 0, 0};
+        o->SetActive(true);
+        if (ps) ps->Play();
+        return;
+    }
+}
+
+void RunItems::PlayEffectEatCoins(Vector3 point) {
+    if (HighItemsController* pools = Pools()) PlayAt(pools->listParEatCoins, point, true, true);
+}
+
+void RunItems::PlayEffectEatItems(Vector3 point, bool playAudio) {
+    if (HighItemsController* pools = Pools()) PlayAt(pools->listParEatItems, point, false, playAudio);
+}
+
+void RunItems::PlayEffectBoom(Vector3 point) {
+    if (HighItemsController* pools = Pools()) PlayAt(pools->listParBoom, point, false, true);
+}
