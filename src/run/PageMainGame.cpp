@@ -1,8 +1,10 @@
 // PageMainGame: the menu, the start of a run and the run's input and display.
 #include "run/PageMainGame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
@@ -68,6 +70,10 @@ void PageMainGame::BindOperations(Operations<PageMainGame>& ops) {
     ops.Bind("UpdateScoreNow", &PageMainGame::UpdateScoreNow);
     ops.Bind("SetupCharacterPlay", &PageMainGame::SetupCharacterPlay);
     ops.Bind("InputButtonUp", &PageMainGame::InputButtonUp);
+    ops.Bind("ClickPlayGameDogecoin", &PageMainGame::ClickPlayGameDogecoin);
+    ops.Bind("UpdateKeys", &PageMainGame::UpdateKeys);
+    ops.Bind("UpdateNeedKeys", &PageMainGame::UpdateNeedKeys);
+    ops.Bind("HideMesWeekReward", &PageMainGame::HideMesWeekReward);
 }
 
 void PageMainGame::Awake() {
@@ -239,10 +245,28 @@ void PageMainGame::SetupCharacterPlay() {
 
 void PageMainGame::ChangeAllLanguage() {
     const FontPtr* fontA = EntryOf(AllLanguages::listFontLangA());
-    if (Label* label = textTapToPlay.get()) {
-        label->text = TextOf(AllLanguages::menuTapToPlay());
-        if (fontA) label->font = *fontA;
-    }
+    const FontPtr* fontB = EntryOf(AllLanguages::listFontLangB());
+    auto set = [](const TextRef& ref, const FontPtr* font, const std::vector<std::string>* text) {
+        Label* label = ref.get();
+        if (!label) return;
+        if (text) label->text = TextOf(*text);
+        if (font) label->font = *font;
+    };
+    set(textTapToPlay, fontA, &AllLanguages::menuTapToPlay());
+    set(textButMission, fontA, &AllLanguages::menuMissions());
+    set(textButChallenge, fontA, &AllLanguages::menuChallenge());
+    set(textButTopRun, fontA, &AllLanguages::menuTopRun());
+    set(textButHero, fontA, &AllLanguages::menuHero());
+    set(textButShop, fontA, &AllLanguages::menuShop());
+    set(textButHighScore, fontA, &AllLanguages::menuHighScore());
+    set(textButApply, fontA, &AllLanguages::menuApply());
+    set(textButCancel, fontA, &AllLanguages::menuCancel());
+    set(textButSpin, fontA, &AllLanguages::menuSpin());
+    set(textTitleBonusFirst, fontA, &AllLanguages::playBonusTitle());
+    set(textContentBonusFirst, fontB, &AllLanguages::playBonusContent());
+    set(textButtonBonusFirst, fontA, &AllLanguages::playBonusButton());
+    set(textNoteGetFree, fontB, &AllLanguages::menuGetFree());
+    set(textNeedKeys, fontA, nullptr);
 }
 
 void PageMainGame::UseHoverboard() {
@@ -260,6 +284,90 @@ void PageMainGame::UpdateScoreNow() {
     } else if (score > Modules::totalScoreWeek) {
         Modules::totalScoreWeek = score;
     }
+}
+
+void PageMainGame::ClickPlayGameDogecoin(bool playAudio) {
+    ClickPlayGame(playAudio);
+    Modules::playDogecoinMode = true;
+}
+
+void PageMainGame::UpdateKeys() {
+    if (Label* label = textTotalKeySave.get()) label->text = std::to_string(Modules::totalKey);
+}
+
+void PageMainGame::UpdateNeedKeys(int total) {
+    if (Label* label = textNeedKeys.get())
+        label->text = TextOf(AllLanguages::playKeyNeed()) + " " + std::to_string(total);
+}
+
+bool PageMainGame::CheckExistHero(const std::string& codeHero) const {
+    for (const auto& entry : Modules::listHeroUse)
+        if (GameObject* t = entry.get())
+            if (auto* hero = t->GetComponent<HeroController>(); hero && hero->idHero == codeHero) return true;
+    return false;
+}
+
+bool PageMainGame::CheckNoMessageShow() const {
+    for (const ObjectRef* box :
+         {&mesSetting, &mesPauseGame, &mesSaveMeBox, &mesSaveMeFullBox, &mesNotEnoughKey, &getSkisBox,
+          &getKeysBox, &missionsBox, &challengeBox, &listLanguageBox, &mesCountTime, &rateBox, &shareFBBox,
+          &inviteFBBox, &bonusFirstBox, &resultOnlineBox, &listTaskBox, &mesBuyHoverMore, &mesBuyScoreMore})
+        if (GameObject* object = box->get(); object && object->activeSelf()) return false;
+    return true;
+}
+
+void PageMainGame::DisableMessageBox() {
+    for (const ObjectRef* box : {&mesSetting, &getSkisBox, &getKeysBox, &missionsBox, &challengeBox,
+                                 &listLanguageBox, &rateBox, &shareFBBox, &inviteFBBox, &listTaskBox})
+        SetShown(box->get(), false);
+}
+
+void PageMainGame::OnEnable() {
+    DisableMessageBox();
+    if (EnemyController* chaser =
+            createEnemyLeft ? createEnemyLeft->GetComponent<EnemyController>() : nullptr)
+        chaser->CallAniMenu(chaser->aniIdleStart);
+}
+
+void PageMainGame::GiveWeekReward() {
+    const int place = Modules::typeWeekReward;
+    Modules::typeWeekReward = 0;
+    int amount = 0;
+    std::string shown = "1";
+    if (place >= 1 && place <= 3) {
+        static constexpr int kPrize[] = {250000, 150000, 50000};
+        amount = kPrize[place - 1];
+        shown = std::to_string(place);
+        Modules::totalCoin = static_cast<int>(std::min<long long>(
+            static_cast<long long>(Modules::totalCoin) + amount, std::numeric_limits<int>::max()));
+        Modules::SaveCoin();
+    }
+    GameObject* banner = mesWeekReward.get();
+    if (!banner) return;
+    banner->SetActive(true);
+    auto labelAt = [banner](int index) -> Label* {
+        if (index >= banner->transform()->childCount()) return nullptr;
+        return banner->transform()->GetChild(index)->gameObject()->GetComponent<Label>();
+    };
+    const FontPtr* fontA = EntryOf(AllLanguages::listFontLangA());
+    if (Label* label = labelAt(1)) label->text = shown;
+    if (Label* label = labelAt(2)) {
+        label->text = TextOf(AllLanguages::menuTitleWeekReward());
+        if (fontA) label->font = *fontA;
+    }
+    if (Label* label = labelAt(3)) {
+        std::string detail = TextOf(AllLanguages::menuDetailWeekReward());
+        if (auto at = detail.find('?'); at != std::string::npos)
+            detail.replace(at, 1, std::to_string(amount));
+        label->text = detail;
+        if (fontA) label->font = *fontA;
+    }
+    CancelInvoke("HideMesWeekReward");
+    Invoke("HideMesWeekReward", 10);
+}
+
+void PageMainGame::HideMesWeekReward() {
+    SetShown(mesWeekReward.get(), false);
 }
 
 void PageMainGame::InputButtonDown(Vector2 screenPos) {
@@ -322,7 +430,8 @@ void PageMainGame::Update() {
     }
     HeroController* hero = Hero();
     if (Input::GetKeyDown(KeyCode::Escape)) {
-        // The pause box and the settings box are not on this page yet.
+        // The pause box and the settings box it would open are not on this page yet.
+        if (!CheckNoMessageShow()) return;
     } else if (Input::GetKeyDown(KeyCode::UpArrow) || Input::GetKeyDown(KeyCode::W)) {
         if (hero) hero->MoveUp(true);
     } else if (Input::GetKeyDown(KeyCode::DownArrow) || Input::GetKeyDown(KeyCode::S)) {
@@ -336,6 +445,7 @@ void PageMainGame::Update() {
     }
     if (mesAniStart) RunAniStart();
     UpdateHud();
+    if (Modules::typeWeekReward != 0) GiveWeekReward();
 }
 
 void PageMainGame::UpdateHud() {

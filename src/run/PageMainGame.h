@@ -21,7 +21,15 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
     ObjectRef containUIMenu;
     ObjectRef containUIPlay;
     TextRef textTotalSkis, textTotalKeys, textCoinPlay, textScorePlay;
-    TextRef textTapToPlay;
+    TextRef textTapToPlay, textButMission, textButChallenge, textButTopRun, textButHero, textButShop,
+        textButHighScore, textButApply, textButCancel, textButSpin, textTitleBonusFirst,
+        textContentBonusFirst, textButtonBonusFirst, textNoteGetFree, textNeedKeys, textTotalKeySave;
+    // Boxes of the page; any that is open keeps the back key from acting on the page.
+    ObjectRef mesSetting, mesPauseGame, mesSaveMeBox, mesSaveMeFullBox, mesNotEnoughKey, getSkisBox,
+        getKeysBox, missionsBox, challengeBox, listLanguageBox, mesCountTime, rateBox, shareFBBox,
+        inviteFBBox, bonusFirstBox, resultOnlineBox, listTaskBox, mesBuyHoverMore, mesBuyScoreMore;
+    // Weekly-reward banner: child 1 the place, child 2 the title, child 3 the detail.
+    ObjectRef mesWeekReward;
     ObjectRef parentCam;
 
     float minSwipeDistY = 50, minSwipeDistX = 50;
@@ -33,6 +41,7 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
     void Update() override;
 
     engine::GameObject* MenuInterface() const override { return containUIMenu.get(); }
@@ -47,6 +56,13 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
     void ChangeAllLanguage();
     void UseHoverboard();
     void UpdateScoreNow();
+    void ClickPlayGameDogecoin(bool playAudio);
+    void UpdateKeys();
+    void UpdateNeedKeys(int total);
+    bool CheckExistHero(const std::string& codeHero) const;
+    bool CheckNoMessageShow() const;
+    void DisableMessageBox();
+    void HideMesWeekReward();
 
     // Pointer positions are screen pixels with y growing down, as the input area hands them.
     void InputButtonDown(engine::Vector2 screenPos);
@@ -59,6 +75,7 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
   private:
     void RunAniStart();
     void UpdateHud();
+    void GiveWeekReward();
 
     engine::Vector2 startPos;
     bool firstSwipe = false;

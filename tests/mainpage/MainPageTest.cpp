@@ -217,3 +217,70 @@ TEST_F(MainPageTest, AutoTapPlayStartsTheNextRunOnceFromTheReset) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainPageTest, WeeklyTopThreeRewardPaysOnceAndIsCleared) {
+    GameObject* banner = GameObject::Create("MesWeekReward");
+    for (int i = 0; i < 4; ++i) GameObject::Create("Line", banner->transform())->AddComponent<Label>();
+    banner->SetActive(false);
+    page->mesWeekReward = banner;
+    auto line = [&](int i) {
+        return banner->transform()->GetChild(i)->gameObject()->GetComponent<Label>()->text;
+    };
+    struct Case {
+        int place;
+        int paid;
+        const char* shown;
+    };
+    for (const Case& c : {Case{1, 250000, "1"}, Case{2, 150000, "2"}, Case{3, 50000, "3"}, Case{7, 0, "1"}}) {
+        Modules::totalCoin = 100;
+        Modules::typeWeekReward = c.place;
+        Step(1);
+        EXPECT_EQ(Modules::typeWeekReward, 0);
+        EXPECT_EQ(Modules::totalCoin, 100 + c.paid) << c.place;
+        EXPECT_TRUE(banner->activeSelf());
+        EXPECT_EQ(line(1), c.shown);
+        EXPECT_EQ(line(2), AllLanguages::menuTitleWeekReward()[Modules::indexLanguage]);
+        EXPECT_EQ(line(3).find('?'), std::string::npos);
+        Step(1);
+        EXPECT_EQ(Modules::totalCoin, 100 + c.paid);
+    }
+    EXPECT_NE(line(3).find("0"), std::string::npos);
+    Step(60 * 10 + 2);
+    EXPECT_FALSE(banner->activeSelf());
+}
+
+TEST_F(MainPageTest, UnknownStoredHeroFallsBackAndUnknownTrialIsDropped) {
+    Modules::codeHeroUse = "999";
+    Modules::codeHeroTrying = "777";
+    page->ResetGame();
+    EXPECT_EQ(Modules::codeHeroUse, "001");
+    EXPECT_EQ(Modules::codeHeroTrying, "");
+    ASSERT_TRUE(Hero());
+    EXPECT_EQ(Hero()->idHero, "001");
+    EXPECT_TRUE(page->CheckExistHero("001"));
+    EXPECT_FALSE(page->CheckExistHero("999"));
+}
+
+TEST_F(MainPageTest, LanguageChangeAndKeyLabels) {
+    const int other = Modules::indexLanguage == 0 ? 1 : 0;
+    Modules::indexLanguage = other;
+    page->ChangeAllLanguage();
+    EXPECT_EQ(page->textTapToPlay->text, AllLanguages::menuTapToPlay()[other]);
+
+    GameObject* need = GameObject::Create("TextNeedKeys");
+    page->textNeedKeys = need->AddComponent<Label>();
+    page->UpdateNeedKeys(4);
+    EXPECT_EQ(page->textNeedKeys->text, AllLanguages::playKeyNeed()[other] + " 4");
+}
+
+TEST_F(MainPageTest, AnOpenMenuBoxIsSeenAndTheResetOfBoxesHidesIt) {
+    GameObject* box = GameObject::Create("MesSetting");
+    page->mesSetting = box;
+    EXPECT_FALSE(page->CheckNoMessageShow());
+    page->DisableMessageBox();
+    EXPECT_TRUE(page->CheckNoMessageShow());
+}
+
+}  // namespace
