@@ -15,6 +15,7 @@
 #include "run/ItemInformation.h"
 #include "run/MoveToMagnet.h"
 #include "run/RunItems.h"
+#include "run/SetValueDD.h"
 #include "state/Modules.h"
 #include "tasks/TaskData.h"
 
@@ -51,6 +52,8 @@ CameraController* Camera() {
 void HeroPickups::BindOperations(Operations<HeroPickups>& ops) {
     ops.Bind("RemoveBlueArrow", &HeroPickups::RemoveBlueArrow);
     ops.Bind("UseDoubleCoin", &HeroPickups::UseDoubleCoin);
+    ops.Bind("UpdateXPoint", &HeroPickups::UpdateXPoint);
+    ops.Bind("RemoveXPointSecretBox", &HeroPickups::RemoveXPointSecretBox);
 }
 
 HeroController* HeroPickups::Hero() const {
@@ -154,9 +157,43 @@ void HeroPickups::RunFunctionItem(TypeItems codeItem, float pointXItems, bool us
             PickUpEvents();
             AddCapped(Modules::totalSkis, 1, Modules::maxHoverboard);
             break;
-        case TypeItems::scoreBooster:
-            if (!useBuy) AddCapped(Modules::totalScoreBooster, 1, Modules::maxScorebooster);
+        case TypeItems::xpoint: {
+            PickUpEvents();
+            // The boost doubles the multiplier as the label shows it now.
+            const int add = RunItems::GetXScoreNow();
+            Modules::xPointPlayer += add;
+            RunItems::ShowPanelEffectAddPoint(add, {0, 0, 0}, Modules::containEffectAddPoint.get(), 0.3f);
+            Invoke("UpdateXPoint", 0.3f);
+            Modules::useXPoint = true;
             break;
+        }
+        case TypeItems::scoreBooster:
+            if (!useBuy) {
+                AddCapped(Modules::totalScoreBooster, 1, Modules::maxScorebooster);
+            } else {
+                Modules::xPointPlayer += 1;
+                Modules::countScoreUse += 1;
+                RunItems::ShowPanelEffectAddPoint(1, {0, 0, 0}, Modules::containEffectAddPoint.get(), 0.3f);
+                Invoke("UpdateXPoint", 0.3f);
+            }
+            break;
+        case TypeItems::secretBox: {
+            const GameObject* messages[] = {Modules::mesMultiplyX30.get(), Modules::mesMultiplyX50.get(),
+                                            Modules::mesMultiplyX80.get(), Modules::mesMultiplyX12.get(),
+                                            Modules::mesMultiplyX18.get()};
+            const int bonuses[] = {30, 50, 80, 12, 18};
+            const int r = Random::Range(0, 5);
+            int b = bonuses[r];
+            RunItems::ShowMessage(messages[r]);
+            // From a plain x1 the box makes the multiplier exactly its bonus.
+            if (RunItems::GetXScoreNow() == 1) b -= 1;
+            Modules::xPointPlayer += b;
+            Modules::xPointSecretBox += b;
+            RunItems::UpdateXPointText();
+            CancelInvoke("RemoveXPointSecretBox");
+            Invoke("RemoveXPointSecretBox", 60);
+            break;
+        }
         case TypeItems::headStart:
             AddCapped(Modules::totalHeadStart, 1, Modules::maxHeadstart);
             break;
@@ -187,6 +224,8 @@ void HeroPickups::RunFunctionItem(TypeItems codeItem, float pointXItems, bool us
             if (Modules::useRocket) TaskData::HandleTask(10, l, 100, 0);
             Modules::coinPlayer = std::max(Modules::coinPlayer, 0);
             if (Modules::textCoinPlay) Modules::textCoinPlay->text = std::to_string(Modules::coinPlayer);
+            if (GameObject* message = RunItems::ShowMessage(Modules::mesDiamondDeduction.get()))
+                if (auto* amount = message->GetComponent<SetValueDD>()) amount->SetValue(loss, true);
             break;
         }
         case TypeItems::spinWheel:
@@ -230,4 +269,16 @@ void HeroPickups::SetLaneFollowItem(float pointItems) {
 void HeroPickups::RemoveBlueArrow() {
     Modules::speedBuleArrow = 0;
     if (HeroController* hero = Hero()) hero->SetStopEffectQuick();
+}
+
+void HeroPickups::UpdateXPoint() {
+    RunItems::UpdateXPointText();
+}
+
+void HeroPickups::RemoveXPointSecretBox() {
+    const int r = Modules::xPointPlayer - Modules::xPointSecretBox;
+    if (r < 1) return;
+    Modules::xPointPlayer = r;
+    Modules::xPointSecretBox = 0;
+    RunItems::UpdateXPointText();
 }

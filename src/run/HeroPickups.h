@@ -18,6 +18,8 @@ class HeroPickups : public engine::Behaviour<HeroPickups> {
     void SetLaneFollowItem(float pointItems);
 
     void RemoveBlueArrow();
+    void UpdateXPoint();
+    void RemoveXPointSecretBox();
 
     static void BindOperations(engine::Operations<HeroPickups>& ops);
 

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "run/HighItemsController.h"
 #include "run/ItemInformation.h"
 #include "run/PieceBuilder.h"
@@ -113,4 +115,33 @@ void RunItems::PlayEffectEatItems(Vector3 point, bool playAudio) {
 
 void RunItems::PlayEffectBoom(Vector3 point) {
     if (HighItemsController* pools = Pools()) PlayAt(pools->listParBoom, point, false, true);
+}
+
+void RunItems::UpdateXPointText() {
+    if (Modules::textXPointPlay) Modules::textXPointPlay->text = "x" + std::to_string(Modules::xPointPlayer);
+}
+
+int RunItems::GetXScoreNow() {
+    if (!Modules::textXPointPlay) return 0;
+    const std::string& shown = Modules::textXPointPlay->text;
+    return shown.empty() ? 0 : Modules::IntParseFast(std::string_view(shown).substr(1));
+}
+
+void RunItems::ShowPanelEffectAddPoint(int pointAdd, Vector3 location, GameObject* parent,
+                                       float timeDestroy) {
+    if (!Modules::panelEffectAddPoint) return;
+    GameObject* panel = Instantiate(Modules::panelEffectAddPoint.get(), location, Quaternion::identity());
+    if (parent) panel->transform()->SetParent(parent->transform(), false);
+    if (Transform* t = panel->transform()->Find("TextXPoint"))
+        if (auto* label = t->gameObject()->GetComponent<Label>())
+            label->text = "+" + std::to_string(pointAdd);
+    World::Get().Destroy(panel, timeDestroy);
+}
+
+GameObject* RunItems::ShowMessage(const GameObject* message) {
+    if (!message) return nullptr;
+    Transform* parent = Modules::containMesBoom ? Modules::containMesBoom->transform() : nullptr;
+    GameObject* copy = Instantiate(message, parent, false);
+    if (auto* rect = copy->GetComponent<RectTransform>()) rect->anchoredPosition = {0, 0};
+    return copy;
 }

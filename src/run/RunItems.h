@@ -17,6 +17,16 @@ class RunItems {
     // reports its own task events, as the tasks are worded.
     static void CollectCoin(bool fromMagnet);
 
+    // The score multiplier label: "x" and the multiplier; the value it shows, which lags the
+    // multiplier until the next update (0 without a label).
+    static void UpdateXPointText();
+    static int GetXScoreNow();
+    // A "+N" panel at location under parent, removed after timeDestroy seconds.
+    static void ShowPanelEffectAddPoint(int pointAdd, engine::Vector3 location, engine::GameObject* parent,
+                                        float timeDestroy);
+    // A message copy under the run's message box area, at its anchored origin.
+    static engine::GameObject* ShowMessage(const engine::GameObject* message);
+
     // Pooled effects on the sky-item pools' object; a full or missing pool shows nothing.
     static void PlayEffectCoin(engine::GameObject* parent);
     static void PlayEffectEatCoins(engine::Vector3 point);

@@ -6,7 +6,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/recorder/RecorderDevice.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Label.h"
 #include "hero/HeroFixture.h"
+#include "run/CheckUsingDouble.h"
 #include "run/HeroPickups.h"
 #include "run/HighItemsController.h"
 #include "run/ItemInformation.h"
@@ -15,6 +18,7 @@
 #include "run/PieceBuilder.h"
 #include "run/PlayParticle.h"
 #include "run/RunItems.h"
+#include "run/SetValueDD.h"
 #include "run/TerrainInformation.h"
 
 using namespace engine;
@@ -297,6 +301,95 @@ TEST_F(PickupsTest, ExplosiveCrateNeverLeavesCoinsBelowZero) {
     pickups->RunFunctionItem(TypeItems::boomTNT, 0, false);
     EXPECT_GE(Modules::coinPlayer, 100 - 37);
     EXPECT_LE(Modules::coinPlayer, 100 - 15);
+}
+
+// A label whose text shows through Modules' multiplier display.
+Label* MultiplierLabel() {
+    auto* label = GameObject::Create("TextXPoint")->AddComponent<Label>();
+    Modules::textXPointPlay = label;
+    return label;
+}
+
+TEST_F(PickupsTest, SecretBoxesAddUpAndLeaveTogetherAMinuteAfterTheLast) {
+    Label* label = MultiplierLabel();
+    RunItems::UpdateXPointText();
+    ASSERT_EQ(label->text, "x1");
+    pickups->RunFunctionItem(TypeItems::secretBox, 0, false);
+    const int first = Modules::xPointPlayer;
+    EXPECT_TRUE(first == 30 || first == 50 || first == 80 || first == 12 || first == 18) << first;
+    EXPECT_EQ(label->text, "x" + std::to_string(first));
+    Frames(1800);  // 30 s
+    pickups->RunFunctionItem(TypeItems::secretBox, 0, false);
+    const int second = Modules::xPointPlayer - first;
+    EXPECT_GE(second, 12);
+    Frames(1800);  // 60 s after the first: the second box keeps both
+    EXPECT_EQ(Modules::xPointPlayer, first + second);
+    Frames(1830);
+    EXPECT_EQ(Modules::xPointPlayer, 1);
+    EXPECT_EQ(Modules::xPointSecretBox, 0);
+    EXPECT_EQ(label->text, "x1");
+
+    // Nothing of the multiplier is left outside the bonus: it stays as it is.
+    Modules::xPointPlayer = 5;
+    Modules::xPointSecretBox = 5;
+    pickups->RemoveXPointSecretBox();
+    EXPECT_EQ(Modules::xPointPlayer, 5);
+    EXPECT_EQ(Modules::xPointSecretBox, 5);
+}
+
+TEST_F(PickupsTest, MultiplierBoostAddsWhatIsShownAndShowsItLater) {
+    Label* label = MultiplierLabel();
+    GameObject* panel = GameObject::Create("AddPoint");
+    GameObject::Create("TextXPoint", panel->transform())->AddComponent<Label>();
+    panel->SetActive(false);
+    Modules::panelEffectAddPoint = panel;
+    Modules::containEffectAddPoint = GameObject::Create("Effects");
+    Modules::xPointPlayer = 2;
+    RunItems::UpdateXPointText();
+    pickups->RunFunctionItem(TypeItems::xpoint, 0, false);
+    EXPECT_EQ(Modules::xPointPlayer, 4);
+    EXPECT_EQ(label->text, "x2");
+    Transform* shown = Modules::containEffectAddPoint->transform()->GetChild(0);
+    EXPECT_EQ(shown->Find("TextXPoint")->gameObject()->GetComponent<Label>()->text, "+2");
+    Frames(20);
+    EXPECT_EQ(label->text, "x4");
+    EXPECT_EQ(Modules::containEffectAddPoint->transform()->childCount(), 0);
+
+    // Without a label the boost adds nothing.
+    Modules::textXPointPlay = {};
+    pickups->RunFunctionItem(TypeItems::xpoint, 0, false);
+    EXPECT_EQ(Modules::xPointPlayer, 4);
+}
+
+TEST_F(PickupsTest, CrateShowsItsLossWithAMinusSign) {
+    GameObject* message = GameObject::Create("Deduction");
+    auto* amount = message->AddComponent<SetValueDD>();
+    amount->textValue = GameObject::Create("Value", message->transform())->AddComponent<Label>();
+    message->SetActive(false);
+    Modules::mesDiamondDeduction = message;
+    Modules::containMesBoom = GameObject::Create("Messages");
+    Modules::coinPlayer = 10;
+    pickups->RunFunctionItem(TypeItems::boomTNT, 0, false);
+    Transform* shown = Modules::containMesBoom->transform()->GetChild(0);
+    const std::string text = shown->GetChild(0)->gameObject()->GetComponent<Label>()->text;
+    ASSERT_EQ(text.substr(0, 1), "-");
+    const int loss = std::stoi(text.substr(1));
+    EXPECT_GE(loss, 15);
+    EXPECT_LE(loss, 37);
+}
+
+TEST_F(PickupsTest, CoinWearsTheDoubleLookWhileDoubleCoinsRun) {
+    Modules::mesCoinNormal = std::make_shared<Mesh>();
+    Modules::mesCoinDouble = std::make_shared<Mesh>();
+    auto* coin = GameObject::Create("Coin")->AddComponent<MeshRenderer>();
+    coin->gameObject()->AddComponent<CheckUsingDouble>();
+    pickups->RunFunctionItem(TypeItems::doubleCoin, 0, false);
+    EXPECT_TRUE(Modules::useDouble);
+    Frames(2);
+    EXPECT_EQ(coin->mesh, Modules::mesCoinDouble);
+    Modules::useDouble = false;
+    Frames(2);
+    EXPECT_EQ(coin->mesh, Modules::mesCoinNormal);
 }
 
 TEST_F(PickupsTest, LaneSnapGoesToTheNearestLaneWithHalvesToEven) {
