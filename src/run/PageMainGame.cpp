@@ -7,9 +7,11 @@
 #include <limits>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
 #include "run/CameraController.h"
 #include "run/ChangeHeightFog.h"
@@ -74,6 +76,8 @@ void PageMainGame::BindOperations(Operations<PageMainGame>& ops) {
     ops.Bind("UpdateKeys", &PageMainGame::UpdateKeys);
     ops.Bind("UpdateNeedKeys", &PageMainGame::UpdateNeedKeys);
     ops.Bind("HideMesWeekReward", &PageMainGame::HideMesWeekReward);
+    ops.Bind("RunEffectScoreBooster", &PageMainGame::RunEffectScoreBooster);
+    ops.Bind("HideBackgroundMeter", &PageMainGame::HideBackgroundMeter);
 }
 
 void PageMainGame::Awake() {
@@ -95,9 +99,13 @@ void PageMainGame::Start() {
 }
 
 void PageMainGame::ResetGame() {
+    if (GameObject* fly = Modules::parSpeedFly.get())
+        if (auto* particles = fly->GetComponent<ParticleSystem>()) particles->Stop();
+    SetShown(rateBox.get(), false);
     SetShown(containUIMenu.get(), true);
     SetShown(containUIPlay.get(), false);
     if (Label* coins = Modules::textCoinPlay.get()) coins->text = "0";
+    Modules::PlayAudioClipLoop(Modules::audioBGMenu, gameObject(), true, true);
     if (Animator* animator = GetComponent<Animator>()) {
         animator->SetTrigger("TriReset");
         animator->SetEnabled(true);
@@ -105,6 +113,10 @@ void PageMainGame::ResetGame() {
     SetShown(Modules::containMainGame.get(), true);
     if (Label* skis = textTotalSkis.get()) skis->text = std::to_string(Modules::totalSkis);
     if (Label* keys = textTotalKeys.get()) keys->text = std::to_string(Modules::totalKey);
+
+    SetShown(backgroundMeter.get(), false);
+    if (Transform* needle = MeterPart(2)) needle->localRotation = Quaternion::identity();
+    SetShown(frameScorebooster.get(), false);
 
     mesAniStart = false;
     Modules::ResetGame();
@@ -227,6 +239,7 @@ void PageMainGame::RunAniStart() {
     }
     mesAniStart = false;
     if (hero) hero->transform()->SetPosition(pointHeroTarget);
+    Modules::PlayAudioClipLoop(Modules::audioBackgrond, gameObject(), true, true);
     Modules::statusGame = StatusGame::play;
     SetShown(containUIPlay.get(), true);
     SetupCharacterPlay();
@@ -370,6 +383,57 @@ void PageMainGame::HideMesWeekReward() {
     SetShown(mesWeekReward.get(), false);
 }
 
+void PageMainGame::WarnHoverboard() {
+    if (Time::time() - oldTime < timeShowWarning) return;
+    timeShowWarning = static_cast<float>(Random::Range(10, 30));
+    oldTime = Time::time();
+    if (Modules::useSkis || Modules::totalSkis > 3) return;
+    if (GameObject* button = Modules::buttonHoverboard.get()) {
+        button->SetActive(true);
+        button->SendMessage("ShowWarning");
+    }
+}
+
+Transform* PageMainGame::MeterPart(int index) const {
+    GameObject* meter = backgroundMeter.get();
+    if (!meter || index >= meter->transform()->childCount()) return nullptr;
+    return meter->transform()->GetChild(index);
+}
+
+void PageMainGame::RunEffectScoreBooster() {
+    GameObject* meter = backgroundMeter.get();
+    if (meter && !meter->activeSelf()) {
+        meter->SetActive(true);
+        SetShown(frameScorebooster.get(), true);
+    }
+    Transform* lit = MeterPart(0);
+    Transform* glow = MeterPart(1);
+    auto segment = [](Transform* row, int i) -> GameObject* {
+        return row && i < row->childCount() ? row->GetChild(i)->gameObject() : nullptr;
+    };
+    for (int i = 0; i < 7; ++i) {
+        GameObject* a = segment(lit, i);
+        GameObject* b = segment(glow, i);
+        if (i < Modules::countScoreUse - 1) {
+            if (a && !a->activeSelf()) {
+                a->SetActive(true);
+                SetShown(b, true);
+                if (auto* animator = a->GetComponent<Animator>()) animator->Play("MeterEffectChangeRun");
+            }
+        } else {
+            SetShown(a, false);
+            SetShown(b, false);
+        }
+    }
+    angleArrowMeter = static_cast<float>(Modules::countScoreUse - 2) * -26.6f;
+    CancelInvoke("HideBackgroundMeter");
+    Invoke("HideBackgroundMeter", 2);
+}
+
+void PageMainGame::HideBackgroundMeter() {
+    SetShown(backgroundMeter.get(), false);
+}
+
 void PageMainGame::InputButtonDown(Vector2 screenPos) {
     pressDown += 1;
     if (pressDown < 2) {
@@ -444,6 +508,11 @@ void PageMainGame::Update() {
         UseHoverboard();
     }
     if (mesAniStart) RunAniStart();
+    WarnHoverboard();
+    if (GameObject* meter = backgroundMeter.get(); meter && meter->activeInHierarchy())
+        if (Transform* needle = MeterPart(2))
+            needle->localRotation = Quaternion::Slerp(
+                needle->localRotation, Quaternion::Euler(0, 0, angleArrowMeter), 5 * Time::deltaTime());
     UpdateHud();
     if (Modules::typeWeekReward != 0) GiveWeekReward();
 }

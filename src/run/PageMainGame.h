@@ -30,6 +30,9 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
         inviteFBBox, bonusFirstBox, resultOnlineBox, listTaskBox, mesBuyHoverMore, mesBuyScoreMore;
     // Weekly-reward banner: child 1 the place, child 2 the title, child 3 the detail.
     ObjectRef mesWeekReward;
+    // Score-booster meter: children 0 and 1 hold seven segments each, child 2 is the needle.
+    ObjectRef backgroundMeter, frameScorebooster;
+    float timeShowWarning = 25;
     ObjectRef parentCam;
 
     float minSwipeDistY = 50, minSwipeDistX = 50;
@@ -63,6 +66,9 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
     bool CheckNoMessageShow() const;
     void DisableMessageBox();
     void HideMesWeekReward();
+    void RunEffectScoreBooster();
+    void HideBackgroundMeter();
+    float AngleArrowMeter() const { return angleArrowMeter; }
 
     // Pointer positions are screen pixels with y growing down, as the input area hands them.
     void InputButtonDown(engine::Vector2 screenPos);
@@ -76,11 +82,15 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
     void RunAniStart();
     void UpdateHud();
     void GiveWeekReward();
+    void WarnHoverboard();
+    engine::Transform* MeterPart(int index) const;
 
     engine::Vector2 startPos;
     bool firstSwipe = false;
     int pressDown = 0;
     float oldTimeTap = 0;
+    float oldTime = 0;
+    float angleArrowMeter = 0;
     std::string oldSwipe;
     bool mesAniStart = false;
     float runTimeAniStart = 0;

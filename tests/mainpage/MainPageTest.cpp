@@ -284,3 +284,42 @@ TEST_F(MainPageTest, AnOpenMenuBoxIsSeenAndTheResetOfBoxesHidesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainPageTest, ScoreBoosterMeterLightsOneSegmentPerLevelAndHidesAfterTwoSeconds) {
+    GameObject* meter = GameObject::Create("BackgroundMeter");
+    for (int row = 0; row < 2; ++row) {
+        GameObject* r = GameObject::Create("Row", meter->transform());
+        for (int i = 0; i < 7; ++i) GameObject::Create("Segment", r->transform())->SetActive(false);
+    }
+    GameObject::Create("Needle", meter->transform());
+    meter->SetActive(false);
+    page->backgroundMeter = meter;
+    auto litCount = [&] {
+        int n = 0;
+        for (int i = 0; i < 7; ++i)
+            n += meter->transform()->GetChild(0)->GetChild(i)->gameObject()->activeSelf();
+        return n;
+    };
+    struct Case {
+        int level;
+        int lit;
+        float angle;
+    };
+    for (const Case& c : {Case{2, 1, 0.0f}, Case{8, 7, -159.6f}, Case{3, 2, -26.6f}}) {
+        Modules::countScoreUse = c.level;
+        page->RunEffectScoreBooster();
+        EXPECT_TRUE(meter->activeSelf());
+        EXPECT_EQ(litCount(), c.lit) << c.level;
+        EXPECT_NEAR(page->AngleArrowMeter(), c.angle, 1e-3f);
+    }
+    Step(60);
+    page->RunEffectScoreBooster();  // a new booster re-schedules the hiding
+    Step(90);
+    EXPECT_TRUE(meter->activeSelf());
+    Step(40);
+    EXPECT_FALSE(meter->activeSelf());
+}
+
+}  // namespace
