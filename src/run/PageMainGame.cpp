@@ -77,6 +77,20 @@ void PageMainGame::BindOperations(Operations<PageMainGame>& ops) {
     ops.Bind("UpdateNeedKeys", &PageMainGame::UpdateNeedKeys);
     ops.Bind("HideMesWeekReward", &PageMainGame::HideMesWeekReward);
     ops.Bind("RunEffectScoreBooster", &PageMainGame::RunEffectScoreBooster);
+    ops.Bind("ButtonRankingClick", &PageMainGame::ButtonRankingClick);
+    ops.Bind("ButtonHeroClick", &PageMainGame::ButtonHeroClick);
+    ops.Bind("ButtonShopClick", &PageMainGame::ButtonShopClick);
+    ops.Bind("ButtonShowNewStuff", &PageMainGame::ButtonShowNewStuff);
+    ops.Bind("ButtonShowNewHoverboard", &PageMainGame::ButtonShowNewHoverboard);
+    ops.Bind("ButtonRankClick", &PageMainGame::ButtonRankClick);
+    ops.Bind("ButtonSpinWheel", &PageMainGame::ButtonSpinWheel);
+    ops.Bind("ButtonSkisMenuClick", &PageMainGame::ButtonSkisMenuClick);
+    ops.Bind("ButtonKeyMenuClick", &PageMainGame::ButtonKeyMenuClick);
+    ops.Bind("ButtonMissionsClick", &PageMainGame::ButtonMissionsClick);
+    ops.Bind("ButtonChallengeClick", &PageMainGame::ButtonChallengeClick);
+    ops.Bind("ButtonTaskClick", &PageMainGame::ButtonTaskClick);
+    ops.Bind("ButtonSettingClick", &PageMainGame::ButtonSettingClick);
+    ops.Bind("ButtonRateClick", &PageMainGame::ButtonRateClick);
     ops.Bind("HideBackgroundMeter", &PageMainGame::HideBackgroundMeter);
 }
 
@@ -89,6 +103,16 @@ void PageMainGame::Awake() {
     minSwipeDistY = originSwipeDistY + step;
 
     Modules::containMainGame = containMainGame;
+    Modules::containHeroConstruct = containHeroConstruct;
+    Modules::containAchievement = containAchievement;
+    Modules::containShopItem = containShopItem;
+    Modules::containHighScore = containHighScore;
+    Modules::containOpenBox = containOpenBox;
+    Modules::containWheelSpin = containWheelSpin;
+    Modules::containScratchCard = containScratchCard;
+    Modules::containRank = containRank;
+    Modules::containNewStuffUnlocked = containNewStuffUnlocked;
+    Modules::containHoverboardUnlocked = containHoverboardUnlocked;
     Modules::textCoinPlay = textCoinPlay;
     Modules::textScorePlay = textScorePlay;
     ChangeAllLanguage();
@@ -111,6 +135,12 @@ void PageMainGame::ResetGame() {
         animator->SetEnabled(true);
     }
     SetShown(Modules::containMainGame.get(), true);
+    for (const ObjectRef* root :
+         {&Modules::containNewStuffUnlocked, &Modules::containHoverboardUnlocked,
+          &Modules::containHeroConstruct, &Modules::containAchievement, &Modules::containShopItem,
+          &Modules::containHighScore, &Modules::containOpenBox, &Modules::containWheelSpin,
+          &Modules::containScratchCard, &Modules::containRank})
+        SetShown(root->get(), false);
     if (Label* skis = textTotalSkis.get()) skis->text = std::to_string(Modules::totalSkis);
     if (Label* keys = textTotalKeys.get()) keys->text = std::to_string(Modules::totalKey);
 
@@ -434,6 +464,69 @@ void PageMainGame::HideBackgroundMeter() {
     SetShown(backgroundMeter.get(), false);
 }
 
+void PageMainGame::OpenPage(GameObject* root) {
+    Modules::PlayAudioClipFree(Modules::audioButton);
+    // Without the page in the scene the menu stays, rather than leaving the player on nothing.
+    if (!root) return;
+    SetShown(Modules::containMainGame.get(), false);
+    root->SetActive(true);
+    if (Transform* page = root->transform()->Find("MainCamera")) page->gameObject()->SendMessage("CallStart");
+}
+
+void PageMainGame::ButtonRankingClick() {
+    OpenPage(Modules::containAchievement.get());
+}
+void PageMainGame::ButtonHeroClick() {
+    OpenPage(Modules::containHeroConstruct.get());
+}
+void PageMainGame::ButtonShopClick() {
+    OpenPage(Modules::containShopItem.get());
+}
+void PageMainGame::ButtonShowNewStuff() {
+    OpenPage(Modules::containNewStuffUnlocked.get());
+}
+void PageMainGame::ButtonShowNewHoverboard() {
+    OpenPage(Modules::containHoverboardUnlocked.get());
+}
+void PageMainGame::ButtonRankClick() {
+    OpenPage(Modules::containRank.get());
+}
+void PageMainGame::ButtonSpinWheel() {
+    Modules::nextPageWheelSpin = "MenuGame";
+    OpenPage(Modules::containWheelSpin.get());
+}
+
+void PageMainGame::OpenBox(GameObject* box, const char* prepareOnBox, const char* prepareOnPage) {
+    Modules::PlayAudioClipFree(Modules::audioButton);
+    if (prepareOnPage) SendMessage(prepareOnPage);
+    if (!box) return;
+    if (prepareOnBox) box->SendMessage(prepareOnBox);
+    box->SetActive(true);
+    if (auto* animator = box->GetComponent<Animator>()) animator->SetTrigger("TriOpen");
+}
+
+void PageMainGame::ButtonSkisMenuClick() {
+    OpenBox(getSkisBox.get(), "ShowMessageBox", nullptr);
+}
+void PageMainGame::ButtonKeyMenuClick() {
+    OpenBox(getKeysBox.get(), "ShowMessageBox", nullptr);
+}
+void PageMainGame::ButtonMissionsClick() {
+    OpenBox(missionsBox.get(), nullptr, "UpdateLanguage");
+}
+void PageMainGame::ButtonChallengeClick() {
+    OpenBox(challengeBox.get(), nullptr, "UpdateLanguage");
+}
+void PageMainGame::ButtonTaskClick() {
+    OpenBox(listTaskBox.get(), "StartShowMessage", nullptr);
+}
+void PageMainGame::ButtonSettingClick() {
+    OpenBox(mesSetting.get(), "StartShowMessage", nullptr);
+}
+void PageMainGame::ButtonRateClick() {
+    OpenBox(rateBox.get(), "StartShowMessage", nullptr);
+}
+
 void PageMainGame::InputButtonDown(Vector2 screenPos) {
     pressDown += 1;
     if (pressDown < 2) {
@@ -494,8 +587,12 @@ void PageMainGame::Update() {
     }
     HeroController* hero = Hero();
     if (Input::GetKeyDown(KeyCode::Escape)) {
-        // The pause box and the settings box it would open are not on this page yet.
         if (!CheckNoMessageShow()) return;
+        // During a run the back key pauses, which the pause box does once it is on the page.
+        if (Modules::statusGame == StatusGame::play)
+            SendMessage("ButtonPauseGameClick");
+        else if (Modules::statusGame == StatusGame::menu)
+            ButtonSettingClick();
     } else if (Input::GetKeyDown(KeyCode::UpArrow) || Input::GetKeyDown(KeyCode::W)) {
         if (hero) hero->MoveUp(true);
     } else if (Input::GetKeyDown(KeyCode::DownArrow) || Input::GetKeyDown(KeyCode::S)) {

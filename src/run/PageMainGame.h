@@ -19,6 +19,8 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
 
     ObjectRef containMainGame;
     ObjectRef containUIMenu;
+    ObjectRef containHeroConstruct, containAchievement, containShopItem, containHighScore, containOpenBox,
+        containWheelSpin, containScratchCard, containRank, containNewStuffUnlocked, containHoverboardUnlocked;
     ObjectRef containUIPlay;
     TextRef textTotalSkis, textTotalKeys, textCoinPlay, textScorePlay;
     TextRef textTapToPlay, textButMission, textButChallenge, textButTopRun, textButHero, textButShop,
@@ -67,6 +69,22 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
     void DisableMessageBox();
     void HideMesWeekReward();
     void RunEffectScoreBooster();
+
+    // Menu buttons: a page opens in place of the main page, a box over it.
+    void ButtonRankingClick();
+    void ButtonHeroClick();
+    void ButtonShopClick();
+    void ButtonShowNewStuff();
+    void ButtonShowNewHoverboard();
+    void ButtonRankClick();
+    void ButtonSpinWheel();
+    void ButtonSkisMenuClick();
+    void ButtonKeyMenuClick();
+    void ButtonMissionsClick();
+    void ButtonChallengeClick();
+    void ButtonTaskClick();
+    void ButtonSettingClick();
+    void ButtonRateClick();
     void HideBackgroundMeter();
     float AngleArrowMeter() const { return angleArrowMeter; }
 
@@ -83,6 +101,8 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
     void UpdateHud();
     void GiveWeekReward();
     void WarnHoverboard();
+    void OpenPage(engine::GameObject* root);
+    void OpenBox(engine::GameObject* box, const char* prepareOnBox, const char* prepareOnPage);
     engine::Transform* MeterPart(int index) const;
 
     engine::Vector2 startPos;

@@ -323,3 +323,52 @@ TEST_F(MainPageTest, ScoreBoosterMeterLightsOneSegmentPerLevelAndHidesAfterTwoSe
 }
 
 }  // namespace
+
+namespace {
+
+// Records the page and box operations the main page sends.
+class CallRecorder : public Behaviour<CallRecorder> {
+  public:
+    std::vector<std::string> calls;
+    static void BindOperations(Operations<CallRecorder>& ops) {
+        ops.Bind("CallStart", &CallRecorder::CallStart);
+        ops.Bind("StartShowMessage", &CallRecorder::StartShowMessage);
+    }
+    void CallStart() { calls.push_back("CallStart"); }
+    void StartShowMessage() { calls.push_back("StartShowMessage"); }
+};
+
+TEST_F(MainPageTest, PageButtonsOpenTheirPageInPlaceOfTheMainPageAndAMissingPageKeepsTheMenu) {
+    page->ButtonShopClick();
+    EXPECT_TRUE(Modules::containMainGame->activeSelf());
+
+    GameObject* shop = GameObject::Create("ContainShopItem");
+    auto* shopPage = GameObject::Create("MainCamera", shop->transform())->AddComponent<CallRecorder>();
+    shop->SetActive(false);
+    Modules::containShopItem = shop;
+    page->ButtonShopClick();
+    EXPECT_FALSE(Modules::containMainGame->activeSelf());
+    EXPECT_TRUE(shop->activeSelf());
+    EXPECT_EQ(shopPage->calls, std::vector<std::string>{"CallStart"});
+
+    page->ResetGame();
+    EXPECT_TRUE(Modules::containMainGame->activeSelf());
+    EXPECT_FALSE(shop->activeSelf());
+}
+
+TEST_F(MainPageTest, BackKeyOnTheMenuOpensTheSettingsBoxAndDoesNothingMoreWhileItIsOpen) {
+    GameObject* box = GameObject::Create("MesSetting");
+    auto* settings = box->AddComponent<CallRecorder>();
+    box->SetActive(false);
+    page->mesSetting = box;
+    for (int i = 0; i < 2; ++i) {
+        Input::KeyDown(KeyCode::Escape);
+        Step(1);
+        Input::KeyUp(KeyCode::Escape);
+        Step(1);
+    }
+    EXPECT_TRUE(box->activeSelf());
+    EXPECT_EQ(settings->calls, std::vector<std::string>{"StartShowMessage"});
+}
+
+}  // namespace
