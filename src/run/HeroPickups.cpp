@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
@@ -281,4 +282,38 @@ void HeroPickups::RemoveXPointSecretBox() {
     Modules::xPointPlayer = r;
     Modules::xPointSecretBox = 0;
     RunItems::UpdateXPointText();
+}
+
+void HeroPickups::CreateEffectItemFly(float speedMore) {
+    HeroController* hero = Hero();
+    if (!hero) return;
+    if (speedMore < 0) {
+        Modules::speedAddMoreUse = 1.0f;
+        hero->oldSpeedRun = Modules::speedGame;
+        Modules::speedGame = std::fabs(speedMore);
+    } else {
+        Modules::speedAddMoreUse = Modules::speedAddUseRocket * speedMore;
+        if (hero->oldSpeedRun != -1) {
+            Modules::speedGame = hero->oldSpeedRun;
+            hero->oldSpeedRun = -1;
+        }
+    }
+    if (Modules::parSpeedFly)
+        if (auto* ps = Modules::parSpeedFly->GetComponent<ParticleSystem>()) ps->Play();
+    // Twice as wide while flying, so lane changes in the air still sweep up items.
+    if (hero->myCollider) hero->myCollider->transform()->localScale.x = 2 * hero->originScaleX;
+}
+
+void HeroPickups::RemoveEffectItemFly() {
+    HeroController* hero = Hero();
+    if (!hero) return;
+    Modules::speedAddMoreUse = 1.0f;
+    // The saved speed stays saved: only the next powered flight or a new run clears it.
+    if (hero->oldSpeedRun != -1) {
+        Modules::speedGame = hero->oldSpeedRun;
+        RunItems::UpdateSpeedScoreBooster();
+    }
+    hero->SetStopEffectQuick();
+    if (hero->myCollider) hero->myCollider->transform()->localScale.x = hero->originScaleX;
+    if (hero->useBag && hero->myBagUse) hero->myBagUse->SetActive(true);
 }

@@ -17,6 +17,11 @@ class HeroPickups : public engine::Behaviour<HeroPickups> {
     // Snaps the hero to the lane nearest the item's x.
     void SetLaneFollowItem(float pointItems);
 
+    // The speed and the wider body of a flying item; a negative speedMore (the jumper) holds the
+    // run at that speed until the flight ends.
+    void CreateEffectItemFly(float speedMore);
+    void RemoveEffectItemFly();
+
     void RemoveBlueArrow();
     void UpdateXPoint();
     void RemoveXPointSecretBox();

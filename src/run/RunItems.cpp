@@ -2,6 +2,8 @@
 #include "run/RunItems.h"
 
 #include <climits>
+#include <cmath>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Transform.h"
@@ -144,4 +146,11 @@ GameObject* RunItems::ShowMessage(const GameObject* message) {
     GameObject* copy = Instantiate(message, parent, false);
     if (auto* rect = copy->GetComponent<RectTransform>()) rect->anchoredPosition = {0, 0};
     return copy;
+}
+
+void RunItems::UpdateSpeedScoreBooster() {
+    static constexpr float kFloors[] = {0.8f, 0.9f, 0.95f, 1.0f, 1.05f, 1.1f, 1.15f};
+    const int n = Modules::countScoreUse - 2;
+    if (n < 0 || n >= static_cast<int>(std::size(kFloors))) return;
+    if (Modules::speedGame < kFloors[n]) Modules::speedGame = kFloors[n];
 }

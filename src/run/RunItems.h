@@ -17,6 +17,9 @@ class RunItems {
     // reports its own task events, as the tasks are worded.
     static void CollectCoin(bool fromMagnet);
 
+    // Raises the run speed to the floor that the score boosters used in this run give.
+    static void UpdateSpeedScoreBooster();
+
     // The score multiplier label: "x" and the multiplier; the value it shows, which lags the
     // multiplier until the next update (0 without a label).
     static void UpdateXPointText();

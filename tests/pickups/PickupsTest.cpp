@@ -1,6 +1,7 @@
 // Pick-ups on the track: coins touched through the physics layer and pulled by magnets, their
 // sound streak, their arming and reveal with their piece, and the stock items' effects.
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -390,6 +391,40 @@ TEST_F(PickupsTest, CoinWearsTheDoubleLookWhileDoubleCoinsRun) {
     Modules::useDouble = false;
     Frames(2);
     EXPECT_EQ(coin->mesh, Modules::mesCoinNormal);
+}
+
+TEST_F(PickupsTest, JumperSpeedComesBackAtEveryFlightEndUntilAPoweredFlightClearsIt) {
+    ASSERT_TRUE(hero->myCollider);
+    Modules::speedGame = 0.9f;
+    pickups->CreateEffectItemFly(-1.2f);
+    EXPECT_FLOAT_EQ(Modules::speedGame, 1.2f);
+    EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, 1.0f);
+    EXPECT_FLOAT_EQ(hero->myCollider->transform()->localScale.x, 2 * hero->originScaleX);
+    pickups->RemoveEffectItemFly();
+    EXPECT_FLOAT_EQ(Modules::speedGame, 0.9f);
+    EXPECT_FLOAT_EQ(hero->oldSpeedRun, 0.9f);
+    EXPECT_FLOAT_EQ(hero->myCollider->transform()->localScale.x, hero->originScaleX);
+    Modules::speedGame = 1.3f;
+    pickups->RemoveEffectItemFly();
+    EXPECT_FLOAT_EQ(Modules::speedGame, 0.9f);
+    Modules::speedGame = 1.3f;
+    pickups->CreateEffectItemFly(1.0f);  // a jetpack: the saved speed one last time
+    EXPECT_FLOAT_EQ(Modules::speedGame, 0.9f);
+    EXPECT_FLOAT_EQ(hero->oldSpeedRun, -1);
+    EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, 2.0f);
+    Modules::speedGame = 1.3f;
+    pickups->RemoveEffectItemFly();
+    EXPECT_FLOAT_EQ(Modules::speedGame, 1.3f);
+}
+
+TEST_F(PickupsTest, ScoreBoostersSetASpeedFloor) {
+    for (auto [used, speed, expected] :
+         {std::tuple{1, 0.5f, 0.5f}, {2, 0.5f, 0.8f}, {2, 0.85f, 0.85f}, {8, 0.5f, 1.15f}, {9, 0.5f, 0.5f}}) {
+        Modules::countScoreUse = used;
+        Modules::speedGame = speed;
+        RunItems::UpdateSpeedScoreBooster();
+        EXPECT_FLOAT_EQ(Modules::speedGame, expected) << used << " " << speed;
+    }
 }
 
 TEST_F(PickupsTest, LaneSnapGoesToTheNearestLaneWithHalvesToEven) {
