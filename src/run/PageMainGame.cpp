@@ -18,6 +18,7 @@
 #include "run/EnemyController.h"
 #include "run/HeroController.h"
 #include "run/TerrainController.h"
+#include "state/GearRecord.h"
 #include "state/Modules.h"
 #include "texts/AllLanguages.h"
 
@@ -192,7 +193,25 @@ void PageMainGame::CreateCharacters() {
     hero->transform()->SetPositionAndRotation({0, Modules::pointHeroTerrain + 0.3f, 0},
                                               Quaternion::Euler(0, 180, 0));
     Modules::mainCharacter = hero;
-    Modules::speedPercentHero = hero->GetComponent<HeroController>()->speedPercent;
+    HeroController* controller = hero->GetComponent<HeroController>();
+    Modules::speedPercentHero = controller->speedPercent;
+
+    // Each ridden gear: the first of its list, or the one with the trial or chosen code.
+    auto gearOf = [](const ObjectList& list, const std::string& trying, const std::string& use) -> ObjectRef {
+        ObjectRef chosen = list.empty() ? ObjectRef{} : list.front();
+        const std::string& code = trying.empty() ? use : trying;
+        for (const auto& entry : list)
+            if (GameObject* t = entry.get())
+                if (auto* record = t->GetComponent<GearRecord>(); record && record->GearCode() == code) {
+                    chosen = entry;
+                    break;
+                }
+        return chosen;
+    };
+    controller->mySkis = gearOf(Modules::listSkisUse, Modules::codeSkisTrying, Modules::codeSkisUse);
+    controller->myJetpack =
+        gearOf(Modules::listJetpackUse, Modules::codeJetpackTrying, Modules::codeJetpackUse);
+    controller->myBoat = gearOf(Modules::listBoatUse, Modules::codeBoatTrying, Modules::codeBoatUse);
 
     if (EnemyController* chaser =
             createEnemyLeft ? createEnemyLeft->GetComponent<EnemyController>() : nullptr) {
@@ -310,6 +329,9 @@ void PageMainGame::ChangeAllLanguage() {
     set(textButtonBonusFirst, fontA, &AllLanguages::playBonusButton());
     set(textNoteGetFree, fontB, &AllLanguages::menuGetFree());
     set(textNeedKeys, fontA, nullptr);
+    if (GameObject* guide = Modules::panelGameGuide.get())
+        if (Transform* text = guide->transform()->Find("TextGuide"))
+            set(text->gameObject()->GetComponent<Label>(), fontA, nullptr);
 }
 
 void PageMainGame::UseHoverboard() {
@@ -318,6 +340,11 @@ void PageMainGame::UseHoverboard() {
         return;
     }
     Modules::PlayAudioClipFree(Modules::audioButton);
+    if (GameObject* box = mesBuyHoverMore.get()) {
+        box->SetActive(true);
+        if (auto* animator = box->GetComponent<Animator>()) animator->SetTrigger("TriOpen");
+        box->SendMessage("StartShowMessage");
+    }
 }
 
 void PageMainGame::UpdateScoreNow() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,7 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
   public:
     using ObjectRef = engine::Ref<engine::GameObject>;
     using TextRef = engine::Ref<engine::Label>;
+    using ObjectList = std::vector<ObjectRef>;
 
     ObjectRef containMainGame;
     ObjectRef containUIMenu;

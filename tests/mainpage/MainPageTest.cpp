@@ -16,6 +16,7 @@
 #include "run/CreatePoolTerrains.h"
 #include "run/HeroController.h"
 #include "run/PageMainGame.h"
+#include "state/GearRecord.h"
 #include "state/Modules.h"
 #include "support/EngineTest.h"
 #include "texts/AllLanguages.h"
@@ -369,6 +370,55 @@ TEST_F(MainPageTest, BackKeyOnTheMenuOpensTheSettingsBoxAndDoesNothingMoreWhileI
     }
     EXPECT_TRUE(box->activeSelf());
     EXPECT_EQ(settings->calls, std::vector<std::string>{"StartShowMessage"});
+}
+
+}  // namespace
+
+namespace {
+
+class FakeBoard : public Behaviour<FakeBoard>, public GearRecord {
+  public:
+    std::string code;
+    std::string GearCode() const override { return code; }
+};
+
+TEST_F(MainPageTest, TheHeroRidesTheTrialBoardOverTheChosenOneAndTheFirstWhenNoneMatches) {
+    auto board = [](const char* code) {
+        GameObject* t = GameObject::Create(std::string("Board") + code);
+        t->AddComponent<FakeBoard>()->code = code;
+        t->SetActive(false);
+        return Ref<GameObject>(t);
+    };
+    Modules::listSkisUse = {board("009"), board("007"), board("011")};
+    struct Case {
+        const char* trying;
+        const char* use;
+        int expected;
+    };
+    for (const Case& c : {Case{"", "007", 1}, Case{"011", "007", 2}, Case{"", "555", 0}}) {
+        Modules::codeSkisTrying = c.trying;
+        Modules::codeSkisUse = c.use;
+        page->ResetGame();
+        ASSERT_TRUE(Hero());
+        EXPECT_EQ(Hero()->mySkis.get(), Modules::listSkisUse[c.expected].get()) << c.trying << "/" << c.use;
+    }
+}
+
+TEST_F(MainPageTest, ADoubleTapWithNoHoverboardOpensTheBuyBox) {
+    StartRun();
+    GameObject* box = GameObject::Create("MesBuyHoverMore");
+    auto* buy = box->AddComponent<CallRecorder>();
+    box->SetActive(false);
+    page->mesBuyHoverMore = box;
+    Modules::totalSkis = 0;
+    Modules::useSkis = false;
+    page->InputButtonDown({240, 400});
+    page->InputButtonUp();
+    Step(6);
+    page->InputButtonDown({240, 400});
+    page->InputButtonUp();
+    EXPECT_TRUE(box->activeSelf());
+    EXPECT_EQ(buy->calls, std::vector<std::string>{"StartShowMessage"});
 }
 
 }  // namespace
