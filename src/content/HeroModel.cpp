@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "run/HeroController.h"
+#include "run/HeroPickups.h"
 
 using namespace engine;
 
@@ -89,6 +90,7 @@ GameObject* HeroModel::BuildTemplate(const std::string& idHero, int groupHero) {
     animator->SetController(HeroAnimator::Build());
 
     auto* hero = root->AddComponent<HeroController>();
+    root->AddComponent<HeroPickups>();
     hero->idHero = idHero;
     hero->groupHero = groupHero;
     hero->myCollider = body;

@@ -3,6 +3,7 @@
 #include "content/Scenes.h"
 
 #include "content/GameLayers.h"
+#include "run/RunItems.h"
 
 #include "content/BootScene.h"
 #include "content/LoadDataScene.h"
@@ -19,6 +20,8 @@ void RegisterAll() {
     // The permission answers need their pump before any page can ask.
     engine::Permissions::Install();
     GameLayers::Register();
+    // Track items get their run behaviour before any piece template is built.
+    RunItems::Install();
     engine::World& world = engine::World::Get();
     world.RegisterScene(kFirstScene, &BootScene::Build);
     world.RegisterScene(LoadController::kSceneLoadData, &LoadDataScene::Build);

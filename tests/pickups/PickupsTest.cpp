@@ -32,7 +32,9 @@ class PickupsTest : public HeroTest {
         HeroTest::SetUp();
         RunItems::Install();
         SpawnHero();
-        pickups = hero->gameObject()->AddComponent<HeroPickups>();
+        // The hero template carries its pick-up handling already.
+        pickups = hero->gameObject()->GetComponent<HeroPickups>();
+        if (!pickups) pickups = hero->gameObject()->AddComponent<HeroPickups>();
         Modules::mainCharacter = hero->gameObject();
 
         auto* source = GameObject::Create("Source")->AddComponent<AudioSource>();
