@@ -126,6 +126,10 @@ void MainGameScene::Build() {
         page->containMainGame = container;
         page->parentCam = camContent;
         page->createEnemyLeft = GameObject::Find("ContainGameMain/Chaser");
+        page->curveJump.AddKey(0, 0);
+        page->curveJump.AddKey(0.3f, 1.4f);
+        page->curveJump.AddKey(0.6f, 0);
+        page->Invoke("RunJumpIdleMenu", 3);
 
         GameObject* canvas = GameObject::Create("CanvasMainGame");
         canvas->AddComponent<RectTransform>();

@@ -78,6 +78,7 @@ void PageMainGame::BindOperations(Operations<PageMainGame>& ops) {
     ops.Bind("UpdateNeedKeys", &PageMainGame::UpdateNeedKeys);
     ops.Bind("HideMesWeekReward", &PageMainGame::HideMesWeekReward);
     ops.Bind("RunEffectScoreBooster", &PageMainGame::RunEffectScoreBooster);
+    ops.Bind("RunJumpIdleMenu", &PageMainGame::RunJumpIdleMenu);
     ops.Bind("ButtonRankingClick", &PageMainGame::ButtonRankingClick);
     ops.Bind("ButtonHeroClick", &PageMainGame::ButtonHeroClick);
     ops.Bind("ButtonShopClick", &PageMainGame::ButtonShopClick);
@@ -96,6 +97,8 @@ void PageMainGame::BindOperations(Operations<PageMainGame>& ops) {
 }
 
 void PageMainGame::Awake() {
+    // No hop plays until one is started.
+    timeRunJump = static_cast<float>(curveJump.length());
     // The thresholds follow the stored sensitivity: a higher setting gives shorter swipes.
     originSwipeDistY = minSwipeDistY;
     originSwipeDistX = minSwipeDistX;
@@ -193,6 +196,9 @@ void PageMainGame::CreateCharacters() {
     hero->transform()->SetPositionAndRotation({0, Modules::pointHeroTerrain + 0.3f, 0},
                                               Quaternion::Euler(0, 180, 0));
     Modules::mainCharacter = hero;
+    // The old hero's hop, if any, is not the new one's.
+    timeRunJump = static_cast<float>(curveJump.length());
+    mesFakeJump = false;
     HeroController* controller = hero->GetComponent<HeroController>();
     Modules::speedPercentHero = controller->speedPercent;
 
@@ -440,6 +446,35 @@ void PageMainGame::HideMesWeekReward() {
     SetShown(mesWeekReward.get(), false);
 }
 
+void PageMainGame::RunJumpIdleMenu() {
+    GameObject* menu = containUIMenu.get();
+    HeroController* hero = Hero();
+    if (!menu || !menu->activeInHierarchy() || mesFakeJump || !hero) return;
+    // Hoverbike boards hop with their own clips once the board catalogue tells them apart.
+    if (!hero->aniJumpSkis.empty())
+        hero->CallAniMenu(hero->aniJumpSkis[Random::Range(0, static_cast<int>(hero->aniJumpSkis.size()))]);
+    Modules::PlayAudioClipFree(Modules::audioSkisJumpStart);
+    timeRunJump = 0;
+    originPointJump = hero->transform()->position().y;
+    mesFakeJump = true;
+}
+
+void PageMainGame::StepJumpIdleMenu() {
+    HeroController* hero = Hero();
+    if (!hero) return;
+    if (timeRunJump < static_cast<float>(curveJump.length())) {
+        Vector3 at = hero->transform()->position();
+        at.y = originPointJump + curveJump.Evaluate(timeRunJump);
+        hero->transform()->SetPosition(at);
+        timeRunJump += Time::deltaTime();
+    }
+    if (mesFakeJump && !Modules::IsHeroAniPlaying) {
+        mesFakeJump = false;
+        hero->CallAniMenu(hero->aniRunSkis);
+        Invoke("RunJumpIdleMenu", Random::Range(timeRanJump.x, timeRanJump.y));
+    }
+}
+
 void PageMainGame::WarnHoverboard() {
     if (Time::time() - oldTime < timeShowWarning) return;
     timeShowWarning = static_cast<float>(Random::Range(10, 30));
@@ -633,6 +668,7 @@ void PageMainGame::Update() {
     }
     if (mesAniStart) RunAniStart();
     WarnHoverboard();
+    if (GameObject* menu = containUIMenu.get(); menu && menu->activeInHierarchy()) StepJumpIdleMenu();
     if (GameObject* meter = backgroundMeter.get(); meter && meter->activeInHierarchy())
         if (Transform* needle = MeterPart(2))
             needle->localRotation = Quaternion::Slerp(

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -37,6 +38,9 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
     // Score-booster meter: children 0 and 1 hold seven segments each, child 2 is the needle.
     ObjectRef backgroundMeter, frameScorebooster;
     float timeShowWarning = 25;
+    // The menu hero's idle hop: its height over time, and the wait between two hops.
+    engine::AnimationCurve curveJump;
+    engine::Vector2 timeRanJump{5, 15};
     ObjectRef parentCam;
 
     float minSwipeDistY = 50, minSwipeDistX = 50;
@@ -71,6 +75,7 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
     void DisableMessageBox();
     void HideMesWeekReward();
     void RunEffectScoreBooster();
+    void RunJumpIdleMenu();
 
     // Menu buttons: a page opens in place of the main page, a box over it.
     void ButtonRankingClick();
@@ -103,6 +108,7 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
     void UpdateHud();
     void GiveWeekReward();
     void WarnHoverboard();
+    void StepJumpIdleMenu();
     void OpenPage(engine::GameObject* root);
     void OpenBox(engine::GameObject* box, const char* prepareOnBox, const char* prepareOnPage);
     engine::Transform* MeterPart(int index) const;
@@ -113,6 +119,9 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
     float oldTimeTap = 0;
     float oldTime = 0;
     float angleArrowMeter = 0;
+    bool mesFakeJump = false;
+    float originPointJump = 0;
+    float timeRunJump = 0;
     std::string oldSwipe;
     bool mesAniStart = false;
     float runTimeAniStart = 0;

@@ -422,3 +422,26 @@ TEST_F(MainPageTest, ADoubleTapWithNoHoverboardOpensTheBuyBox) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainPageTest, TheMenuHeroHopsOnlyOnTheMenuAndLandsWhereItStood) {
+    page->CancelInvoke("RunJumpIdleMenu");
+    Step(60);  // settled on the ground
+    const float y0 = Modules::mainCharacter->transform()->position().y;
+    auto y = [] { return Modules::mainCharacter->transform()->position().y; };
+    page->CancelInvoke("RunJumpIdleMenu");
+    page->RunJumpIdleMenu();
+    Step(18);  // 0.3 s: the top of the scene's hop
+    EXPECT_GT(y(), y0 + 1.0f);
+    Step(200);
+    EXPECT_NEAR(y(), y0, 1e-3f);
+
+    page->CancelInvoke("RunJumpIdleMenu");
+    page->containUIMenu->SetActive(false);
+    page->RunJumpIdleMenu();
+    Step(18);
+    EXPECT_NEAR(y(), y0, 1e-3f);
+}
+
+}  // namespace
