@@ -3,6 +3,7 @@
 
 #include "content/LanguageFonts.h"
 #include "content/Pictures.h"
+#include "content/UiBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -16,20 +17,8 @@ using namespace engine;
 
 namespace {
 
-RectTransform* MakeRect(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
-                        Vector2 pos, Vector2 size) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->anchorMin = anchorMin;
-    rt->anchorMax = anchorMax;
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
-    return rt;
-}
-
-RectTransform* Fill(const char* name, Transform* parent) {
-    return MakeRect(name, parent, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-}
+using UiBuild::MakeRect;
+using UiBuild::Fill;
 
 Label* MakeLabel(const char* name, Transform* parent, Vector2 pos, Vector2 size, int fontSize, Color color) {
     auto* label =

@@ -1,4 +1,6 @@
 // The language picker box's objects and drawn pictures (see LanguagePickerBox.h).
+
+#include "content/UiBuild.h"
 #include "content/LanguagePickerBox.h"
 
 #include <algorithm>
@@ -159,16 +161,7 @@ SpritePtr ClosePicture() {
 
 // ---- Objects ----
 
-RectTransform* MakeRect(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
-                        Vector2 pos, Vector2 size) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->anchorMin = anchorMin;
-    rt->anchorMax = anchorMax;
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
-    return rt;
-}
+using UiBuild::MakeRect;
 
 Image* AddImage(RectTransform* rt, SpritePtr sprite, bool catchesPointer) {
     auto* image = rt->gameObject()->AddComponent<Image>();

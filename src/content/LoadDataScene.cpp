@@ -7,6 +7,7 @@
 #include "content/Pictures.h"
 #include "content/Sounds.h"
 #include "content/Terrains.h"
+#include "content/UiBuild.h"
 #include "engine/anim/Tweens.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -29,23 +30,11 @@ using namespace engine;
 
 namespace {
 
-RectTransform* MakeRect(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
-                        Vector2 pos, Vector2 size) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->anchorMin = anchorMin;
-    rt->anchorMax = anchorMax;
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
-    return rt;
-}
+using UiBuild::MakeRect;
+using UiBuild::Fill;
 
 RectTransform* Centred(const char* name, Transform* parent, Vector2 pos, Vector2 size) {
     return MakeRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
-}
-
-RectTransform* Fill(const char* name, Transform* parent) {
-    return MakeRect(name, parent, {0, 0}, {1, 1}, {0, 0}, {0, 0});
 }
 
 Label* MakeLabel(const char* name, Transform* parent, Vector2 pos, Vector2 size, int fontSize, Color color,
