@@ -10,20 +10,12 @@
 
 using namespace engine;
 
-// The group files, embedded by the build as NUL-terminated arrays. A group whose file is not
-// in the tree yet is left out here rather than failing the link; its fields then report
-// "no data" when the table is built.
+// The group files, embedded by the build as NUL-terminated arrays.
 extern "C" const char er_embed_texts_menus[];
-extern "C" const char er_embed_texts_boards[];
-extern "C" const char er_embed_texts_extra[];
-#if __has_include("texts/data/run.txt")
-#define ER_HAS_TEXTS_RUN 1
 extern "C" const char er_embed_texts_run[];
-#endif
-#if __has_include("texts/data/shop.txt")
-#define ER_HAS_TEXTS_SHOP 1
+extern "C" const char er_embed_texts_boards[];
 extern "C" const char er_embed_texts_shop[];
-#endif
+extern "C" const char er_embed_texts_extra[];
 
 namespace {
 
@@ -37,15 +29,7 @@ struct Table {
 #define ER_TEXT_FIELD(name) std::vector<std::string> name;
 #define ER_ITEM_FIELD(name) std::vector<std::vector<std::string>> name;
 #define ER_JOINED_FIELD(name) std::vector<std::string> name;
-#include "texts/FieldsMenus.inc"
-#if __has_include("texts/FieldsRun.inc")
-#include "texts/FieldsRun.inc"
-#endif
-#include "texts/FieldsBoards.inc"
-#if __has_include("texts/FieldsShop.inc")
-#include "texts/FieldsShop.inc"
-#endif
-#include "texts/FieldsExtra.inc"
+#include "texts/AllFields.inc"
 #undef ER_TEXT_FIELD
 #undef ER_ITEM_FIELD
 #undef ER_JOINED_FIELD
@@ -58,15 +42,7 @@ std::vector<TextData::Field> DeclaredFields() {
 #define ER_TEXT_FIELD(name) {#name, K::Plain},
 #define ER_ITEM_FIELD(name) {#name, K::Item},
 #define ER_JOINED_FIELD(name) {#name, K::Joined},
-#include "texts/FieldsMenus.inc"
-#if __has_include("texts/FieldsRun.inc")
-#include "texts/FieldsRun.inc"
-#endif
-#include "texts/FieldsBoards.inc"
-#if __has_include("texts/FieldsShop.inc")
-#include "texts/FieldsShop.inc"
-#endif
-#include "texts/FieldsExtra.inc"
+#include "texts/AllFields.inc"
 #undef ER_TEXT_FIELD
 #undef ER_ITEM_FIELD
 #undef ER_JOINED_FIELD
@@ -79,13 +55,9 @@ std::vector<TextData::Source> EmbeddedSources() {
         s.push_back({origin, {data, std::strlen(data)}});
     };
     add("menus.txt", er_embed_texts_menus);
-#ifdef ER_HAS_TEXTS_RUN
     add("run.txt", er_embed_texts_run);
-#endif
     add("boards.txt", er_embed_texts_boards);
-#ifdef ER_HAS_TEXTS_SHOP
     add("shop.txt", er_embed_texts_shop);
-#endif
     add("extra.txt", er_embed_texts_extra);
     return s;
 }
@@ -111,15 +83,7 @@ Table Build() {
 #define ER_TEXT_FIELD(name) t.name = std::move(r.entries[i++].texts);
 #define ER_ITEM_FIELD(name) t.name = std::move(r.entries[i++].items);
 #define ER_JOINED_FIELD(name) t.name = Join(r.entries[i++], bonus);
-#include "texts/FieldsMenus.inc"
-#if __has_include("texts/FieldsRun.inc")
-#include "texts/FieldsRun.inc"
-#endif
-#include "texts/FieldsBoards.inc"
-#if __has_include("texts/FieldsShop.inc")
-#include "texts/FieldsShop.inc"
-#endif
-#include "texts/FieldsExtra.inc"
+#include "texts/AllFields.inc"
 #undef ER_TEXT_FIELD
 #undef ER_ITEM_FIELD
 #undef ER_JOINED_FIELD
@@ -164,15 +128,7 @@ const std::vector<std::string>& AllLanguages::listLangShort() {
         return Get().name;                                              \
     }
 #define ER_JOINED_FIELD(name) ER_TEXT_FIELD(name)
-#include "texts/FieldsMenus.inc"
-#if __has_include("texts/FieldsRun.inc")
-#include "texts/FieldsRun.inc"
-#endif
-#include "texts/FieldsBoards.inc"
-#if __has_include("texts/FieldsShop.inc")
-#include "texts/FieldsShop.inc"
-#endif
-#include "texts/FieldsExtra.inc"
+#include "texts/AllFields.inc"
 #undef ER_TEXT_FIELD
 #undef ER_ITEM_FIELD
 #undef ER_JOINED_FIELD

@@ -25,15 +25,7 @@ class AllLanguages {
 #define ER_TEXT_FIELD(name) static const std::vector<std::string>& name();
 #define ER_ITEM_FIELD(name) static const std::vector<std::vector<std::string>>& name();
 #define ER_JOINED_FIELD(name) static const std::vector<std::string>& name();
-#include "texts/FieldsMenus.inc"
-#if __has_include("texts/FieldsRun.inc")
-#include "texts/FieldsRun.inc"
-#endif
-#include "texts/FieldsBoards.inc"
-#if __has_include("texts/FieldsShop.inc")
-#include "texts/FieldsShop.inc"
-#endif
-#include "texts/FieldsExtra.inc"
+#include "texts/AllFields.inc"
 #undef ER_TEXT_FIELD
 #undef ER_ITEM_FIELD
 #undef ER_JOINED_FIELD

@@ -29,15 +29,7 @@ const std::vector<Plain>& PlainFields() {
 #define ER_TEXT_FIELD(n) {#n, &AllLanguages::n},
 #define ER_ITEM_FIELD(n)
 #define ER_JOINED_FIELD(n) {#n, &AllLanguages::n},
-#include "texts/FieldsMenus.inc"
-#if __has_include("texts/FieldsRun.inc")
-#include "texts/FieldsRun.inc"
-#endif
-#include "texts/FieldsBoards.inc"
-#if __has_include("texts/FieldsShop.inc")
-#include "texts/FieldsShop.inc"
-#endif
-#include "texts/FieldsExtra.inc"
+#include "texts/AllFields.inc"
 #undef ER_TEXT_FIELD
 #undef ER_ITEM_FIELD
 #undef ER_JOINED_FIELD
@@ -50,15 +42,7 @@ const std::vector<Items>& ItemFields() {
 #define ER_TEXT_FIELD(n)
 #define ER_ITEM_FIELD(n) {#n, &AllLanguages::n},
 #define ER_JOINED_FIELD(n)
-#include "texts/FieldsMenus.inc"
-#if __has_include("texts/FieldsRun.inc")
-#include "texts/FieldsRun.inc"
-#endif
-#include "texts/FieldsBoards.inc"
-#if __has_include("texts/FieldsShop.inc")
-#include "texts/FieldsShop.inc"
-#endif
-#include "texts/FieldsExtra.inc"
+#include "texts/AllFields.inc"
 #undef ER_TEXT_FIELD
 #undef ER_ITEM_FIELD
 #undef ER_JOINED_FIELD
@@ -241,14 +225,12 @@ TEST(AllLanguages, RowFormsTheLabelsRelyOn) {
         }
 }
 
-#if __has_include("texts/FieldsRun.inc") && __has_include("texts/FieldsShop.inc")
 TEST(AllLanguages, PinnedTextsOfTheRunAndShopGroups) {
     EXPECT_EQ(AllLanguages::buttonResumeText()[5], "RESUME");
     EXPECT_EQ(AllLanguages::buttonResumeText()[1], "ПРОДОЛЖАТЬ");
     ASSERT_EQ(AllLanguages::heroInfoBoat().size(), 16u);
     EXPECT_FALSE(AllLanguages::heroInfoBoat()[15][10].empty());
 }
-#endif
 
 TEST(AllLanguages, AssetListsStayEmptyUntilTheRegistryHandsThemOver) {
     EXPECT_TRUE(AllLanguages::listIconLang().empty());

@@ -60,15 +60,7 @@ TEST(LanguageFonts, EveryTextIsCoveredByItsLanguagesFonts) {
     for (size_t i = 0; i < AllLanguages::n().size(); ++i)        \
         for (size_t l = 0; l < AllLanguages::n()[i].size(); ++l) \
             ExpectCovered(#n " item " + std::to_string(i), l, AllLanguages::n()[i][l], a, b);
-#include "texts/FieldsMenus.inc"
-#if __has_include("texts/FieldsRun.inc")
-#include "texts/FieldsRun.inc"
-#endif
-#include "texts/FieldsBoards.inc"
-#if __has_include("texts/FieldsShop.inc")
-#include "texts/FieldsShop.inc"
-#endif
-#include "texts/FieldsExtra.inc"
+#include "texts/AllFields.inc"
 #undef ER_TEXT_FIELD
 #undef ER_ITEM_FIELD
 #undef ER_JOINED_FIELD

@@ -27,15 +27,7 @@ std::vector<Row> DeclaredPlainFields() {
 #define ER_TEXT_FIELD(n) {#n, AllLanguages::n()},
 #define ER_ITEM_FIELD(n)
 #define ER_JOINED_FIELD(n) {#n, AllLanguages::n()},
-#include "texts/FieldsMenus.inc"
-#if __has_include("texts/FieldsRun.inc")
-#include "texts/FieldsRun.inc"
-#endif
-#include "texts/FieldsBoards.inc"
-#if __has_include("texts/FieldsShop.inc")
-#include "texts/FieldsShop.inc"
-#endif
-#include "texts/FieldsExtra.inc"
+#include "texts/AllFields.inc"
 #undef ER_TEXT_FIELD
 #undef ER_ITEM_FIELD
 #undef ER_JOINED_FIELD
@@ -133,9 +125,7 @@ TEST(TextTableFidelity, GroupsAreDeclaredInTheirOrderAndTheirFollowersOnlyDiffer
         EXPECT_NE(f.texts[RU], f.texts[EN]) << f.name;
         for (int l = FR; l < kLanguages; ++l) EXPECT_EQ(f.texts[l], f.texts[EN]) << f.name << " in " << l;
     }
-#if __has_include("texts/FieldsShop.inc")
     EXPECT_GT(followers, 0);
-#endif
 }
 
 }  // namespace
