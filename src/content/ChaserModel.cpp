@@ -5,7 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/render/MeshRenderer.h"
-#include "run/EnemyController.h"
+#include "run/chaser/EnemyController.h"
 
 using namespace engine;
 

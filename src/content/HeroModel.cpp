@@ -12,8 +12,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
-#include "run/HeroController.h"
-#include "run/HeroPickups.h"
+#include "run/hero/HeroController.h"
+#include "run/items/HeroPickups.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 #include "content/Scenes.h"
 
 #include "content/GameLayers.h"
-#include "run/RunItems.h"
+#include "run/items/RunItems.h"
 
 #include "content/BootScene.h"
 #include "content/LoadDataScene.h"

@@ -3,9 +3,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "run/CreatePoolTerrains.h"
-#include "run/HighItemsController.h"
-#include "run/PieceBuilder.h"
+#include "run/track/CreatePoolTerrains.h"
+#include "run/items/HighItemsController.h"
+#include "run/track/PieceBuilder.h"
 
 extern "C" const char er_embed_content_terrains[];
 extern "C" const unsigned long long er_embed_content_terrains_size;

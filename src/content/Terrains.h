@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "run/PieceData.h"
+#include "run/track/PieceData.h"
 
 namespace Terrains {
 // The built-in pieces, parsed once. Null, with `error` set, when the data does not parse.

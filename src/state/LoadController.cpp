@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "run/CreatePoolTerrains.h"
+#include "run/track/CreatePoolTerrains.h"
 #include "state/Modules.h"
 #include "state/RunEffectPanel.h"
 

@@ -1,6 +1,0 @@
-// BarrierInformation: fills in the obstacle a collider belongs to when none was set.
-#include "run/BarrierInformation.h"
-
-void BarrierInformation::Awake() {
-    if (!parentBarrier) parentBarrier = gameObject();
-}

@@ -1,0 +1,248 @@
+// HeroController: the run's hero. It stays near z = 0 while the track scrolls toward it, moves
+// across lanes 5 units apart, jumps, rolls and falls, picks its animation states, and reads the
+// contacts of its body to land, bounce back, stumble or crash. Display-only copies
+// (onlyShowMenu above 0) show a hero on menu pages and run none of the run's steps.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "run/hero/StatusHero.h"
+#include "run/track/TrackHero.h"
+#include "run/hero/TypeAniRun.h"
+#include "run/hero/TypeCollider.h"
+#include "run/hero/TypeFalling.h"
+#include "state/GearRecord.h"
+
+class HeroController : public engine::Behaviour<HeroController>, public GearRecord, public TrackHero {
+  public:
+    // A clip is the name of the animator state that plays it; empty means no clip.
+    using Clip = std::string;
+    using ClipList = std::vector<std::string>;
+    using ObjectRef = engine::Ref<engine::GameObject>;
+
+    // ---- Catalogue ----
+    std::string idHero = "001";
+    std::string codeBody = "N01";
+    float costHero = 10000;
+    int groupHero = 1;
+    int noteHero = 0;
+    bool maleHero = true;
+    float speedPercent = 0;
+    engine::SpritePtr iconSale;
+    engine::AudioClipPtr audioJumpJumper;
+    std::vector<ObjectRef> listObjectHide;
+    ObjectRef modelIdelShow, modelIdelStun, modelIdelWin, modelIdelLose;
+    ObjectRef chaser;
+    ObjectRef effectUnlock;
+
+    // ---- Animation ----
+    engine::Ref<engine::Animator> aniHero;
+    Clip aniRunSlow, aniRunNormal, aniRunMagnet, aniRunSkis, aniRunSkisMagnet, aniRunRocket,
+        aniRunRocketMagnet, aniRunCable, aniRunCableMagnet, aniRunJetBall, aniRunJetBallMagnet, aniRunBonus,
+        aniRunSneaker, aniRunSneakerMagnet, aniRunBoat, aniRunBoatMagnet, aniRunBroom, aniRunBroomMagnet;
+    ClipList aniJumpPower, aniJumpMagnetPower, aniRunJumper, aniJumpSkisPower, aniJumpSkisMagnetPower,
+        aniJumpCablePower, aniJumpCableMagnetPower, aniJumpBoatPower, aniJumpBoatMagnetPower, aniJumpNormal,
+        aniJumpMagnet, aniJumpSkis, aniJumpSkisMagnet, aniJumpCable, aniJumpCableMagnet, aniJumpBoat,
+        aniJumpBoatMagnet, aniDownNormal, aniDownMagnet, aniDownSkis, aniDownSkisMagnet, aniDownCable,
+        aniDownCableMagnet, aniStumble;
+    Clip aniLeftNormal, aniRightNormal, aniLeftMagnet, aniRightMagnet, aniLeftRocket, aniRightRocket,
+        aniLeftRocketMagnet, aniRightRocketMagnet, aniLeftBroom, aniRightBroom, aniLeftBroomMagnet,
+        aniRightBroomMagnet, aniLeftJetBall, aniRightJetBall, aniLeftJetBallMagnet, aniRightJetBallMagnet;
+    ClipList aniLeftCable, aniRightCable, aniLeftCableMagnet, aniRightCableMagnet;
+    Clip aniLeftSkis, aniRightSkis, aniLeftSkisMagnet, aniRightSkisMagnet, aniLeftSkisWall, aniRightSkisWall,
+        aniLeftSkisWallMagnet, aniRightSkisWallMagnet, aniLeftCableWall, aniRightCableWall,
+        aniLeftCableWallMagnet, aniRightCableWallMagnet;
+    Clip aniFallNormal, aniFallMagnet, aniFallSkis, aniFallSkisMagnet, aniFallRocket, aniFallJumper,
+        aniFallCable, aniFallJetBall;
+    Clip aniDieFront, aniDieBack, aniDieBackScene, aniDieCatch;
+    Clip aniMoveUp, aniMoveDown, aniDriver;
+    Clip aniIdleMenu, aniActionMenu, aniActionMenuB, aniOhNoMenu;
+    Clip aniSideLeft, aniSideRight;
+    Clip aniCallSkis;
+    Clip aniFlyCamCatch, aniFlyCamMiss, aniFlyCamCatchSkis, aniFlyCamMissSkis, aniFlyCamCatchBoat,
+        aniFlyCamMissBoat, aniFlyCamPickUp, aniFlyCamDrop;
+    ClipList aniFlyCamSway;
+    float numSpeedAni = 3;
+    float numSpeedAct = 2;
+    TypeAniRun mesAniRunNow = TypeAniRun::runNormal;
+    TypeAniRun typeAniRun = TypeAniRun::runNormal;
+
+    // ---- Motion tunables and scene points ----
+    ObjectRef pointCheckRay;
+    ObjectRef pointShowHero;
+    float moveLeftRight = 5;
+    float speedMoveLeftRight = 1;
+    float speedMoveBack = 1;
+    float jumpNormalHeight = 5, speedJumpNormal = 1;
+    float jumpPowerHeight = 7, speedJumpPower = 1;
+    float jumpRocketHeight = 20, speedJumpRocket = 1;
+    float jumpJumperHeight = 20, speedJumpJumper = 1;
+    float jumpCableHeight = 20, speedJumpCable = 1;
+    float jumpJetBallHeight = 20, speedJumpJetBall = 1;
+    float jumpBonusHeight = 10, speedJumpBonus = 1;
+    float balloonHeight = 100, speedBalloonFly = 1;
+    float flyHeight = 100, speedFly = 1;
+    ObjectRef mySkis, myJetpack, myBoat;
+    ObjectRef myCollider;
+    float originScaleY = 1, originScaleX = 1, originPointY = 0.5f;
+    StatusHero statusHero = StatusHero::run;
+    int onlyShowMenu = 0;
+    bool deactiveAfferInstan = false;
+    ObjectRef boneTrap, boneFlyCam;
+    float distanceHeightFlyCam = 7, distanceCatchFlyCam = 3, distanceMissFlyCam = 5;
+    ObjectRef effectStunned;
+    engine::Ref<engine::Rigidbody> myRigid;
+    bool useBag = false, takeBag = false;
+    ObjectRef myBagTake, myBagUse;
+    Clip aniTakeBagFree, aniTakeBagHoverboard, aniTakeBagHoverbike;
+    engine::Ref<engine::Animator> aniSkis, aniBike;
+    ObjectRef textGuide, arrowGuide, handGuide, keyUp, keyDown, keyLeft, keyRight, keySpace;
+
+    // ---- Motion state ----
+    int addMoreMove = 0;  // the buffered swipe: 0 none, 3 jump, 4 roll
+    bool isDown = false;
+    bool showRemindCatch = false;
+    bool mesStartMove = false;
+    float speedMove = 1;
+    bool doneMoveLeftRight = true;
+    bool stopMoveLeftRight = false;
+    int sightCheckMove = 1;
+    bool checkInAir = false;
+    bool mesStartJump = false;
+    float speedJump = 1;
+    bool doneJumpHero = true;
+    bool checkFalling = false;
+    float timeLerpJump = 100;
+    float maxHeightJump = 100;
+    float timeBeginJump = 0;
+    bool mesSwipeJump = false;
+    float timeFallJumper = 0.25f, countTimeFallJumper = 0;
+    float timeFallPower = 0.25f, countTimeFallPower = 0;
+    float timeFallNormal = 0.25f, countTimeFallNormal = 0;
+    bool hideMeshBonus = false, overBonusRoad = false;
+    bool mesStartBack = false;
+    float speedBack = 1;
+    bool doneBackHero = true;
+    int sightCheckBack = 1;
+    int handleJumpSkisWall = 0;  // 0 none, 1 riding a left wall, 2 a right wall
+    engine::Vector3 oldPointBefore;
+    int numberLaneOld = 0, numberLaneNew = 0;
+
+    // ---- Contact bookkeeping ----
+    TypeCollider typeCollider = TypeCollider::top;
+    int checkEnterExitCol = 0;
+    std::vector<engine::Ref<engine::Collider>> listCollCheck;
+    int oldCol = 0;
+    std::string typeRunOn = "Null";
+    bool stumbleSlow = false;
+    bool stumbleSide = false;
+    bool moveToPointCatch = false;
+    ObjectRef pointCatch;
+
+    // ---- Kept for the pick-ups, vehicles, balloon and drone ----
+    std::string valueChallenge;
+    int indexChallenge = -1;
+    float oldSpeedRun = -1;
+    bool usingNextGate = false;
+    ObjectRef skisHide, skisNow, boatNow;
+    ObjectRef myHotAirBalloon;
+    float speedFlying = 1, timeFlying = 0, runTimeFlying = 0;
+    bool isFlying = false, mesFlyBalloon = false;
+    float speedFlyCam = 1, timeFlyCam = 0, runTimeFlyCam = 0;
+    bool isFlyCam = false, mesFlyCam = false;
+
+    static void BindOperations(engine::Operations<HeroController>& ops);
+
+    // ---- GearRecord ----
+    std::string GearCode() const override { return idHero; }
+    int GearGroup() const override { return groupHero; }
+
+    // ---- Engine steps ----
+    void Awake() override;
+    void Update() override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnCollisionExit(const engine::Collision& collision) override;
+
+    // ---- Motion ----
+    void ReStart(float heightHero);
+    void MoveLeft(bool checkMoreMove);
+    void MoveRight(bool checkMoreMove);
+    void MoveUp(bool checkMoreMove);
+    void MoveDown(bool checkMoreMove);
+    void MoveHero(bool moveLeft);
+    void JumpHero(bool useWaterRamp);
+    void RunMoveHero();
+    void RunJumpHero();
+    void SetFallJumpHero();
+    void SetDoneMoveLeftRight();
+    bool ResetDown(bool addFore, bool checkDown);
+    bool SetFallingAfterAction(bool addForce, bool checkDown);
+    void AddForceHero(float value);
+    void RemoveForceHero(bool sleep);
+    void SetRigibodyNormal();
+    void HandleOnTerrain();
+    void AutoControlLast();
+    bool CheckNearGround(float heightCheck) const;
+    bool CheckOnTheAir() const;
+    int GetTotalLaneNow() const;
+    float GetGroundNear() const override;
+    engine::Vector3 GetOldPoint() const { return oldPointBefore; }
+    bool IsFinishJump() const { return doneJumpHero && !checkFalling; }
+    void ResetStatus();
+    void SetAniAfterFall();
+    void SetStopEffectQuick();
+    void CheckCeintBlock();
+    void PlaySneakerLeft();
+    void PlaySneakerRight();
+    // A sideways swipe toward a crossroads starts the world's turn instead of a lane change.
+    bool CheckCrossroads(engine::Vector3 direction) const;
+
+    // ---- Animation states ----
+    void CallAniNew(const Clip& aniClip, TypeAniRun typeAni);
+    void ReturnRunBasic();
+    void SetReturnRunBasic(bool autoReturn);
+    void SetAniFalling();
+    bool CheckAniRunBasic() const;
+    bool CheckAniAllowReturnRun() const;
+    bool CheckAniAllowJump() const;
+    bool CheckAniAllowDown() const;
+    bool CheckAniAllowSkis() const;
+    void SetFinishAnimation();
+    void PlayAniSkis(std::string state);
+    void PlayAniBike(std::string state);
+    void SetupShowMenu(int indexValue);
+    float CallAniMenu(const Clip& aniClip);
+
+    // ---- Contacts, stumbles and crashes ----
+    void CheckStumbleSide(float pointA, float pointB);
+    void ColliderObjectSlowSpeed(float moreSpeed);
+    void ColliderWithBarrier(TypeFalling typeDie);
+    void BackHero(float timeMore);
+    void RunBackHero();
+    void SetDoneBackHero();
+    void GetCollWhenBack();
+    void HandleBackHero(float timeMore);
+    void RemoveSpeedSlow();
+    void SetStopGame();
+    void SetBackObjectFollow();
+    void ShowPanelCrack();
+
+  private:
+    engine::Vector3 RayPoint() const;
+    float Height() const;
+    bool Flying() const;
+    void PlayClip(const engine::AudioClipPtr& clip) const;
+    const Clip& PickClip(const ClipList& clips) const;
+    void PlayLaneClip(bool left);
+    void PlayJumpClip();
+    void PlayDownClip();
+    void SideHandling(engine::GameObject* other, bool hard);
+    void LandOn(engine::GameObject* other);
+};

@@ -1,0 +1,319 @@
+// What touching each kind of track item does to the run.
+#include "run/items/HeroPickups.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Label.h"
+#include "run/chaser/CameraController.h"
+#include "run/hero/HeroController.h"
+#include "run/items/ItemInformation.h"
+#include "run/items/MoveToMagnet.h"
+#include "run/items/RunItems.h"
+#include "run/scenery/SetValueDD.h"
+#include "state/Modules.h"
+#include "tasks/TaskData.h"
+
+using namespace engine;
+
+namespace {
+
+// The events every collected item counts toward.
+void PickUpEvents() {
+    TaskData::HandleTask(2, 1, 2, 0);
+    TaskData::HandleTask(34, 1, 12, 0);
+    TaskData::HandleTask(86, 1, 50, 0);
+    TaskData::HandleTask(110, 1, 120, 0);
+    TaskData::HandleTask(128, 1, 25, 0);
+    TaskData::countScoreNoItem = 0;
+}
+
+void Events(std::initializer_list<std::pair<int, float>> tasks) {
+    for (auto [index, target] : tasks) TaskData::HandleTask(index, 1, target, 0);
+}
+
+void AddCapped(int& stock, int add, int cap) {
+    stock = static_cast<int>(std::min<long long>(static_cast<long long>(stock) + add, cap));
+}
+
+CameraController* Camera() {
+    if (!Modules::containMainGame) return nullptr;
+    Transform* cam = Modules::containMainGame->transform()->Find("CamContent/MainCamera");
+    return cam ? cam->gameObject()->GetComponent<CameraController>() : nullptr;
+}
+
+}  // namespace
+
+void HeroPickups::BindOperations(Operations<HeroPickups>& ops) {
+    ops.Bind("RemoveBlueArrow", &HeroPickups::RemoveBlueArrow);
+    ops.Bind("UseDoubleCoin", &HeroPickups::UseDoubleCoin);
+    ops.Bind("UpdateXPoint", &HeroPickups::UpdateXPoint);
+    ops.Bind("RemoveXPointSecretBox", &HeroPickups::RemoveXPointSecretBox);
+}
+
+HeroController* HeroPickups::Hero() const {
+    return GetComponent<HeroController>();
+}
+
+void HeroPickups::OnTriggerEnter(Collider* other) {
+    if (!other) return;
+    GameObject* go = other->gameObject();
+    const Vector3 here = transform()->position();
+    if (go->CompareTag("WaterTemple") && Modules::parWaterDown)
+        Instantiate(Modules::parWaterDown.get(), Vector3{here.x, -2.8f, here.z}, Quaternion::identity());
+    if (Modules::statusGame != StatusGame::play) return;
+    auto* item = go->GetComponent<ItemInformation>();
+    if (!item) return;
+
+    const TypeItems kind = item->typeItem;
+    const Vector3 at = go->transform()->position();
+    switch (kind) {
+        case TypeItems::trampoline:
+        case TypeItems::roadBonus:
+            transform()->SetPosition(at);
+            break;
+        case TypeItems::challenge:
+            if (HeroController* hero = Hero()) {
+                hero->valueChallenge = item->valueText;
+                hero->indexChallenge = item->indexText;
+            }
+            break;
+        case TypeItems::nextGate:
+            if (HeroController* hero = Hero(); hero && item->pointFllow && !hero->usingNextGate) {
+                hero->usingNextGate = true;
+                if (CameraController* cam = Camera()) cam->UpdateDeltaPoint({0, -5, -3}, {-30, 0, 0});
+                hero->Invoke("SetBackObjectFollow", 0.75f);
+                return;
+            }
+            break;
+        case TypeItems::startTunner:
+            Modules::allowHoverbike = false;
+            return;
+        case TypeItems::endTunner:
+            Modules::allowHoverbike = true;
+            return;
+        case TypeItems::startBridge:
+            Modules::underBridge = true;
+            return;
+        case TypeItems::endBridge:
+            Modules::underBridge = false;
+            return;
+        case TypeItems::trap:
+        case TypeItems::chestTemple:
+        case TypeItems::endBag:
+        case TypeItems::balloon:
+            // Drones, temple runs, parcels and balloon rides bring their own handling.
+            return;
+        default:
+            break;
+    }
+
+    switch (kind) {
+        case TypeItems::boomTNT:
+            RunItems::PlayEffectBoom(at);
+            break;
+        case TypeItems::coin: {
+            Transform* t = go->transform();
+            // Already on its way to a magnet, or not yet shown: not a second count.
+            if (go->GetComponent<MoveToMagnet>() || t->childCount() == 0 ||
+                !t->GetChild(0)->gameObject()->activeSelf())
+                return;
+            RunItems::PlayEffectEatCoins(at);
+            break;
+        }
+        case TypeItems::spinWheel:
+            RunItems::PlayEffectEatItems(at, false);
+            Modules::PlayAudioClipFree(Modules::audioPickSpinWheel);
+            break;
+        default:
+            RunItems::PlayEffectEatItems(at, true);
+            break;
+    }
+
+    item->ResetItem();
+    if (kind != TypeItems::trampoline && kind != TypeItems::roadBonus && kind != TypeItems::waterRamp)
+        go->SetActive(false);
+    RunFunctionItem(kind, at.x, false);
+}
+
+void HeroPickups::RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy) {
+    (void)pointXItems;
+    if (Modules::statusGame == StatusGame::flyScene) return;
+    switch (codeItem) {
+        case TypeItems::coin:
+            RunItems::CollectCoin(false);
+            break;
+        case TypeItems::key:
+            PickUpEvents();
+            Events({{57, 2}});
+            AddCapped(Modules::totalKey, 1, INT32_MAX);
+            break;
+        case TypeItems::hoverboard:
+            PickUpEvents();
+            AddCapped(Modules::totalSkis, 1, Modules::maxHoverboard);
+            break;
+        case TypeItems::xpoint: {
+            PickUpEvents();
+            // The boost doubles the multiplier as the label shows it now.
+            const int add = RunItems::GetXScoreNow();
+            Modules::xPointPlayer += add;
+            RunItems::ShowPanelEffectAddPoint(add, {0, 0, 0}, Modules::containEffectAddPoint.get(), 0.3f);
+            Invoke("UpdateXPoint", 0.3f);
+            Modules::useXPoint = true;
+            break;
+        }
+        case TypeItems::scoreBooster:
+            if (!useBuy) {
+                AddCapped(Modules::totalScoreBooster, 1, Modules::maxScorebooster);
+            } else {
+                Modules::xPointPlayer += 1;
+                Modules::countScoreUse += 1;
+                RunItems::ShowPanelEffectAddPoint(1, {0, 0, 0}, Modules::containEffectAddPoint.get(), 0.3f);
+                Invoke("UpdateXPoint", 0.3f);
+            }
+            break;
+        case TypeItems::secretBox: {
+            const GameObject* messages[] = {Modules::mesMultiplyX30.get(), Modules::mesMultiplyX50.get(),
+                                            Modules::mesMultiplyX80.get(), Modules::mesMultiplyX12.get(),
+                                            Modules::mesMultiplyX18.get()};
+            const int bonuses[] = {30, 50, 80, 12, 18};
+            const int r = Random::Range(0, 5);
+            int b = bonuses[r];
+            RunItems::ShowMessage(messages[r]);
+            // From a plain x1 the box makes the multiplier exactly its bonus.
+            if (RunItems::GetXScoreNow() == 1) b -= 1;
+            Modules::xPointPlayer += b;
+            Modules::xPointSecretBox += b;
+            RunItems::UpdateXPointText();
+            CancelInvoke("RemoveXPointSecretBox");
+            Invoke("RemoveXPointSecretBox", 60);
+            break;
+        }
+        case TypeItems::headStart:
+            AddCapped(Modules::totalHeadStart, 1, Modules::maxHeadstart);
+            break;
+        case TypeItems::mysteryBox:
+            PickUpEvents();
+            Events({{31, 2}, {43, 5}, {68, 8}, {118, 4}, {138, 80}});
+            AddCapped(Modules::totalMysteryBox, 1, INT32_MAX);
+            break;
+        case TypeItems::doubleCoin:
+            PickUpEvents();
+            UseDoubleCoin();
+            break;
+        case TypeItems::boomTNT: {
+            Events({{7, 5}, {49, 10}, {76, 15}, {87, 200}, {101, 500}});
+            const int loss = Random::Range(15, 38);
+            Modules::coinPlayer -= loss;
+            const float l = -static_cast<float>(loss);
+            for (auto [index, target] : {std::pair{0, 100.f},
+                                         {12, 200.f},
+                                         {18, 500.f},
+                                         {28, 50.f},
+                                         {41, 200.f},
+                                         {45, 400.f},
+                                         {62, 250.f},
+                                         {70, 15000.f},
+                                         {106, 4000.f}})
+                TaskData::HandleTask(index, l, target, 0);
+            if (Modules::useRocket) TaskData::HandleTask(10, l, 100, 0);
+            Modules::coinPlayer = std::max(Modules::coinPlayer, 0);
+            if (Modules::textCoinPlay) Modules::textCoinPlay->text = std::to_string(Modules::coinPlayer);
+            if (GameObject* message = RunItems::ShowMessage(Modules::mesDiamondDeduction.get()))
+                if (auto* amount = message->GetComponent<SetValueDD>()) amount->SetValue(loss, true);
+            break;
+        }
+        case TypeItems::spinWheel:
+            ++Modules::totalWheelSpin;
+            Modules::SaveSpinWheel();
+            break;
+        case TypeItems::blueArrow:
+            Modules::speedBuleArrow = 0.35f;
+            if (Modules::parSpeedFly)
+                if (auto* ps = Modules::parSpeedFly->GetComponent<ParticleSystem>()) ps->Play();
+            // Each arrow restarts the whole boost.
+            CancelInvoke("RemoveBlueArrow");
+            Invoke("RemoveBlueArrow", 15);
+            break;
+        default:
+            // Timed power-ups, vehicles, the bonus road, missions and challenges bring their own effects.
+            break;
+    }
+}
+
+void HeroPickups::UseDoubleCoin() {
+    Modules::useDouble = true;
+    if (Modules::containMainGame) {
+        Transform* cam = Modules::containMainGame->transform()->Find("CamContent/MainCamera");
+        if (cam && Modules::audioDiamondFrenzy)
+            Modules::PlayAudioClipLoop(Modules::audioDiamondFrenzy, cam->gameObject(), true, true);
+    }
+}
+
+void HeroPickups::SetLaneFollowItem(float pointItems) {
+    HeroController* hero = Hero();
+    if (!hero) return;
+    const double n = Mathf::RoundHalfEven(pointItems);
+    const int lane = n < -1 ? -1 : (n > 1 ? 1 : 0);
+    hero->numberLaneOld = hero->numberLaneNew = lane;
+    const Vector3 p{hero->moveLeftRight * static_cast<float>(lane), transform()->position().y, 0};
+    transform()->SetPosition(p);
+    hero->oldPointBefore = p;
+}
+
+void HeroPickups::RemoveBlueArrow() {
+    Modules::speedBuleArrow = 0;
+    if (HeroController* hero = Hero()) hero->SetStopEffectQuick();
+}
+
+void HeroPickups::UpdateXPoint() {
+    RunItems::UpdateXPointText();
+}
+
+void HeroPickups::RemoveXPointSecretBox() {
+    const int r = Modules::xPointPlayer - Modules::xPointSecretBox;
+    if (r < 1) return;
+    Modules::xPointPlayer = r;
+    Modules::xPointSecretBox = 0;
+    RunItems::UpdateXPointText();
+}
+
+void HeroPickups::CreateEffectItemFly(float speedMore) {
+    HeroController* hero = Hero();
+    if (!hero) return;
+    if (speedMore < 0) {
+        Modules::speedAddMoreUse = 1.0f;
+        hero->oldSpeedRun = Modules::speedGame;
+        Modules::speedGame = std::fabs(speedMore);
+    } else {
+        Modules::speedAddMoreUse = Modules::speedAddUseRocket * speedMore;
+        if (hero->oldSpeedRun != -1) {
+            Modules::speedGame = hero->oldSpeedRun;
+            hero->oldSpeedRun = -1;
+        }
+    }
+    if (Modules::parSpeedFly)
+        if (auto* ps = Modules::parSpeedFly->GetComponent<ParticleSystem>()) ps->Play();
+    // Twice as wide while flying, so lane changes in the air still sweep up items.
+    if (hero->myCollider) hero->myCollider->transform()->localScale.x = 2 * hero->originScaleX;
+}
+
+void HeroPickups::RemoveEffectItemFly() {
+    HeroController* hero = Hero();
+    if (!hero) return;
+    Modules::speedAddMoreUse = 1.0f;
+    // The saved speed stays saved: only the next powered flight or a new run clears it.
+    if (hero->oldSpeedRun != -1) {
+        Modules::speedGame = hero->oldSpeedRun;
+        RunItems::UpdateSpeedScoreBooster();
+    }
+    hero->SetStopEffectQuick();
+    if (hero->myCollider) hero->myCollider->transform()->localScale.x = hero->originScaleX;
+    if (hero->useBag && hero->myBagUse) hero->myBagUse->SetActive(true);
+}

@@ -1,0 +1,33 @@
+// HeroPickups: the hero's trigger contacts with track items, and the one place where the effect
+// of each item kind is applied (RunFunctionItem, also used by the in-run buys). It sits on the
+// hero's object next to HeroController.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/physics/Collider.h"
+#include "run/items/TypeItems.h"
+
+class HeroController;
+
+class HeroPickups : public engine::Behaviour<HeroPickups> {
+  public:
+    void OnTriggerEnter(engine::Collider* other) override;
+    void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
+    void UseDoubleCoin();
+    // Snaps the hero to the lane nearest the item's x.
+    void SetLaneFollowItem(float pointItems);
+
+    // The speed and the wider body of a flying item; a negative speedMore (the jumper) holds the
+    // run at that speed until the flight ends.
+    void CreateEffectItemFly(float speedMore);
+    void RemoveEffectItemFly();
+
+    void RemoveBlueArrow();
+    void UpdateXPoint();
+    void RemoveXPointSecretBox();
+
+    static void BindOperations(engine::Operations<HeroPickups>& ops);
+
+  private:
+    HeroController* Hero() const;
+};

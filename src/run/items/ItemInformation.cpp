@@ -1,0 +1,141 @@
+// Arming, per-frame life and reveal of a track item.
+#include "run/items/ItemInformation.h"
+
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/time/Time.h"
+#include "run/items/RunItems.h"
+#include "state/Modules.h"
+#include "tasks/TaskData.h"
+
+using namespace engine;
+
+namespace {
+
+bool Flying() {
+    return Modules::useRocket || Modules::useCable || Modules::useJetBall;
+}
+
+float HeroZ() {
+    return Modules::mainCharacter ? Modules::mainCharacter->transform()->position().z : 0.0f;
+}
+
+void ArmObject(GameObject* go) {
+    for (const auto& c : go->components())
+        if (c->HasOperation("CallStart")) {
+            c->CallOperation("CallStart");
+            return;
+        }
+}
+
+}  // namespace
+
+void ItemInformation::BindOperations(Operations<ItemInformation>& ops) {
+    ops.Bind("CallStart", &ItemInformation::CallStart);
+    ops.Bind("ResetItem", &ItemInformation::ResetItem);
+}
+
+void ItemInformation::Hide() {
+    gameObject()->SetActive(false);
+}
+
+void ItemInformation::CallStartObject(const std::vector<ObjectRef>& objects) {
+    for (const ObjectRef& o : objects) {
+        if (!o) continue;
+        o->SetActive(true);
+        bool armable = false;
+        for (const auto& c : o->components())
+            if (c->HasOperation("CallStart")) armable = true;
+        if (armable) {
+            ArmObject(o.get());
+            continue;
+        }
+        for (Transform* child : o->transform()->children()) {
+            child->gameObject()->SetActive(true);
+            if (auto* item = child->gameObject()->GetComponent<ItemInformation>()) item->CallStart();
+        }
+    }
+}
+
+void ItemInformation::CallStart() {
+    const StatusGame state = Modules::statusGame;
+    if (Modules::useTakeBag && typeItem != TypeItems::endBag) return Hide();
+    if (Modules::gameGuide == "YES" && typeItem != TypeItems::trap && typeItem != TypeItems::playAudio)
+        return Hide();
+    if (state != StatusGame::play && typeItem != TypeItems::playAudio) {
+        const bool early = state == StatusGame::flyScene || state == StatusGame::menu ||
+                           state == StatusGame::start ||
+                           (state == StatusGame::bonusEffect && !Modules::useBonus);
+        // Items this close would appear under the hero's feet when the run starts.
+        if (early && transform()->position().z <= Modules::rangeTakeOff + std::fabs(speedMove) * 100)
+            return Hide();
+        if (state == StatusGame::over || state == StatusGame::pause || state == StatusGame::stop)
+            return Hide();
+    }
+    if (Flying() && !heightItem && typeItem != TypeItems::trap && typeItem != TypeItems::endBag)
+        return Hide();
+    if (typeItem == TypeItems::missions && Modules::dataMissionsUse.empty()) return Hide();
+    if (typeItem == TypeItems::challenge && Modules::dataChallengeUse.empty()) return Hide();
+
+    if (Random::Range(0, 100) >= percentShow) {
+        CallStartObject(objectOther);
+        return Hide();
+    }
+    CallStartObject(objectMore);
+    if (typeItem == TypeItems::coin || heightItem) {
+        for (Transform* child : transform()->children()) child->gameObject()->SetActive(false);
+        checkShowItems = true;
+    }
+    playedAudio = false;
+    startNow = true;
+}
+
+void ItemInformation::ResetItem() {
+    startNow = false;
+    playedAudio = false;
+    transform()->localRotation = Quaternion::Euler({0, 0, 0});
+    if (meshShow) meshShow->transform()->localRotation = Quaternion::Euler({0, 0, 0});
+}
+
+void ItemInformation::Update() {
+    if (!startNow) return;
+    const float dt = Time::deltaTime();
+    if (meshShow && meshShow->activeInHierarchy() && typeItem != TypeItems::challenge)
+        meshShow->transform()->Rotate({0, speedRotate * dt, 0});
+
+    Vector3 p = transform()->position();
+    if (Modules::statusGame == StatusGame::play) {
+        if (speedMove != 0 && p.z <= Modules::rangeRunObj) {
+            p.z += speedMove * Modules::speedGame * 50 * dt;
+            transform()->SetPosition(p);
+        }
+        if (!playedAudio && p.z <= Modules::rangeShowCoin && p.x > -50 && p.x < 50) {
+            playedAudio = true;
+            if (audioPlay) Modules::PlayAudioClipFree(audioPlay);
+        }
+        if (p.z <= -Modules::rangeHireBack) {
+            if (typeItem == TypeItems::boomTNT) {
+                TaskData::HandleTask(37, 1, 10, 0);
+                TaskData::HandleTask(40, 1, 30, 0);
+                TaskData::HandleTask(97, 1, 200, 0);
+            }
+            return Hide();
+        }
+    }
+    if ((typeItem == TypeItems::coin || heightItem) && p.z > -Modules::rangeHireBack) UpdateShowItems();
+}
+
+void ItemInformation::UpdateShowItems() {
+    if (!startNow || !checkShowItems) return;
+    const bool jumperFlight = Modules::useJumper || Flying();
+    if (heightItem ? !jumperFlight : Flying()) return;
+    const Vector3 p = transform()->position();
+    if (p.z <= HeroZ() || p.z > Modules::rangeShowCoin || std::fabs(p.x) > Modules::rangeShowCoin) return;
+    if (Modules::statusGame == StatusGame::play && Modules::reducedEffect <= 1)
+        RunItems::PlayEffectCoin(gameObject());
+    // A row comes into view all at once.
+    for (Transform* child : transform()->children()) child->gameObject()->SetActive(true);
+    checkShowItems = false;
+}

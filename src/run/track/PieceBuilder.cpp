@@ -1,0 +1,284 @@
+// Building piece templates from records. Sizes in piece files are world sizes, so a cylinder's
+// height is turned into the scale of the 2-unit primitive here and nowhere else.
+#include "run/track/PieceBuilder.h"
+
+#include "content/GameLayers.h"
+#include <iterator>
+#include <map>
+#include <tuple>
+
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "run/track/PieceSlot.h"
+#include "run/track/TerrainInformation.h"
+
+using namespace engine;
+
+namespace {
+
+PieceBuilder::ObstacleHook& ObstacleHookSlot() {
+    static PieceBuilder::ObstacleHook hook;
+    return hook;
+}
+PieceBuilder::ItemHook& ItemHookSlot() {
+    static PieceBuilder::ItemHook hook;
+    return hook;
+}
+
+// Pieces share one material per colour, so the renderer can batch them.
+MaterialPtr MaterialFor(Color c) {
+    static std::map<std::tuple<float, float, float, float>, MaterialPtr> cache;
+    auto& m = cache[{c.r, c.g, c.b, c.a}];
+    if (!m) {
+        m = std::make_shared<Material>();
+        m->name = "Piece";
+        m->color = c;
+        m->transparent = c.a < 1;
+    }
+    return m;
+}
+
+GameObject* Group(const char* name, Transform* parent) {
+    GameObject* go = World::Get().CreateObject(name, parent);
+    go->layer = parent->gameObject()->layer;
+    return go;
+}
+
+GameObject* BuildShape(const PieceShape& s, Transform* parent, int layer, const char* name = "Shape") {
+    GameObject* go = World::Get().CreateObject(name, parent);
+    go->layer = s.layer.empty() ? layer : PieceBuilder::LayerFor(s.layer);
+    if (!s.tag.empty()) go->tag = s.tag;
+    Transform* t = go->transform();
+    t->localPosition = s.position;
+    t->localRotation = Quaternion::Euler(s.rotation);
+    Vector3 scale = s.size;
+    if (s.primitive == PrimitiveType::Cylinder) scale.y *= 0.5f;  // the primitive is 2 high
+    t->localScale = scale;
+    auto* mr = go->AddComponent<MeshRenderer>();
+    mr->primitive = s.primitive;
+    mr->SetMaterial(MaterialFor(s.color));
+    if (s.solid) {
+        Collider* col = nullptr;
+        if (s.primitive == PrimitiveType::Sphere) {
+            col = go->AddComponent<SphereCollider>();
+        } else {
+            auto* box = go->AddComponent<BoxCollider>();
+            if (s.primitive == PrimitiveType::Cylinder) box->size = {1, 2, 1};
+            col = box;
+        }
+        col->isTrigger = s.trigger;
+    }
+    return go;
+}
+
+struct ItemLook {
+    PrimitiveType primitive;
+    Vector3 size;
+    Color color;
+    Vector3 rotation;
+};
+
+bool IsMarker(int kind) {
+    // Trigger markers: next gate, tunnel and bridge ends, sound trigger.
+    return kind == 15 || kind == 18 || kind == 19 || kind == 27 || kind == 30 || kind == 31;
+}
+
+// The model shown inside each item kind, in kind order (coin 0 ... endBag 32); markers show none.
+ItemLook LookOf(int kind) {
+    const Color gold{1.0f, 0.8f, 0.1f};
+    const ItemLook none{PrimitiveType::Sphere, {1, 1, 1}, Color::white(), {}};
+    const ItemLook looks[] = {
+        {PrimitiveType::Cylinder, {0.9f, 0.12f, 0.9f}, gold, {90, 0, 0}},                 // coin
+        {PrimitiveType::Box, {0.3f, 0.8f, 0.15f}, {0.2f, 0.9f, 1.0f}, {}},                // key
+        {PrimitiveType::Box, {0.7f, 0.5f, 1.1f}, {0.9f, 0.15f, 0.15f}, {}},               // sneaker
+        {PrimitiveType::Box, {1.0f, 1.0f, 0.35f}, {0.85f, 0.1f, 0.1f}, {}},               // magnet
+        {PrimitiveType::Cylinder, {0.7f, 1.0f, 0.7f}, {1.0f, 0.5f, 0.1f}, {}},            // jetpack
+        {PrimitiveType::Cylinder, {2.4f, 0.3f, 2.4f}, {0.2f, 0.4f, 0.95f}, {}},           // trampoline
+        {PrimitiveType::Sphere, {1, 1, 1}, {0.6f, 0.2f, 0.9f}, {}},                       // xpoint
+        {PrimitiveType::Box, {0.6f, 0.15f, 1.6f}, {1.0f, 0.4f, 0.7f}, {}},                // hoverboard
+        {PrimitiveType::Sphere, {1, 1, 1}, {0.3f, 0.9f, 0.3f}, {}},                       // scoreBooster
+        {PrimitiveType::Sphere, {1, 1, 1}, {1.0f, 0.6f, 0.2f}, {}},                       // headStart
+        {PrimitiveType::Box, {1, 1, 1}, {0.55f, 0.25f, 0.8f}, {}},                        // mysteryBox
+        {PrimitiveType::Box, {0.8f, 0.5f, 1.8f}, {0.25f, 0.25f, 0.3f}, {}},               // hoverbike
+        {PrimitiveType::Sphere, {1.4f, 1.6f, 1.4f}, {0.95f, 0.2f, 0.3f}, {}},             // balloon
+        {PrimitiveType::Box, {0.9f, 0.9f, 0.9f}, {0.95f, 0.95f, 0.95f}, {}},              // missions
+        {PrimitiveType::Box, {0.9f, 0.9f, 0.9f}, {0.95f, 0.95f, 0.95f}, {}},              // challenge
+        none,                                                                             // nextGate
+        {PrimitiveType::Box, {4.0f, 0.3f, 1.0f}, gold, {}},                               // roadBonus
+        {PrimitiveType::Box, {1, 1, 1}, gold, {}},                                        // boxBonus
+        none,                                                                             // startTunner
+        none,                                                                             // endTunner
+        {PrimitiveType::Sphere, {1, 1, 1}, {0.2f, 0.5f, 1.0f}, {}},                       // jetball
+        {PrimitiveType::Cylinder, {1.2f, 0.15f, 1.2f}, {1.0f, 0.9f, 0.3f}, {90, 0, 0}},   // doubleCoin
+        {PrimitiveType::Box, {1, 1, 1}, {0.85f, 0.1f, 0.05f}, {}},                        // boomTNT
+        {PrimitiveType::Box, {1.6f, 0.3f, 1.6f}, {0.3f, 0.3f, 0.3f}, {}},                 // trap
+        {PrimitiveType::Cylinder, {1.1f, 0.12f, 1.1f}, {0.95f, 0.3f, 0.6f}, {90, 0, 0}},  // spinWheel
+        {PrimitiveType::Box, {1.4f, 1.0f, 1.0f}, {0.55f, 0.35f, 0.15f}, {}},              // chestTemple
+        {PrimitiveType::Box, {4.0f, 0.6f, 3.0f}, {0.25f, 0.6f, 0.95f}, {-12, 0, 0}},      // waterRamp
+        none,                                                                             // playAudio
+        {PrimitiveType::Box, {1.0f, 0.1f, 2.0f}, {0.1f, 0.45f, 1.0f}, {}},                // blueArrow
+        {PrimitiveType::Box, {1, 1, 1}, {0.15f, 0.15f, 0.15f}, {}},                       // secretBox
+        none,                                                                             // startBridge
+        none,                                                                             // endBridge
+        {PrimitiveType::Cylinder, {1.6f, 0.2f, 1.6f}, {0.3f, 0.85f, 0.4f}, {}},           // endBag
+    };
+    static_assert(std::size(looks) == 33);
+    return kind >= 0 && kind < static_cast<int>(std::size(looks)) ? looks[kind] : none;
+}
+
+PieceItem CoinOfRow(const PieceCoinRow& row, int index) {
+    PieceItem coin;
+    coin.typeItem = 0;
+    coin.line = row.line;
+    float t = row.count > 1 ? static_cast<float>(index) / static_cast<float>(row.count - 1) : 0.5f;
+    // A parabola through the row's ends: the arc of a jump over an obstacle.
+    coin.position = {0, row.arc * 4 * t * (1 - t), static_cast<float>(index) * row.spacing};
+    return coin;
+}
+
+GameObject* BuildObstacle(const PieceObstacle& o, Transform* parent) {
+    GameObject* go = World::Get().CreateObject(o.kind, parent);
+    go->tag = o.kind;
+    int barrierLayer = PieceBuilder::LayerFor("KLT-Barrier");
+    go->layer = barrierLayer;
+    go->transform()->localPosition = o.position;
+    GameObject* lights = nullptr;
+    for (const PieceShape& s : o.shapes) {
+        if (s.light) continue;
+        BuildShape(s, go->transform(), barrierLayer, s.solid ? "Collider" : "Shape");
+    }
+    for (const PieceShape& s : o.shapes) {
+        if (!s.light) continue;
+        if (!lights) lights = Group("Lights", go->transform());
+        BuildShape(s, lights->transform(), barrierLayer, "Light");
+    }
+    if (auto& hook = ObstacleHookSlot()) {
+        hook(go, o);
+    } else {
+        auto* slot = go->AddComponent<PieceSlot>();
+        slot->isObstacle = true;
+        slot->obstacleKind = o.kind;
+        slot->percentShow = o.percentShow;
+        slot->speedMove = o.speedMove;
+    }
+    return go;
+}
+
+}  // namespace
+
+void PieceBuilder::SetObstacleHook(ObstacleHook hook) {
+    ObstacleHookSlot() = std::move(hook);
+}
+void PieceBuilder::SetItemHook(ItemHook hook) {
+    ItemHookSlot() = std::move(hook);
+}
+
+int PieceBuilder::LayerFor(const std::string& name) {
+    GameLayers::Register();
+    int layer = LayerMask::NameToLayer(name);
+    if (layer >= 0) return layer;
+    // Layers 0 to 7 are the engine's own; content names the rest.
+    for (int i = 8; i < LayerMask::kMaxLayers; ++i)
+        if (LayerMask::LayerToName(i).empty()) {
+            LayerMask::SetLayerName(i, name);
+            return i;
+        }
+    Debug::LogError("No free layer is left for '" + name + "'; the default layer is used");
+    return 0;
+}
+
+GameObject* PieceBuilder::BuildItem(const PieceItem& item, Transform* parent) {
+    const std::string& kindName = PieceData::ItemKindNames().at(static_cast<size_t>(item.typeItem));
+    GameObject* go = World::Get().CreateObject(kindName, parent);
+    go->transform()->localPosition = item.position;
+    if (IsMarker(item.typeItem)) {
+        // Spans every lane and a jump's height, so the hero cannot pass it unnoticed.
+        auto* box = go->AddComponent<BoxCollider>();
+        box->size = {26, 10, 1};
+        box->center = {0, 4, 0};
+        box->isTrigger = true;
+    } else {
+        auto* sphere = go->AddComponent<SphereCollider>();
+        sphere->radius = 0.7f;
+        sphere->center = {0, 0.5f, 0};
+        sphere->isTrigger = true;
+        ItemLook look = LookOf(item.typeItem);
+        PieceShape mesh;
+        mesh.primitive = look.primitive;
+        mesh.position = {0, 0.5f, 0};
+        mesh.size = look.size;
+        mesh.rotation = look.rotation;
+        mesh.color = look.color;
+        BuildShape(mesh, go->transform(), go->layer, "Mesh");
+    }
+    if (auto& hook = ItemHookSlot()) {
+        hook(go, item);
+    } else {
+        auto* slot = go->AddComponent<PieceSlot>();
+        slot->typeItem = item.typeItem;
+        slot->percentShow = item.percentShow;
+        slot->speedMove = item.speedMove;
+        slot->heightItem = item.heightItem;
+    }
+    return go;
+}
+
+GameObject* PieceBuilder::BuildTemplate(const PieceRecord& p) {
+    World& world = World::Get();
+    GameObject* root = world.CreateObject(p.name, world.TemplateRoot());
+    Transform* rt = root->transform();
+    auto* info = root->AddComponent<TerrainInformation>();
+    info->codeTerrain = p.codeTerrain;
+    info->lengthTerrain = p.lengthTerrain;
+    info->listTerrainRan = p.listTerrainRan;
+    info->percentRan = p.percentRan;
+    info->supportMenu = p.supportMenu;
+    info->isWaterTerrain = p.isWaterTerrain;
+    info->fakeFogWater = p.fakeFogWater;
+    info->highFogWater = p.highFogWater;
+
+    int terrainLayer = LayerFor("KLT-Terrain");
+    GameObject* ground = Group("Ground", rt);
+    ground->layer = terrainLayer;
+    for (const PieceShape& s : p.ground) BuildShape(s, ground->transform(), terrainLayer);
+    GameObject* scenery = Group("Scenery", rt);
+    for (const PieceShape& s : p.scenery) BuildShape(s, scenery->transform(), 0);
+    if (!p.twoSide.empty()) {
+        GameObject* twoSide = Group("TwoSide", rt);
+        for (const PieceShape& s : p.twoSide) BuildShape(s, twoSide->transform(), 0);
+        info->objectTwoSide = twoSide;
+    }
+    if (!p.water.empty()) {
+        GameObject* water = Group("Water", rt);
+        water->layer = terrainLayer;
+        for (const PieceShape& s : p.water) {
+            PieceShape surface = s;
+            if (surface.tag.empty()) surface.tag = "WaterSurface";
+            BuildShape(surface, water->transform(), terrainLayer);
+        }
+        info->objectWater = water;
+    }
+
+    GameObject* displays = Group("Displays", rt);
+    GameObject* insteads = Group("Insteads", rt);
+    for (const PieceObstacle& o : p.obstacles)
+        BuildObstacle(o, (o.instead ? insteads : displays)->transform());
+    for (const PieceItem& it : p.items) BuildItem(it, (it.instead ? insteads : displays)->transform());
+    info->containDisplays = displays;
+    info->containInsteads = insteads;
+
+    GameObject* coinDisplays = Group("CoinDisplays", rt);
+    GameObject* coinInsteads = Group("CoinInsteads", rt);
+    for (const PieceCoinRow& row : p.coinRows) {
+        GameObject* rowObject = Group("CoinRow", (row.instead ? coinInsteads : coinDisplays)->transform());
+        rowObject->transform()->localPosition = row.position;
+        for (int i = 0; i < row.count; ++i) BuildItem(CoinOfRow(row, i), rowObject->transform());
+    }
+    info->coinDisplays = coinDisplays;
+    info->coinInsteads = coinInsteads;
+    return root;
+}
