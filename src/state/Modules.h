@@ -140,6 +140,12 @@ class Modules : public engine::Behaviour<Modules> {
     static void UpdateIndexRunTerrain();
     // The free unlock at a run's end: 0 nothing, 1 a hero, 2 a hoverboard.
     static int CanUnlockNewStuff();
+    // The run's end and its revive (defined with the run's life cycle).
+    static void RebornNow();
+    static void HandleGameOver();
+    // A revive video that will not pay (failed to open, closed early, no longer loaded): the
+    // revive box's decline runs as if the player had closed it.
+    static void RebornVideoNotEarned();
 
     // Adds the holder's fields to the `--dump-state` output.
     static void RegisterStateDump();
