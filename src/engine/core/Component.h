@@ -80,14 +80,25 @@ class Component : public Object {
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
 
+    // Defined here, through the object's type once GameObject.h has made it complete: a file
+    // that calls these without including GameObject.h fails to compile, instead of linking in
+    // a debug build and failing to link in an optimised one.
     template <class T>
-    T* GetComponent() const;
+    T* GetComponent() const {
+        return Owner<T>()->template GetComponent<T>();
+    }
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        return Owner<T>()->template GetComponentInChildren<T>(includeInactive);
+    }
     template <class T>
-    T* GetComponentInParent() const;
+    T* GetComponentInParent() const {
+        return Owner<T>()->template GetComponentInParent<T>();
+    }
     template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        return Owner<T>()->template GetComponentsInChildren<T>(includeInactive);
+    }
 
     // Engine internals.
     virtual Component* CloneComponent() const = 0;
@@ -100,6 +111,15 @@ class Component : public Object {
   private:
     friend class GameObject;
     friend class World;
+    // The object's type, named through T so that it is looked up where the call is instantiated.
+    template <class T>
+    struct OwnerOf {
+        using type = GameObject;
+    };
+    template <class T>
+    typename OwnerOf<T>::type* Owner() const {
+        return gameObject_;
+    }
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
