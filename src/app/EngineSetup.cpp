@@ -3,7 +3,10 @@
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/RewardedVideos.h"
 #include "engine/ui/UiSystem.h"
+#include "services/ServicesDump.h"
 #include "state/Modules.h"
 
 using namespace engine;
@@ -29,4 +32,7 @@ void InstallEngineServices() {
     InputScript::SetPressHandler([](std::string_view op) { return UiSystem::PressButtonCalling(op); });
     InputScript::SetCanvasToScreen([](Vector2 c) { return UiSystem::CanvasToScreen(c); });
     Modules::RegisterStateDump();
+    RewardedVideos::Install();
+    Analytics::Install();
+    ServicesDump::Register();
 }

@@ -20,12 +20,14 @@
 #include "engine/net/Http.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/RewardedVideos.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/SqliteSettingsStore.h"
 #include "engine/render/Backend.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/render/null/NullBackend.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "state/Modules.h"
 
@@ -89,6 +91,9 @@ int RunProgram(int argc, char** argv) {
 
     Audio::Init(cl.headless ? Audio::Mode::Recorder : Audio::Mode::OpenAL);
     Screen::SetSize(cl.windowWidth, cl.windowHeight);
+    if (RewardedVideos::Mode ads; RewardedVideos::ParseMode(cl.ads, &ads)) RewardedVideos::SetMode(ads);
+    // Headless, the date and time follow the simulated frames from the wall time at start.
+    if (cl.headless) Clock::UseSimulatedTime();
 
     // Bone poses only change what is drawn, so headless runs skip them.
     Animator::applyPoses = !cl.headless;

@@ -3,6 +3,7 @@
 
 #include "content/LanguageFonts.h"
 #include "content/Pictures.h"
+#include "content/ServicesObjects.h"
 #include "content/UiBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -87,4 +88,5 @@ void BootScene::Build() {
     page->listFontLangB = LanguageFonts::FontsB();
     page->showVideo = true;
     page->timeSplash = 2;
+    ServicesObjects::Build();
 }

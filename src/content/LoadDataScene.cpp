@@ -5,6 +5,7 @@
 
 #include "content/LanguageFonts.h"
 #include "content/Pictures.h"
+#include "content/ServicesObjects.h"
 #include "content/Sounds.h"
 #include "content/Terrains.h"
 #include "content/UiBuild.h"
@@ -184,4 +185,5 @@ void LoadDataScene::Build() {
 
     BuildRegistries(wait);
     BuildPrivacyPopup(loader);
+    ServicesObjects::Build();
 }

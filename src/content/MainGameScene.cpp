@@ -5,6 +5,7 @@
 
 #include "content/ChaserModel.h"
 #include "content/HeroModel.h"
+#include "content/ServicesObjects.h"
 #include "content/Terrains.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -212,4 +213,5 @@ void MainGameScene::Build() {
     label->color = Color{1, 1, 1, 0};
     auto* debug = root->AddComponent<DebugController>();
     debug->textDebug = label;
+    ServicesObjects::Build();
 }

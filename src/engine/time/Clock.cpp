@@ -6,6 +6,8 @@
 #include <ctime>
 #include <optional>
 
+#include "engine/time/Time.h"
+
 namespace engine {
 
 namespace {
@@ -155,6 +157,17 @@ void Clock::SetSource(std::function<DateTime()> source) {
 }
 void Clock::ResetSource() {
     Source() = nullptr;
+}
+
+void Clock::UseSimulatedTime() {
+    ResetSource();
+    UseSimulatedTime(Now());
+}
+
+void Clock::UseSimulatedTime(DateTime start) {
+    // Counted from the real time already simulated, so the start is now.
+    const double base = Time::realtimeAsDouble();
+    Source() = [start, base] { return start.AddSeconds(Time::realtimeAsDouble() - base); };
 }
 
 }  // namespace engine

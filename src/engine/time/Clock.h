@@ -64,6 +64,10 @@ class Clock {
     static DateTime Now();
     static void SetSource(std::function<DateTime()> source);
     static void ResetSource();
+    // Headless play: now is `start` (the wall clock when omitted) plus the real time the frames
+    // have simulated, so scripted runs live through their timers and day rollovers.
+    static void UseSimulatedTime();
+    static void UseSimulatedTime(DateTime start);
     // How far local time is ahead of UTC, for a local time or at a UTC moment (daylight saving
     // included); tests can fix it.
     static int UtcOffsetSecondsAtLocal(const DateTime& local);

@@ -1,0 +1,114 @@
+// The rewarded-video wrapper (see MediationAdsController.h).
+#include "services/MediationAdsController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "run/page/PageMainGame.h"
+#include "services/CorvanController.h"
+#include "state/LoadController.h"
+#include "state/Modules.h"
+
+using namespace engine;
+
+void MediationAdsController::Awake() {
+    time = Clock::Now();
+    if (Instance && Instance.get() != this) {
+        duplicate_ = true;
+        Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    DontDestroyOnLoad(gameObject());
+}
+
+void MediationAdsController::OnDestroy() {
+    if (Instance.get() != this) return;
+    Instance = nullptr;
+    RewardedVideos::SetListener(nullptr);
+}
+
+void MediationAdsController::Start() {
+    if (duplicate_) return;
+    Ref<MediationAdsController> self = this;
+    // The stand-in has no build configuration to set: no consent platform, its own privacy
+    // dialog. Initialising completes through the callback.
+    RewardedVideos::Initialize([self](bool success, const std::string& error) {
+        if (MediationAdsController* c = self.get()) c->OnInitialized(success, error);
+    });
+}
+
+void MediationAdsController::OnInitialized(bool success, const std::string& error) {
+    Debug::Log("rewarded videos: initialised " + std::string(success ? "true" : "false") +
+               (error.empty() ? "" : ", " + error));
+    // A failed start is not retried: no video is offered in this process.
+    if (success) SetupRewardedVideos();
+}
+
+void MediationAdsController::SetupRewardedVideos() {
+    Ref<MediationAdsController> self = this;
+    RewardedVideos::SetListener([self](RewardedVideos::Event event, const std::string& error) {
+        if (MediationAdsController* c = self.get()) c->OnVideoEvent(event, error);
+    });
+    RewardedVideos::LoadRewardedVideo();
+}
+
+void MediationAdsController::OnVideoEvent(RewardedVideos::Event event, const std::string& error) {
+    using Event = RewardedVideos::Event;
+    switch (event) {
+        case Event::Loaded:
+        case Event::LoadFailed:
+            // A failed load is not retried; the next close or failed open loads again.
+            break;
+        case Event::Opened:
+            earnedThisShow_ = false;
+            break;
+        case Event::OpenFailed:
+            Debug::Log("rewarded video failed to open: " + error);
+            ReportNotEarned();
+            RewardedVideos::LoadRewardedVideo();
+            break;
+        case Event::Closed:
+            if (!earnedThisShow_) ReportNotEarned();
+            earnedThisShow_ = false;
+            RewardedVideos::LoadRewardedVideo();
+            break;
+        case Event::Earned:
+            earnedThisShow_ = true;
+            if (CorvanController* c = CorvanController::Instance.get()) c->GetVideoReward();
+            break;
+    }
+}
+
+void MediationAdsController::ReportNotEarned() {
+    if (CorvanController* c = CorvanController::Instance.get()) c->VideoNotEarned();
+}
+
+void MediationAdsController::ShowMediationRewardedVideo() {
+    RewardedVideos::ShowRewardedVideo("");
+}
+
+bool MediationAdsController::HasMediationRewardedVideo() const {
+    return RewardedVideos::IsRewardedVideoLoaded();
+}
+
+void MediationAdsController::OnApplicationPause(bool paused) {
+    if (duplicate_) return;
+    isPaused_ = paused;
+    sceneName = SceneManager::ActiveSceneName();
+    if (sceneName != LoadController::kSceneMainGame) return;
+    // Coming back shows nothing: the pause box stays until the player closes it.
+    if (!paused) return;
+    time = Clock::Now();
+    if (!pageMainGame)
+        if (GameObject* cam = GameObject::Find(kPathMainPage))
+            pageMainGame = cam->GetComponent<PageMainGame>();
+    if (!pauseCounter) pauseCounter = GameObject::Find(kPathCountTime);
+    PageMainGame* page = pageMainGame.get();
+    if (!page || Modules::statusGame != StatusGame::play) return;
+    // The resume count running means the game is paused already; a count not in the scene
+    // (or never found) is not running.
+    GameObject* counter = pauseCounter ? pauseCounter.get() : page->mesCountTime.get();
+    if (counter && counter->activeInHierarchy()) return;
+    page->SendMessage("ButtonPauseGameClick");
+}
