@@ -7,7 +7,9 @@
 #include "engine/platform/RewardedVideos.h"
 #include "engine/ui/UiSystem.h"
 #include "services/ServicesDump.h"
+#include "run/life/RunDump.h"
 #include "state/Modules.h"
+#include "state/ScreenDump.h"
 
 using namespace engine;
 
@@ -32,6 +34,8 @@ void InstallEngineServices() {
     InputScript::SetPressHandler([](std::string_view op) { return UiSystem::PressButtonCalling(op); });
     InputScript::SetCanvasToScreen([](Vector2 c) { return UiSystem::CanvasToScreen(c); });
     Modules::RegisterStateDump();
+    RunDump::RegisterStateDump();
+    ScreenDump::RegisterStateDump();
     RewardedVideos::Install();
     Analytics::Install();
     ServicesDump::Register();
