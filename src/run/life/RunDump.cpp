@@ -88,40 +88,34 @@ void WatchFrame() {
 void WriteRun(nlohmann::json& j) {
     nlohmann::json& run = j["run"];
 #define ER_RUN(name) run[#name] = Modules::name;
+    // clang-format off
     // The run's counters, flags and speeds.
-    ER_RUN(coinPlayer)
-    ER_RUN(scorePlayer) ER_RUN(xPointPlayer) ER_RUN(xPointSecretBox) ER_RUN(countScoreUse) ER_RUN(timePlayer)
-        ER_RUN(timeSaveMe) ER_RUN(timeSaveMeLatest) ER_RUN(timeSaveMeAllow) ER_RUN(timeShowAdsSaveMe) ER_RUN(
-            runTimeShowAdsSaveMe) ER_RUN(rebornVideoPending) ER_RUN(gameOverDone) ER_RUN(xDiamondSecretBox)
-            ER_RUN(useHoverSecretBox) ER_RUN(stepGuide) ER_RUN(startBonusRoad) ER_RUN(runAffterDownBonus)
-                ER_RUN(runGameOverEffect) ER_RUN(getPointFirst) ER_RUN(effectBonusCard)
-                    ER_RUN(useSkisAfterBuy) ER_RUN(reloadItemBuy) ER_RUN(showScorePlay) ER_RUN(autoTapPlay)
-                        ER_RUN(underBridge) ER_RUN(waterTerrain) ER_RUN(lockControll) ER_RUN(playDogecoinMode)
-                            ER_RUN(allowUseHoverbike) ER_RUN(useSkis) ER_RUN(usePower) ER_RUN(useMagnet)
-                                ER_RUN(useRocket) ER_RUN(useJumper) ER_RUN(useXPoint) ER_RUN(useCable) ER_RUN(
-                                    useJetBall) ER_RUN(useBonus) ER_RUN(useTemple) ER_RUN(useDouble)
-                                    ER_RUN(useBoat) ER_RUN(useTakeBag) ER_RUN(speedGame) ER_RUN(maxSpeedGame)
-                                        ER_RUN(maxSpeedOrigin) ER_RUN(speedGameNow) ER_RUN(speedAddMoreUse)
-                                            ER_RUN(speedAddUseRocket) ER_RUN(speedSlowCollider)
-                                                ER_RUN(speedPercentHero) ER_RUN(speedPercentSkis)
-                                                    ER_RUN(speedPercentJetpack) ER_RUN(speedBoatUp) ER_RUN(
-                                                        speedSneakerJump) ER_RUN(speedBuleArrow)
-                                                        ER_RUN(speedTempleRun) ER_RUN(speedTempleRunBefore)
-                                                            ER_RUN(speedCrossroads) ER_RUN(rangeReborn)
-                                                                ER_RUN(rangeRunObj) ER_RUN(rangeShowCoin)
-                                                                    ER_RUN(rangeTakeOff) ER_RUN(rangeHireBack)
-                                                                        ER_RUN(timeShowChest)
-                                                                            ER_RUN(timeFarEnemy)
-        // Praise texts, crossroads, drones, fog and the coin sound.
-        ER_RUN(scoreBonusRoadRun) ER_RUN(mesNormalTextGood) ER_RUN(mesNormalTextAwesome)
-            ER_RUN(mesNormalTextPerfect) ER_RUN(mesNormalTextExellent) ER_RUN(mesBonusTextAwesome)
-                ER_RUN(mesBonusTextPerfect) ER_RUN(detalTerrain) ER_RUN(moveCrossroads) ER_RUN(runCrossroads)
-                    ER_RUN(leftCrossroads) ER_RUN(flyCamGoOut) ER_RUN(flyCamCatch) ER_RUN(distanceFogTempleX)
-                        ER_RUN(distanceFogTempleY) ER_RUN(IsHeroAniPlaying) ER_RUN(IsPoliAniPlaying)
-                            ER_RUN(pitchCoin) ER_RUN(oldTime)
-        // The resume point and the day's mission flags.
-        ER_RUN(indexTypeTerrain) ER_RUN(indexRunTerrain) ER_RUN(pointRunTerrain) ER_RUN(pointHeroTerrain)
-            ER_RUN(listCodeTerrain) ER_RUN(newMissions) ER_RUN(newChallenge)
+    ER_RUN(coinPlayer) ER_RUN(scorePlayer) ER_RUN(xPointPlayer) ER_RUN(xPointSecretBox) ER_RUN(countScoreUse)
+    ER_RUN(timePlayer) ER_RUN(timeSaveMe) ER_RUN(timeSaveMeLatest) ER_RUN(timeSaveMeAllow)
+    ER_RUN(timeShowAdsSaveMe) ER_RUN(runTimeShowAdsSaveMe) ER_RUN(rebornVideoPending) ER_RUN(gameOverDone)
+    ER_RUN(xDiamondSecretBox) ER_RUN(useHoverSecretBox) ER_RUN(stepGuide) ER_RUN(startBonusRoad)
+    ER_RUN(runAffterDownBonus) ER_RUN(runGameOverEffect) ER_RUN(getPointFirst) ER_RUN(effectBonusCard)
+    ER_RUN(useSkisAfterBuy) ER_RUN(reloadItemBuy) ER_RUN(showScorePlay) ER_RUN(autoTapPlay) ER_RUN(underBridge)
+    ER_RUN(waterTerrain) ER_RUN(lockControll) ER_RUN(playDogecoinMode) ER_RUN(allowUseHoverbike)
+    ER_RUN(useSkis) ER_RUN(usePower) ER_RUN(useMagnet) ER_RUN(useRocket) ER_RUN(useJumper) ER_RUN(useXPoint)
+    ER_RUN(useCable) ER_RUN(useJetBall) ER_RUN(useBonus) ER_RUN(useTemple) ER_RUN(useDouble) ER_RUN(useBoat)
+    ER_RUN(useTakeBag)
+    ER_RUN(speedGame) ER_RUN(maxSpeedGame) ER_RUN(maxSpeedOrigin) ER_RUN(speedGameNow) ER_RUN(speedAddMoreUse)
+    ER_RUN(speedAddUseRocket) ER_RUN(speedSlowCollider) ER_RUN(speedPercentHero) ER_RUN(speedPercentSkis)
+    ER_RUN(speedPercentJetpack) ER_RUN(speedBoatUp) ER_RUN(speedSneakerJump) ER_RUN(speedBuleArrow)
+    ER_RUN(speedTempleRun) ER_RUN(speedTempleRunBefore) ER_RUN(speedCrossroads)
+    ER_RUN(rangeReborn) ER_RUN(rangeRunObj) ER_RUN(rangeShowCoin) ER_RUN(rangeTakeOff) ER_RUN(rangeHireBack)
+    ER_RUN(timeShowChest) ER_RUN(timeFarEnemy)
+    // Praise texts, crossroads, drones, fog and the coin sound.
+    ER_RUN(scoreBonusRoadRun) ER_RUN(mesNormalTextGood) ER_RUN(mesNormalTextAwesome) ER_RUN(mesNormalTextPerfect)
+    ER_RUN(mesNormalTextExellent) ER_RUN(mesBonusTextAwesome) ER_RUN(mesBonusTextPerfect)
+    ER_RUN(detalTerrain) ER_RUN(moveCrossroads) ER_RUN(runCrossroads) ER_RUN(leftCrossroads)
+    ER_RUN(flyCamGoOut) ER_RUN(flyCamCatch) ER_RUN(distanceFogTempleX) ER_RUN(distanceFogTempleY)
+    ER_RUN(IsHeroAniPlaying) ER_RUN(IsPoliAniPlaying) ER_RUN(pitchCoin) ER_RUN(oldTime)
+    // The resume point and the day's mission flags.
+    ER_RUN(indexTypeTerrain) ER_RUN(indexRunTerrain) ER_RUN(pointRunTerrain) ER_RUN(pointHeroTerrain)
+    ER_RUN(listCodeTerrain) ER_RUN(newMissions) ER_RUN(newChallenge)
+    // clang-format on
 #undef ER_RUN
                 run["distanceEnemy"] = static_cast<int>(Modules::distanceEnemy);
 
