@@ -5,6 +5,7 @@
 
 #include "content/ChaserModel.h"
 #include "content/HeroModel.h"
+#include "content/LifeBoxes.h"
 #include "content/ServicesObjects.h"
 #include "content/Terrains.h"
 #include "engine/anim/Animator.h"
@@ -191,6 +192,7 @@ void MainGameScene::Build() {
                                    TextAlign::MiddleRight);
         page->textCoinPlay->color = Color{1.0f, 0.85f, 0.2f, 1};
         play->SetActive(false);
+        LifeBoxes::Build(page);
     }
     // ---- End of the main page ----
 

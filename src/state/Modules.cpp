@@ -8,11 +8,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/StateDump.h"
+#include "engine/core/World.h"
 #include "engine/platform/Settings.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "run/items/RunItems.h"
 #include "state/GearRecord.h"
 #include "state/SaveLoadData.h"
 #include "state/StoredText.h"
 #include "state/TrackProgressSource.h"
+#include "texts/AllLanguages.h"
 
 using namespace engine;
 
@@ -47,6 +52,29 @@ void ClearPowerUpFlags() {
     Modules::useSkis = Modules::usePower = Modules::useMagnet = Modules::useRocket = false;
     Modules::useJumper = Modules::useXPoint = Modules::useCable = Modules::useJetBall = false;
     Modules::useBonus = Modules::useTemple = Modules::useDouble = Modules::useBoat = false;
+}
+
+void DestroyChildren(const Modules::ObjectRef& ref) {
+    GameObject* go = ref.get();
+    if (!go) return;
+    for (Transform* child : go->transform()->children()) Destroy(child->gameObject());
+}
+
+// The first-run guide starts again from its first step.
+void ResetGuide() {
+    GameObject* panel = Modules::panelGameGuide.get();
+    if (!panel) return;
+    for (Transform* child : panel->transform()->children()) child->gameObject()->SetActive(true);
+    if (GameObject* text = Modules::GetChildGameObject(panel, "TextGuide"))
+        if (auto* label = text->GetComponent<Label>()) {
+            const auto& texts = AllLanguages::playSwipeLeft();
+            const int index = Modules::indexLanguage;
+            if (index >= 0 && index < static_cast<int>(texts.size())) label->text = texts[index];
+        }
+    if (GameObject* arrow = Modules::GetChildGameObject(panel, "ArrowGuide"))
+        arrow->transform()->localRotation = Quaternion::identity();
+    if (GameObject* icon = Modules::GetChildGameObject(panel, "IconItemBuy"))
+        if (auto* image = icon->GetComponent<Image>()) image->SetEnabled(false);
 }
 
 bool Contains(const Modules::TextList& list, const std::string& code) {
@@ -91,16 +119,34 @@ void Modules::ResetGame() {
     effectBonusCard = false;
     showScorePlay = false;
 
+    // The board's and the jetpack's speed shares end with the run that used them.
+    speedPercentSkis = speedPercentJetpack = 0;
+    rebornVideoPending = false;
+    gameOverDone = false;
+    // The day's mission and challenge counters of a run reset here once they are built.
+
+    Hide(panelCrackGlass);
+    Hide(panelHighScoreNow);
+    Hide(panelBonus);
+    Hide(panelBGEffectBonus);
     Hide(panelTextEffectBonus);
     Hide(panelTextEffectWinLose);
     Hide(parentResultOnline);
-    if (gameGuide == "YES") stepGuide = 0;
+    if (gameGuide == "YES") {
+        stepGuide = 0;
+        ResetGuide();
+    }
+    DestroyChildren(containButtonBuy);
+    DestroyChildren(containMesItems);
+    RunItems::UpdateXPointText();
+    if (GameObject* pool = poolOthers.get()) pool->SendMessage("ResetAllItems");
 
     mesBonusTextAwesome = mesBonusTextPerfect = false;
     scoreBonusRoadRun = 0;
     runTimeShowAdsSaveMe = 0;
     mesNormalTextGood = mesNormalTextAwesome = mesNormalTextPerfect = mesNormalTextExellent = false;
 
+    Hide(panelChangeSky);
     colorBGChangeMap.a = 0;
     if (matBGChangeMap) matBGChangeMap->color = colorBGChangeMap;
 
@@ -109,6 +155,8 @@ void Modules::ResetGame() {
     nextPageScratchCard = "";
     nextPageOpenBox = "";
     useTakeBag = lockControll = false;
+    // The run-only task counters reset here once the task table has them.
+    StopAudioClipLoop(containMainGame.get());
 }
 
 void Modules::RebornGame() {
@@ -119,8 +167,11 @@ void Modules::RebornGame() {
     useHoverSecretBox = 0;
     xPointSecretBox = 0;
     ClearPowerUpFlags();
+    speedPercentSkis = speedPercentJetpack = 0;
     distanceEnemy = 2;
     timeSaveMe += 1;
+    rebornVideoPending = false;
+    Hide(panelCrackGlass);
     runGameOverEffect = getPointFirst = false;
 }
 

@@ -146,6 +146,21 @@ class Modules : public engine::Behaviour<Modules> {
     // A revive video that will not pay (failed to open, closed early, no longer loaded): the
     // revive box's decline runs as if the player had closed it.
     static void RebornVideoNotEarned();
+    // The next key revive's price: 2 to the power of this run's revives, held wide.
+    static long long KeyPriceReborn();
+    // Pays the price in keys and revives; false, changing nothing, when keys are short.
+    static bool HandleReborn();
+    // The player let the revive box go: the first decline ever pays its bonus, later ones end.
+    static void RebornDeclined();
+    static void ShowBonusFirst();
+    // Each kind's gear on trial in this run goes back: a trial lasts one run.
+    static void ResetTrialItems();
+    // Hides objectHide and opens the next page after a run (or the menu when none is due).
+    static void CheckNextPageGameOver(engine::GameObject* objectHide);
+    static void ShowNewStuff();
+    static void ShowNewHoverboard();
+    // A scratch card won on the menu opens its page once the reward effect has played.
+    static void ShowScratchCardPage();
 
     // Adds the holder's fields to the `--dump-state` output.
     static void RegisterStateDump();

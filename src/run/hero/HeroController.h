@@ -234,6 +234,11 @@ class HeroController : public engine::Behaviour<HeroController>, public GearReco
     void SetBackObjectFollow();
     void ShowPanelCrack();
 
+    // ---- The run's end (HeroControllerLife.cpp) ----
+    // The crash's delayed call: opens the revive box, with a video button while videos are
+    // loaded and this run has offered fewer than Modules.timeShowAdsSaveMe of them.
+    void ShowBoxSaveMe();
+
   private:
     engine::Vector3 RayPoint() const;
     float Height() const;

@@ -49,6 +49,8 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
     ObjectRef createEnemyLeft;
 
     static void BindOperations(engine::Operations<PageMainGame>& ops);
+    // The main page: the page component on "CamContent/MainCamera" under Modules.containMainGame.
+    static PageMainGame* OnMainCamera();
 
     void Awake() override;
     void Start() override;
