@@ -44,10 +44,11 @@ KeyCode KeyFromName(std::string_view name) {
     if (n.size() == 1 && n[0] >= '0' && n[0] <= '9')
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (n[0] - '0'));
     if (n.size() >= 2 && n[0] == 'f') {
+        // The number stops growing once past the last key, so no length of digits can overflow it.
         int f = 0;
         for (size_t i = 1; i < n.size(); ++i) {
             if (!std::isdigit(static_cast<unsigned char>(n[i]))) return KeyCode::None;
-            f = f * 10 + (n[i] - '0');
+            if (f <= 12) f = f * 10 + (n[i] - '0');
         }
         if (f >= 1 && f <= 12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + f - 1);
     }

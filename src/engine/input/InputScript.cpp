@@ -1,9 +1,14 @@
 #include "engine/input/InputScript.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -45,14 +50,40 @@ Vector2 InputScript::ToScreen(Vector2 c) {
 }
 
 bool InputScript::Load(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot read the script " + path;
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "cannot read the script " + path + ": " + why;
         return false;
+    };
+    // Non-blocking, so that opening a pipe nobody writes to cannot hang; only regular files pass.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return fail(std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return fail(std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) return fail("it is not a regular file");
+    if (static_cast<unsigned long long>(st.st_size) > kMaxScriptBytes)
+        return fail("it is longer than " + std::to_string(kMaxScriptBytes >> 20) + " MB");
+    // Read in place into a buffer one byte longer than the file, so the end shows without a copy;
+    // a file that grows meanwhile is read on up to the limit.
+    std::string text(static_cast<size_t>(st.st_size) + 1, '\0');
+    size_t got = 0;
+    for (;;) {
+        if (got == text.size()) {
+            if (text.size() > kMaxScriptBytes) break;
+            text.resize(std::min(kMaxScriptBytes + 1, text.size() * 2));
+        }
+        ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(std::strerror(errno));
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), error);
+    if (got > kMaxScriptBytes) return fail("it is longer than " + std::to_string(kMaxScriptBytes >> 20) + " MB");
+    text.resize(got);
+    return Parse(text, error);
 }
 
 bool InputScript::Parse(std::string_view text, std::string* error) {
@@ -60,8 +91,8 @@ bool InputScript::Parse(std::string_view text, std::string* error) {
     next_ = 0;
     active_.clear();
     waiting_.clear();
-    std::istringstream in{std::string(text)};
-    std::string raw;
+    freePointers_.clear();
+    nextPointer_ = kScriptPointer;
     int lineNo = 0;
     double lastTime = 0;
     auto fail = [&](const std::string& why) {
@@ -69,7 +100,11 @@ bool InputScript::Parse(std::string_view text, std::string* error) {
         actions_.clear();
         return false;
     };
-    while (std::getline(in, raw)) {
+    for (size_t pos = 0; pos < text.size();) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string raw(text.substr(pos, end - pos));
+        pos = end + 1;
         ++lineNo;
         if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
         std::istringstream words(raw);
@@ -160,10 +195,13 @@ void InputScript::Start(const Action& a, double now) {
         case Action::Kind::Swipe: {
             // Lines at the same time, or a tap during a drag, are separate fingers: sharing one
             // would end the other action early.
-            int pointer = kScriptPointer;
-            while (std::any_of(active_.begin(), active_.end(),
-                               [pointer](const Active& act) { return act.pointer == pointer; }))
-                ++pointer;
+            int pointer;
+            if (!freePointers_.empty()) {
+                pointer = freePointers_.back();
+                freePointers_.pop_back();
+            } else {
+                pointer = nextPointer_++;
+            }
             Input::PointerDown(pointer, ToScreen(a.from));
             active_.push_back({a, now, true, pointer});
             break;
@@ -188,7 +226,9 @@ void InputScript::Play(double now) {
     // Frame times are sums of a fixed step, a hair off the exact value: ends are compared with slack.
     constexpr double kSlack = 1e-9;
     // Continue what is under way: drags move, taps and keys go up a frame after going down.
-    for (size_t i = 0; i < active_.size();) {
+    // Finished actions are dropped in one pass that keeps the order of the rest.
+    size_t kept = 0;
+    for (size_t i = 0; i < active_.size(); ++i) {
         Active& act = active_[i];
         const Action& a = act.action;
         bool done = false;
@@ -223,11 +263,15 @@ void InputScript::Play(double now) {
             default:
                 done = true;
         }
-        if (done)
-            active_.erase(active_.begin() + static_cast<long>(i));
-        else
-            ++i;
+        if (done) {
+            if (a.kind == Action::Kind::Tap || a.kind == Action::Kind::Drag || a.kind == Action::Kind::Swipe)
+                freePointers_.push_back(act.pointer);
+        } else {
+            if (kept != i) active_[kept] = std::move(act);
+            ++kept;
+        }
     }
+    active_.erase(active_.begin() + static_cast<long>(kept), active_.end());
     // Presses that waited for their key, in their order.
     std::vector<Action> waiting = std::move(waiting_);
     waiting_.clear();

@@ -3,6 +3,7 @@
 // "T quit". T is real seconds since the start; positions are on the 480 x 800 canvas, origin top left.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,8 +25,12 @@ class InputScript {
         double seconds = 0;  // drag and hold length
     };
 
+    // Far beyond any hand-written or generated script; a longer file is refused, not read.
+    static constexpr size_t kMaxScriptBytes = size_t{16} << 20;
+
     // Parses the whole script; a malformed line fails with its number in `error`.
     bool Parse(std::string_view text, std::string* error);
+    // Reads a regular file of at most kMaxScriptBytes and parses it.
     bool Load(const std::string& path, std::string* error);
     const std::vector<Action>& actions() const { return actions_; }
 
@@ -54,6 +59,9 @@ class InputScript {
     std::vector<Active> active_;
     std::vector<Action> waiting_;  // key actions on a key the script still holds
     static constexpr int kScriptPointer = 90;
+    // Fingers that let go are given out again, the last freed first; then new ones count up.
+    std::vector<int> freePointers_;
+    int nextPointer_ = kScriptPointer;
 };
 
 }  // namespace engine
