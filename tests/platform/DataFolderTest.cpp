@@ -130,6 +130,40 @@ TEST(DataFolderTest, InvalidDeviceIdFileIsReplacedWithAWarning) {
     EXPECT_TRUE(warning.empty());
 }
 
+TEST(DataFolderTest, TheSettingsIdRestoresALostOrDamagedFile) {
+    const std::string stored = "00112233445566778899aabbccddeeff";
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;  // nothing: no file at all
+        const char* warning;              // empty: none expected
+    } cases[] = {
+        {"missing", std::nullopt, "restored"},
+        {"damaged", "not an id\n", "restored"},
+        {"another id", "ffeeddccbbaa99887766554433221100\n", "restored"},
+        {"the same", stored + "\n", ""},
+    };
+    for (const Case& c : cases) {
+        TempFolder tmp;
+        if (c.file) TempFolder::Write(tmp / "device-id", *c.file);
+        std::string error, warning;
+        EXPECT_EQ(DataFolder::LoadOrCreateDeviceId(tmp.path(), "", &error, &warning, stored), stored) << c.name;
+        EXPECT_EQ(TempFolder::Read(tmp / "device-id"), stored + "\n") << c.name;
+        if (*c.warning)
+            EXPECT_NE(warning.find(c.warning), std::string::npos) << c.name << ": " << warning;
+        else
+            EXPECT_TRUE(warning.empty()) << c.name << ": " << warning;
+    }
+    // An id given for the run wins for that run and changes no file.
+    TempFolder tmp;
+    std::string error, warning;
+    EXPECT_EQ(DataFolder::LoadOrCreateDeviceId(tmp.path(), "tester-7", &error, &warning, stored), "tester-7");
+    EXPECT_FALSE(std::filesystem::exists(tmp / "device-id"));
+    // A stored id that is itself not valid restores nothing.
+    std::string id = DataFolder::LoadOrCreateDeviceId(tmp.path(), "", &error, &warning, "short");
+    EXPECT_TRUE(DataFolder::IsValidDeviceId(id));
+    EXPECT_NE(id, "short");
+}
+
 TEST(DataFolderTest, DeviceIdThatCannotBeKeptIsAnError) {
     TempFolder tmp;
     std::filesystem::create_directory(tmp / "device-id");  // a folder where the file belongs

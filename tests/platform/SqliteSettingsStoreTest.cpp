@@ -2,6 +2,7 @@
 // damaged files.
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sqlite3.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 
 #include <chrono>
 #include <climits>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -225,6 +227,101 @@ TEST_F(SqliteSettingsStoreTest, KilledWriterLeavesOneWholeFlush) {
         }
         lastCycle = cycle;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Runs SQL on the file through a connection of its own, as another program would.
+void ExecOn(const std::string& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(db);
+}
+
+class SqliteStoreFileTest : public SqliteSettingsStoreTest {};
+
+TEST_F(SqliteStoreFileTest, AForeignFileIsRefusedWithoutAByteChanged) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"other tables", "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes VALUES(1, 'x');"},
+        {"settings of another layout", "CREATE TABLE settings(name TEXT, value TEXT); INSERT INTO settings VALUES('a','b');"},
+        {"settings without a key", "CREATE TABLE settings(key TEXT, type TEXT, value);"},
+    };
+    for (auto [name, sql] : cases) {
+        std::filesystem::remove(file_);
+        ExecOn(file_, sql);
+        std::string before = TempFolder::Read(file_);
+        std::string error;
+        EXPECT_FALSE(SqliteSettingsStore::Open(file_, &error)) << name;
+        EXPECT_NE(error.find("not a settings file"), std::string::npos) << name << ": " << error;
+        EXPECT_EQ(TempFolder::Read(file_), before) << name;
+        EXPECT_FALSE(std::filesystem::exists(file_ + "-wal")) << name;
+    }
+}
+
+TEST_F(SqliteStoreFileTest, AnEmptyFileOrAnOlderStoreOpens) {
+    ExecOn(file_, "PRAGMA user_version = 0;");  // an empty database
+    EXPECT_TRUE(Open());
+    std::filesystem::remove(file_);
+    std::filesystem::remove(file_ + "-wal");
+    std::filesystem::remove(file_ + "-shm");
+    // A store as older builds wrote it: the settings table alone.
+    ExecOn(file_,
+           "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN "
+           "('int','text')), value NOT NULL); INSERT INTO settings VALUES('coins','int',12);");
+    auto store = Open();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("coins", 0), 12);
+    EXPECT_EQ(store->boundDeviceId(), "");
+}
+
+TEST_F(SqliteStoreFileTest, AFailedRewriteSaysWhy) {
+    ASSERT_TRUE(Open()->Flush());
+    ExecOn(file_,
+           "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no rows today'); END;");
+    auto store = Open();
+    ::testing::internal::CaptureStderr();
+    store->SetInt("coins", 5);
+    EXPECT_FALSE(store->Flush());
+    std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("could not save: no rows today"), std::string::npos) << log;
+    EXPECT_EQ(log.find("not an error"), std::string::npos) << log;
+    EXPECT_NE(store->flushError().find("no rows today"), std::string::npos) << store->flushError();
+}
+
+TEST_F(SqliteStoreFileTest, TheDeviceIdKeepsApartFromTheValues) {
+    {
+        auto store = Open();
+        EXPECT_EQ(store->boundDeviceId(), "");
+        store->BindDeviceId("0123456789abcdef");
+        store->SetInt("coins", 3);
+        ASSERT_TRUE(store->Flush());
+        EXPECT_EQ(store->Keys(), std::vector<std::string>{"coins"});
+    }
+    {
+        auto store = Open();
+        EXPECT_EQ(store->boundDeviceId(), "0123456789abcdef");
+        store->DeleteAll();  // the player's reset clears values, not the key they were written with
+        ASSERT_TRUE(store->Flush());
+    }
+    {
+        // A rewrite after a failed write keeps it too.
+        auto store = Open();
+        auto other = Open();
+        other->SetInt("lock", 1);
+        store->BindDeviceId("fedcba9876543210");
+        store->SetInt("coins", 4);
+        EXPECT_FALSE(store->Flush());
+        other.reset();
+        ASSERT_TRUE(store->Flush());
+    }
+    auto store = Open();
+    EXPECT_EQ(store->boundDeviceId(), "fedcba9876543210");
+    EXPECT_EQ(store->GetInt("coins", 0), 4);
 }
 
 }  // namespace

@@ -157,9 +157,11 @@ std::string DataFolder::NewDeviceId() {
 }
 
 std::string DataFolder::LoadOrCreateDeviceId(const std::string& folder, std::string_view overrideId,
-                                             std::string* error, std::string* warning) {
+                                             std::string* error, std::string* warning, std::string_view storedId) {
     if (!overrideId.empty()) return std::string(overrideId);
     std::string path = folder + "/" + kDeviceIdFile;
+    bool stored = IsValidDeviceId(storedId);
+    std::string note;
     std::ifstream in(path, std::ios::binary);
     if (in) {
         // Read a bounded amount: a valid id is short, anything longer is invalid anyway.
@@ -167,12 +169,21 @@ std::string DataFolder::LoadOrCreateDeviceId(const std::string& folder, std::str
         in.read(content.data(), static_cast<std::streamsize>(content.size()));
         content.resize(static_cast<size_t>(in.gcount()));
         std::string id = TrimLine(content);
-        if (IsValidDeviceId(id)) return id;
-        std::string note = "the device id in " + path + " is not valid; a new one replaces it";
+        if (IsValidDeviceId(id) && (!stored || id == storedId)) return id;
+        if (IsValidDeviceId(id))
+            note = "the device id in " + path + " is not the one the settings were saved with";
+        else
+            note = "the device id in " + path + " is not valid";
+    } else if (stored) {
+        note = "the device id file " + path + " is missing";
+    }
+    // The protected values can only be read with the id they were written with: it comes back.
+    std::string id = stored ? std::string(storedId) : NewDeviceId();
+    if (!note.empty()) {
+        note += stored ? "; restored from the settings" : "; a new one replaces it";
         Debug::LogWarning(note);
         if (warning) *warning = note;
     }
-    std::string id = NewDeviceId();
     std::string why;
     if (!WriteFileAtomically(path, id + "\n", &why)) {
         if (error) *error = "cannot keep the device id: " + why;

@@ -19,11 +19,14 @@ class DataFolder {
     // Both of the above: the ready folder, or empty with `error` set.
     static std::string Open(std::string_view dataDirArg, std::string* error);
 
-    // The id in the folder's `device-id` file, made at the first start. A file that does not hold
-    // a valid id is replaced by a new one and `warning` says so. `overrideId` (from --device-id)
-    // wins and leaves the file alone. Empty, with `error` set, when no id could be kept.
+    // The id in the folder's `device-id` file, made at the first start. `storedId` is the id the
+    // settings were written with: a missing, damaged or different file is restored from it, and
+    // `warning` says so. Without one, a file that does not hold a valid id is replaced by a new
+    // one (with a warning). `overrideId` (from --device-id) wins and leaves the file alone.
+    // Empty, with `error` set, when no id could be kept.
     static std::string LoadOrCreateDeviceId(const std::string& folder, std::string_view overrideId,
-                                            std::string* error, std::string* warning = nullptr);
+                                            std::string* error, std::string* warning = nullptr,
+                                            std::string_view storedId = {});
     static bool IsValidDeviceId(std::string_view id);
     static std::string NewDeviceId();
 };

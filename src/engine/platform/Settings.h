@@ -21,6 +21,8 @@ public:
     virtual void DeleteAll() = 0;
     // Makes every write since the last flush lasting, all together or not at all.
     virtual bool Flush() = 0;
+    // Why the last flush failed, for the player; empty after a flush that worked.
+    virtual std::string flushError() const { return {}; }
     // Every key now held, sorted (for tests and the state dump).
     virtual std::vector<std::string> Keys() const = 0;
 };

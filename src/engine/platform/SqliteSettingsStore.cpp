@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -22,6 +23,10 @@ constexpr const char* kUpsert =
 constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM settings";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM settings";
+// The identifier the values were written with, in a table of its own so that the settings table
+// keeps its layout, older builds still read the file, and deleting every value leaves it alone.
+constexpr const char* kCreateDeviceTable = "CREATE TABLE IF NOT EXISTS device(id TEXT NOT NULL)";
+constexpr const char* kSelectDevice = "SELECT id FROM device LIMIT 1";
 constexpr const char* kDamagedHint =
     " (the file is damaged or is not a settings file; move it away to start with fresh settings)";
 
@@ -35,6 +40,23 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
     int size = sqlite3_column_bytes(stmt, column);
     return text ? std::string(text, static_cast<size_t>(size)) : std::string();
+}
+
+// The column names of `table`, and which one is the primary key (empty when there is none).
+std::optional<std::vector<std::string>> Columns(sqlite3* db, const std::string& table, std::string* primaryKey) {
+    sqlite3_stmt* stmt = nullptr;
+    std::string sql = "SELECT name, pk FROM pragma_table_info(?1)";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) return std::nullopt;
+    BindText(stmt, 1, table);
+    std::vector<std::string> names;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        names.push_back(ColumnText(stmt, 0));
+        if (sqlite3_column_int(stmt, 1) == 1) *primaryKey = names.back();
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) return std::nullopt;
+    return names;
 }
 
 std::optional<std::string> QueryText(sqlite3* db, const char* sql) {
@@ -70,31 +92,27 @@ bool SqliteSettingsStore::Prepare(std::string* error) {
         return false;
     }
     sqlite3_extended_result_codes(db_, 1);
-    // Only a second copy of the game could hold the lock; wait briefly rather than fail a flush.
-    sqlite3_busy_timeout(db_, 100);
+    // Another process (a second copy of the game, a tool reading the file) may hold the lock for a
+    // moment: a write waits for it rather than fail.
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
 
-    // The first read of the file happens here, so this is where a damaged file shows.
-    auto mode = QueryText(db_, "PRAGMA journal_mode=WAL");
-    if (!mode) {
-        int code = sqlite3_errcode(db_) & 0xff;
-        *error = sqlite3_errmsg(db_);
-        if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) *error += kDamagedHint;
-        return false;
-    }
-    if (*mode != "wal")
-        Debug::LogWarning("settings: the file system refused the WAL journal; using " + *mode);
-    // In WAL mode NORMAL loses nothing on a process crash, and keeps a flush well under a millisecond.
-    if (!Exec("PRAGMA synchronous=NORMAL")) {
-        *error = sqlite3_errmsg(db_);
-        return false;
-    }
+    // Nothing may write to the file (not even the switch to WAL) before it is known to be ours.
+    if (!CheckLayout(error)) return false;
     auto check = QueryText(db_, "PRAGMA quick_check");
     if (!check || *check != "ok") {
         *error =
             (check ? "integrity check failed: " + *check : std::string(sqlite3_errmsg(db_))) + kDamagedHint;
         return false;
     }
-    if (!Exec(kCreateTable)) {
+    auto mode = QueryText(db_, "PRAGMA journal_mode=WAL");
+    if (!mode) {
+        *error = sqlite3_errmsg(db_);
+        return false;
+    }
+    if (*mode != "wal")
+        Debug::LogWarning("settings: the file system refused the WAL journal; using " + *mode);
+    // In WAL mode NORMAL loses nothing on a process crash, and keeps a flush well under a millisecond.
+    if (!Exec("PRAGMA synchronous=NORMAL") || !Exec(kCreateTable) || !Exec(kCreateDeviceTable)) {
         *error = sqlite3_errmsg(db_);
         return false;
     }
@@ -107,6 +125,46 @@ bool SqliteSettingsStore::Prepare(std::string* error) {
             *error = std::string("unexpected table layout: ") + sqlite3_errmsg(db_) + kDamagedHint;
             return false;
         }
+    }
+    return true;
+}
+
+bool SqliteSettingsStore::CheckLayout(std::string* error) {
+    // The first read of the file happens here, so this is where a damaged file shows.
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'",
+                                -1, &stmt, nullptr);
+    std::vector<std::string> tables;
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) tables.push_back(ColumnText(stmt, 0));
+        sqlite3_finalize(stmt);
+    }
+    if (rc != SQLITE_OK && rc != SQLITE_DONE) {
+        int code = sqlite3_errcode(db_) & 0xff;
+        *error = sqlite3_errmsg(db_);
+        if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) *error += kDamagedHint;
+        return false;
+    }
+    if (tables.empty()) return true;  // a new file
+    bool hasSettings = false;
+    for (const std::string& table : tables) {
+        std::string key;
+        auto columns = Columns(db_, table, &key);
+        bool ours = false;
+        if (table == "settings") {
+            hasSettings = true;
+            ours = columns && *columns == std::vector<std::string>{"key", "type", "value"} && key == "key";
+        } else if (table == "device") {
+            ours = columns && *columns == std::vector<std::string>{"id"};
+        }
+        if (!ours) {
+            *error = "unexpected table layout (table " + table + ")" + kDamagedHint;
+            return false;
+        }
+    }
+    if (!hasSettings) {
+        *error = std::string("unexpected table layout (no settings table)") + kDamagedHint;
+        return false;
     }
     return true;
 }
@@ -139,6 +197,8 @@ bool SqliteSettingsStore::LoadAll(std::string* error) {
         *error = sqlite3_errmsg(db_);
         return false;
     }
+    auto id = QueryText(db_, kSelectDevice);
+    if (id) boundId_ = *id;
     return true;
 }
 
@@ -200,11 +260,8 @@ void SqliteSettingsStore::SetInt(std::string_view key, int value) {
     auto it = cache_.find(key);
     if (it != cache_.end() && it->second == Value(value)) return;
     Value v(value);
-    if (!needsRewrite_ && !WriteValue(key, v)) {
-        Debug::LogError(std::string("settings: could not write ") + std::string(key) + ": " +
-                        sqlite3_errmsg(db_));
-        needsRewrite_ = true;
-    }
+    if (!needsRewrite_ && !WriteValue(key, v))
+        WriteFailed(std::string("settings: could not write ") + std::string(key) + ": " + sqlite3_errmsg(db_));
     cache_.insert_or_assign(std::string(key), std::move(v));
 }
 
@@ -215,11 +272,8 @@ void SqliteSettingsStore::SetString(std::string_view key, std::string_view value
         if (s && *s == value) return;
     }
     Value v{std::string(value)};
-    if (!needsRewrite_ && !WriteValue(key, v)) {
-        Debug::LogError(std::string("settings: could not write ") + std::string(key) + ": " +
-                        sqlite3_errmsg(db_));
-        needsRewrite_ = true;
-    }
+    if (!needsRewrite_ && !WriteValue(key, v))
+        WriteFailed(std::string("settings: could not write ") + std::string(key) + ": " + sqlite3_errmsg(db_));
     cache_.insert_or_assign(std::string(key), std::move(v));
 }
 
@@ -239,7 +293,7 @@ void SqliteSettingsStore::DeleteKey(std::string_view key) {
         sqlite3_reset(delete_);
         sqlite3_clear_bindings(delete_);
     }
-    if (!ok) needsRewrite_ = true;
+    if (!ok) WriteFailed(std::string("settings: could not delete ") + std::string(key) + ": " + sqlite3_errmsg(db_));
 }
 
 void SqliteSettingsStore::DeleteAll() {
@@ -250,7 +304,59 @@ void SqliteSettingsStore::DeleteAll() {
         ok = sqlite3_step(deleteAll_) == SQLITE_DONE;
         sqlite3_reset(deleteAll_);
     }
-    if (!ok) needsRewrite_ = true;
+    if (!ok) WriteFailed(std::string("settings: could not delete the values: ") + sqlite3_errmsg(db_));
+}
+
+bool SqliteSettingsStore::WriteDeviceId() {
+    if (!BeginIfNeeded() || !Exec("DELETE FROM device")) return false;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, "INSERT INTO device(id) VALUES(?1)", -1, &stmt, nullptr) != SQLITE_OK) return false;
+    BindText(stmt, 1, boundId_);
+    int rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE;
+}
+
+void SqliteSettingsStore::BindDeviceId(std::string_view id) {
+    if (id == boundId_) return;
+    boundId_ = std::string(id);
+    if (!needsRewrite_ && !WriteDeviceId())
+        WriteFailed(std::string("settings: could not write the device id: ") + sqlite3_errmsg(db_));
+}
+
+// Keeps the cause of a failure: a rollback afterwards resets SQLite's error text.
+void SqliteSettingsStore::NoteFailure() {
+    flushError_ = sqlite3_errmsg(db_);
+}
+
+void SqliteSettingsStore::WriteFailed(const std::string& message) {
+    Debug::LogError(message);
+    needsRewrite_ = true;
+    SetPatient(false);
+}
+
+// The first write that meets a lock waits for it; once one has failed, the later tries of the
+// session (one per flush) give up at once, so that a lock held for long never stalls every
+// frame that saves. The save at exit retries on its own.
+void SqliteSettingsStore::SetPatient(bool patient) {
+    if (patient == patient_) return;
+    patient_ = patient;
+    sqlite3_busy_timeout(db_, patient ? kBusyMilliseconds : 0);
+}
+
+bool SqliteSettingsStore::FlushFailed() {
+    // The same cause again is not worth another line.
+    if (flushError_ != loggedError_) Debug::LogError("settings: could not save: " + flushError_);
+    loggedError_ = flushError_;
+    SetPatient(false);
+    return false;
+}
+
+bool SqliteSettingsStore::FlushDone() {
+    flushError_.clear();
+    loggedError_.clear();
+    SetPatient(true);
+    return true;
 }
 
 bool SqliteSettingsStore::RewriteAll() {
@@ -264,6 +370,8 @@ bool SqliteSettingsStore::RewriteAll() {
         sqlite3_reset(deleteAll_);
     }
     for (auto it = cache_.begin(); ok && it != cache_.end(); ++it) ok = WriteValue(it->first, it->second);
+    if (ok && !boundId_.empty()) ok = WriteDeviceId();
+    if (!ok) NoteFailure();
     if (!ok && inTransaction_) {
         Exec("ROLLBACK");
         inTransaction_ = false;
@@ -273,24 +381,21 @@ bool SqliteSettingsStore::RewriteAll() {
 
 bool SqliteSettingsStore::Flush() {
     if (needsRewrite_) {
-        if (!RewriteAll()) {
-            Debug::LogError(std::string("settings: could not save: ") + sqlite3_errmsg(db_));
-            return false;
-        }
+        if (!RewriteAll()) return FlushFailed();
         needsRewrite_ = false;
     }
-    if (!inTransaction_) return true;
+    if (!inTransaction_) return FlushDone();
     if (Exec("COMMIT")) {
         inTransaction_ = false;
-        return true;
+        return FlushDone();
     }
     // The file keeps the last flush; the cache still holds everything, so the next flush
     // writes it all again.
-    Debug::LogError(std::string("settings: could not save: ") + sqlite3_errmsg(db_));
+    NoteFailure();
     if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
     inTransaction_ = false;
     needsRewrite_ = true;
-    return false;
+    return FlushFailed();
 }
 
 std::vector<std::string> SqliteSettingsStore::Keys() const {

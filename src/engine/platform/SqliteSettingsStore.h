@@ -18,6 +18,8 @@ namespace engine {
 class SqliteSettingsStore : public SettingsStore {
   public:
     static constexpr const char* kFileName = "settings.sqlite3";
+    // How long a write waits for a lock another process holds before it fails.
+    static constexpr int kBusyMilliseconds = 1000;
 
     // Opens (or creates) the file at `path`. A damaged or unreadable file is not touched: Open
     // returns null and says why in `error`, so the player's progress is never overwritten.
@@ -37,12 +39,25 @@ class SqliteSettingsStore : public SettingsStore {
     void DeleteAll() override;
     bool Flush() override;
     std::vector<std::string> Keys() const override;
+    std::string flushError() const override { return flushError_; }
+
+    // The device identifier the values were written with (empty in a new file or one from an
+    // older build). Binding goes into the open transaction like any write.
+    const std::string& boundDeviceId() const { return boundId_; }
+    void BindDeviceId(std::string_view id);
 
   private:
     using Value = std::variant<int, std::string>;
 
     SqliteSettingsStore() = default;
     bool Prepare(std::string* error);
+    bool CheckLayout(std::string* error);
+    bool WriteDeviceId();
+    void NoteFailure();
+    void WriteFailed(const std::string& message);
+    void SetPatient(bool patient);
+    bool FlushFailed();
+    bool FlushDone();
     bool LoadAll(std::string* error);
     bool Exec(const char* sql);
     bool BeginIfNeeded();
@@ -61,6 +76,10 @@ class SqliteSettingsStore : public SettingsStore {
     // game): later writes only touch the cache and the next flush writes the whole cache, so the
     // file still ends up equal to what the game sees and a frame never waits on the lock twice.
     bool needsRewrite_ = false;
+    std::string boundId_;
+    std::string flushError_;   // why the last flush failed
+    std::string loggedError_;  // the last failure logged, so a lasting one is logged once
+    bool patient_ = true;      // whether a write waits for another process's lock
 };
 
 }  // namespace engine
