@@ -5,6 +5,7 @@
 
 #include "content/ChaserModel.h"
 #include "content/HeroModel.h"
+#include "content/MenuPage.h"
 #include "content/LifeBoxes.h"
 #include "content/ServicesObjects.h"
 #include "content/Terrains.h"
@@ -186,6 +187,7 @@ void MainGameScene::Build() {
             if (PageMainGame* p = target.get()) p->InputButtonUp();
         });
         page->containUIPlay = play;
+        MenuPage::Build(page, canvas);
         page->textScorePlay = label("TextScorePlay", play->transform(), {1, 1}, {-120, -40}, {220, 44}, 32,
                                     TextAlign::MiddleRight);
         page->textCoinPlay = label("TextCoinPlay", play->transform(), {1, 1}, {-120, -84}, {220, 36}, 26,
