@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -168,6 +169,49 @@ TEST_F(HttpLoopbackTest, OnlyHttpAddressesAreFetchedAndRedirectsStayOnHttp) {
     EXPECT_FALSE(moved->succeeded());
     EXPECT_EQ(moved->text().find("root:"), std::string::npos);
     EXPECT_NE(moved->error().find("not http or https"), std::string::npos) << moved->error();
+}
+
+TEST_F(HttpLoopbackTest, AReplyThatIsNotHttpIsNotCalledARedirect) {
+    // A status of four digits makes a status line curl refuses.
+    server_.Handle("/bad", LoopbackServer::Reply{.status = 1000, .body = "x"});
+    auto r = Http::Get(server_.Url("/bad"));
+    ASSERT_TRUE(PumpUntilDone(r));
+    EXPECT_FALSE(r->succeeded());
+    EXPECT_EQ(r->error().find("redirected"), std::string::npos) << r->error();
+    EXPECT_NE(r->error().find("not valid HTTP"), std::string::npos) << r->error();
+}
+
+TEST_F(HttpLoopbackTest, ADownloadReportsItsBytesAsTheyArrive) {
+    const std::string body(4000, 'p');
+    server_.Handle("/bundle", LoopbackServer::Reply{.body = body, .pieceBytes = 1000, .pieceSeconds = 0.3});
+    server_.Handle("/unsized", LoopbackServer::Reply{.body = body, .noLength = true});
+    auto r = Http::Get(server_.Url("/bundle"));
+    EXPECT_EQ(r->progress(), 0.0f);
+    std::vector<float> seen;
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!r->isDone() && std::chrono::steady_clock::now() < end) {
+        Http::Pump();
+        if (!r->isDone()) seen.push_back(r->progress());
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(r->succeeded()) << r->error();
+    EXPECT_EQ(r->progress(), 1.0f);
+    EXPECT_EQ(r->bytesExpected(), body.size());
+    ASSERT_FALSE(seen.empty());
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](float p) { return p > 0.1f && p < 0.9f; }))
+        << "no share between the first and the last piece";
+
+    // Without a length there is nothing to measure against until the end.
+    auto unsized = Http::Get(server_.Url("/unsized"));
+    while (!unsized->isDone()) {
+        Http::Pump();
+        if (!unsized->isDone()) {
+            EXPECT_EQ(unsized->progress(), 0.0f);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(unsized->progress(), 1.0f);
 }
 
 TEST_F(HttpLoopbackTest, UnreachableServerFailsWithAnError) {

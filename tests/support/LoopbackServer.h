@@ -37,6 +37,10 @@ class LoopbackServer {
         double delaySeconds = 0;                                     // cut short when the server stops
         bool neverAnswer = false;  // holds the connection until the server stops
         bool noLength = false;     // no Content-Length: the body ends when the connection closes
+        // With a length: the body goes out in pieces of this many bytes, a pause before each
+        // piece after the first (cut short when the server stops).
+        size_t pieceBytes = 0;
+        double pieceSeconds = 0;
     };
     using Handler = std::function<Reply(const Request&)>;
 

@@ -67,6 +67,19 @@ void HttpRequest::DeliverPicture(int status, TexturePtr picture) {
     picture_ = std::move(picture);
 }
 
+float HttpRequest::progress() const {
+    if (done_) return 1.0f;
+    if (bytesExpected_ == 0) return 0.0f;
+    if (bytesReceived_ >= bytesExpected_) return 1.0f;
+    return static_cast<float>(static_cast<double>(bytesReceived_) / static_cast<double>(bytesExpected_));
+}
+
+void HttpRequest::ReportProgress(size_t received, size_t expected) {
+    if (done_) return;
+    bytesReceived_ = received;
+    bytesExpected_ = expected;
+}
+
 void HttpRequest::Fail(std::string error) {
     if (done_) return;
     done_ = true;

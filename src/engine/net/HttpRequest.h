@@ -39,6 +39,14 @@ class HttpRequest {
     double deadline() const { return deadline_; }
     void SetDeadline(double at) { deadline_ = at; }
 
+    // Bytes of the reply received so far, and the length the server announced (0 when it did not).
+    size_t bytesReceived() const { return bytesReceived_; }
+    size_t bytesExpected() const { return bytesExpected_; }
+    // The share of the reply received, 0 to 1 (0 while the length is unknown); 1 once done.
+    float progress() const;
+    // Transports tell how far a reply has come while it arrives.
+    void ReportProgress(size_t received, size_t expected);
+
     // Transports end a request with one of these; the first one wins, later ones are ignored.
     // Deliver checks the size limit and the status, and decodes a picture get's bytes.
     void Deliver(int status, std::string body);
@@ -60,6 +68,8 @@ class HttpRequest {
     double timeLimit_;
     size_t maxBytes_;
     double deadline_ = 0;
+    size_t bytesReceived_ = 0;
+    size_t bytesExpected_ = 0;
 
     bool done_ = false;
     int status_ = 0;

@@ -31,6 +31,14 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
+// Called by curl inside curl_multi_perform, so on the main thread.
+int Progress(void* user, curl_off_t downloadTotal, curl_off_t downloadNow, curl_off_t, curl_off_t) {
+    auto* transfer = static_cast<CurlTransport::Transfer*>(user);
+    transfer->request->ReportProgress(downloadNow > 0 ? static_cast<size_t>(downloadNow) : 0,
+                                      downloadTotal > 0 ? static_cast<size_t>(downloadTotal) : 0);
+    return 0;
+}
+
 CURLM* Multi(void* p) {
     return static_cast<CURLM*>(p);
 }
@@ -73,6 +81,9 @@ void CurlTransport::Start(const HttpRequestPtr& request) {
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Progress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
     if (request->method() == HttpMethod::Post) {
         const std::string& body = request->formBody();
@@ -108,6 +119,10 @@ void CurlTransport::Pump() {
         std::string body = std::move(transfer->body);
         bool tooLarge = transfer->tooLarge || result == CURLE_FILESIZE_EXCEEDED;
         std::string detail = transfer->errorText[0] ? transfer->errorText : curl_easy_strerror(result);
+        // curl gives one code for a redirect to a refused scheme and for a reply that is not
+        // HTTP at all (a bad status line, a version it does not speak): only a redirect counts.
+        long redirects = 0;
+        curl_easy_getinfo(transfer->easy, CURLINFO_REDIRECT_COUNT, &redirects);
         Remove(*transfer);
 
         if (result == CURLE_OK) {
@@ -116,8 +131,10 @@ void CurlTransport::Pump() {
             request->Fail(HttpRequest::TooLargeError(request->maxBytes()));
         } else if (result == CURLE_OPERATION_TIMEDOUT) {
             request->Fail(HttpRequest::TimeLimitError(request->timeLimit()));
-        } else if (result == CURLE_UNSUPPORTED_PROTOCOL) {
+        } else if (result == CURLE_UNSUPPORTED_PROTOCOL && redirects > 0) {
             request->Fail("redirected to an address that is not http or https");
+        } else if (result == CURLE_UNSUPPORTED_PROTOCOL) {
+            request->Fail("the server's reply is not valid HTTP: " + detail);
         } else {
             request->Fail("the request failed: " + detail);
         }

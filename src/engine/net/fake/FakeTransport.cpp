@@ -25,7 +25,16 @@ void FakeTransport::Start(const HttpRequestPtr& request) {
     FakeReply reply = NextReply(request->url());
     int frames = std::max(0, reply.delayFrames);
     double due = Http::Now() + std::max(0.0, reply.delaySeconds);
-    pending_.push_back({request, std::move(reply), frames, due});
+    pending_.push_back({request, std::move(reply), frames, due, frames, Http::Now()});
+}
+
+void FakeTransport::ReportShare(const Pending& p, double now) {
+    double share = 1;
+    if (p.frames > 0) share = std::min(share, 1.0 - static_cast<double>(std::max(p.framesLeft, 0)) / p.frames);
+    if (p.dueTime > p.startTime) share = std::min(share, (now - p.startTime) / (p.dueTime - p.startTime));
+    share = std::clamp(share, 0.0, 1.0);
+    const size_t size = p.reply.text.size();
+    p.request->ReportProgress(static_cast<size_t>(static_cast<double>(size) * share), size);
 }
 
 void FakeTransport::Pump() {
@@ -33,6 +42,7 @@ void FakeTransport::Pump() {
     std::vector<Pending> answered;
     for (auto it = pending_.begin(); it != pending_.end();) {
         if (it->reply.neverAnswers || it->framesLeft-- > 0 || now < it->dueTime) {
+            if (!it->reply.neverAnswers && it->reply.failure.empty()) ReportShare(*it, now);
             ++it;
             continue;
         }

@@ -18,6 +18,8 @@ struct FakeReply {
     double delaySeconds = 0;    // on the Http clock
     bool neverAnswers = false;  // only the time limit ends the request
     std::string failure{};      // a network failure with this error instead of a reply
+    // While a delayed reply is under way its bytes arrive evenly over the delay, its length
+    // announced, as a download's would (a reply that never answers stays at none).
 };
 
 class FakeTransport : public HttpTransport {
@@ -48,8 +50,11 @@ class FakeTransport : public HttpTransport {
         FakeReply reply;
         int framesLeft;
         double dueTime;
+        int frames;
+        double startTime;
     };
     FakeReply NextReply(const std::string& url);
+    static void ReportShare(const Pending& p, double now);
 
     std::map<std::string, std::vector<FakeReply>> scripts_;
     FakeReply unscripted_{.status = 404};
