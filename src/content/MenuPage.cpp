@@ -13,6 +13,7 @@
 #include "menus/PagePlaceholder.h"
 #include "menus/TotalsLabel.h"
 #include "run/page/PageMainGame.h"
+#include "state/Modules.h"
 #include "texts/AllLanguages.h"
 #include "texts/MessageListLanguage.h"
 
@@ -199,6 +200,11 @@ void MenuPage::Build(PageMainGame* page, GameObject* canvas) {
     page->rateBox = MenuBoxes::BuildRate(boxes, page->rateBox.get());
     page->shareFBBox = MenuBoxes::BuildShare(boxes, page->shareFBBox.get());
     page->inviteFBBox = MenuBoxes::BuildInvite(boxes, page->inviteFBBox.get());
+    Modules::mesSetting = page->mesSetting;
+    Modules::listLanguageBox = page->listLanguageBox;
+    Modules::rateBox = page->rateBox;
+    Modules::shareFBBox = page->shareFBBox;
+    Modules::inviteFBBox = page->inviteFBBox;
 
     // ---- The shop page ----
     ShopPage::Build(page->containShopItem.get());

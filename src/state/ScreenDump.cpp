@@ -42,6 +42,11 @@ const Watched kBoxes[] = {
     {"mesSaveMeBox", &Modules::mesSaveMeBox},       {"mesSaveMeFullBox", &Modules::mesSaveMeFullBox},
     {"mesNotEnoughKey", &Modules::mesNotEnoughKey}, {"bonusFirstBox", &Modules::bonusFirstBox},
     {"resultOnlineBox", &Modules::resultOnlineBox},
+    {"mesSetting", &Modules::mesSetting},
+    {"listLanguageBox", &Modules::listLanguageBox},
+    {"rateBox", &Modules::rateBox},
+    {"shareFBBox", &Modules::shareFBBox},
+    {"inviteFBBox", &Modules::inviteFBBox},
 };
 const Watched kPages[] = {
     {"containMainGame", &Modules::containMainGame},
