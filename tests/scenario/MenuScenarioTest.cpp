@@ -1,0 +1,291 @@
+// The main page's menu as a player meets it in the shipped game: its buttons open their boxes
+// and pages and the back key brings the menu back; the shop sells hoverboards and upgrade levels
+// for their price and keeps them across a restart; the settings box stores each switch at once
+// and its Quit ends the game.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "state/Modules.h"
+#include "support/Scenario.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int kFps = 60;
+constexpr double kReady = scenario::kMenuReady + 0.5;
+
+int Frames(double seconds) {
+    return static_cast<int>(seconds * kFps);
+}
+
+std::string Line(double at, const std::string& action) {
+    std::ostringstream s;
+    s << at << " " << action << "\n";
+    return s.str();
+}
+
+// The centre of the first active button whose path ends with `suffix`.
+bool FindButton(const nlohmann::json& dump, const std::string& suffix, double& x, double& y) {
+    for (const auto& b : dump["ui"]["buttons"]) {
+        const std::string path = b.value("path", "");
+        if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0) {
+            x = b["x"];
+            y = b["y"];
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HasButton(const nlohmann::json& dump, const std::string& suffix) {
+    double x = 0, y = 0;
+    return FindButton(dump, suffix, x, y);
+}
+
+std::string LabelAt(const nlohmann::json& dump, const std::string& suffix) {
+    for (const auto& l : dump["ui"]["labels"]) {
+        const std::string path = l.value("path", "");
+        if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
+            return l.value("text", "");
+    }
+    return "<none>";
+}
+
+std::vector<std::string> Active(const nlohmann::json& dump) {
+    return dump["pages"]["active"].get<std::vector<std::string>>();
+}
+
+// Where a button of the shop sits: opens the shop (and a tab) once and reads the dump.
+void ShopButton(const std::string& tab, const std::string& suffix, double& x, double& y) {
+    scenario::Folder probe;
+    scenario::ReturningPlayer(probe);
+    std::string script = Line(kReady, "press ButtonShopClick");
+    if (!tab.empty()) script += Line(kReady + 0.5, "press " + tab);
+    const auto r = scenario::Play(probe, script, Frames(kReady + 1.0));
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_TRUE(FindButton(r.dump, suffix, x, y)) << "no button " << suffix;
+}
+
+std::string Tap(double at, double x, double y) {
+    std::ostringstream s;
+    s << at << " tap " << x << " " << y << "\n";
+    return s.str();
+}
+
+}  // namespace
+
+TEST(MenuScenarioTest, EachMenuButtonOpensItsBoxOrPageAndTheBackKeyReturnsToTheMenu) {
+    scenario::Folder folder;
+    scenario::ReturningPlayer(folder);
+    // Boxes close with the back key; the shop goes home with it; the pages not built yet take
+    // the player straight back to the menu.
+    const std::string script = Line(kReady, "press ButtonSettingClick") + Line(kReady + 1, "key Escape") +
+                               Line(kReady + 2, "press ButtonRateClick") + Line(kReady + 3, "key Escape") +
+                               Line(kReady + 4, "press ButtonShopClick") + Line(kReady + 5, "key Escape") +
+                               Line(kReady + 6, "press ButtonHeroClick") + Line(kReady + 6.5, "press ButtonSpinWheel") +
+                               Line(kReady + 7, "press ButtonRankingClick") + Line(kReady + 7.5, "press ButtonRankClick") +
+                               Line(kReady + 8, "press ButtonShareFacebook") +
+                               Line(kReady + 8.5, "press ButtonInviteFacebook");
+    const auto r = scenario::Play(folder, script, Frames(kReady + 9.5));
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    for (const char* op : {"ButtonSettingClick", "ButtonRateClick", "ButtonShopClick", "ButtonHeroClick",
+                           "ButtonSpinWheel", "ButtonRankingClick", "ButtonRankClick", "ButtonShareFacebook",
+                           "ButtonInviteFacebook"})
+        EXPECT_EQ(r.errors.find(op), std::string::npos) << op << " found no button: " << r.errors;
+    const auto& shown = r.dump["boxes"]["shown"];
+    EXPECT_EQ(shown.value("mesSetting", 0), 1);
+    EXPECT_EQ(shown.value("rateBox", 0), 1);
+    // The share reward (a hero every player starts with) is taken: sharing opens nothing.
+    EXPECT_EQ(shown.value("shareFBBox", 0), 0);
+    EXPECT_EQ(shown.value("inviteFBBox", 0), 0);
+    EXPECT_EQ(r.dump["pages"]["opened"].value("containShopItem", 0), 1);
+    EXPECT_EQ(Active(r.dump), std::vector<std::string>{"containMainGame"});
+    EXPECT_TRUE(r.dump["boxes"]["open"].empty()) << r.dump["boxes"].dump();
+    EXPECT_EQ(r.dump["statusGameName"], "menu");
+    EXPECT_EQ(r.dump["pages"]["nextPageWheelSpin"], "MenuGame");
+}
+
+TEST(MenuScenarioTest, TheShopShowsInPlaceOfTheMenuAndTheSettingsBoxOverIt) {
+    scenario::Folder folder;
+    scenario::ReturningPlayer(folder);
+    const auto shop = scenario::Play(folder, Line(kReady, "press ButtonShopClick"), Frames(kReady + 1));
+    ASSERT_EQ(shop.exitCode, 0) << shop.errors;
+    EXPECT_EQ(Active(shop.dump), std::vector<std::string>{"containShopItem"});
+    // Nothing of the menu can be pressed behind the shop.
+    EXPECT_FALSE(HasButton(shop.dump, "UIMenu/ButtonShop"));
+    EXPECT_TRUE(HasButton(shop.dump, "ButtonPlay"));
+
+    const auto setting = scenario::Play(folder, Line(kReady, "press ButtonSettingClick"), Frames(kReady + 1));
+    ASSERT_EQ(setting.exitCode, 0) << setting.errors;
+    EXPECT_EQ(setting.dump["boxes"]["open"], nlohmann::json::array({"mesSetting"}));
+    EXPECT_EQ(LabelAt(setting.dump, "RowMusic/ButtonValue/Text"), "On");
+    EXPECT_EQ(LabelAt(setting.dump, "RowLanguage/ButtonValue/Text"), "EN");
+}
+
+struct UpgradeCase {
+    const char* name;
+    int coins;
+    int level;  // of the jetpack, the first upgrade row
+    int taps;
+    int coinsAfter;
+    int levelAfter;
+};
+
+TEST(MenuScenarioTest, AnUpgradeCostsItsPriceIsRefusedWithoutCoinsStopsAtTheLastLevelAndIsStored) {
+    double x = 0, y = 0;
+    ShopButton("ButtonUpgradesClick", "Upgrade0/AllElements/ButtonUpgrade", x, y);
+    const UpgradeCase cases[] = {
+        {"exactly the price", 500, 0, 1, 0, 1},
+        {"one coin short", 499, 0, 1, 499, 0},
+        {"two levels from 3", 100000, 3, 2, 100000 - 4000 - 8000, 5},
+        {"the last level, then no more", 1000000, 9, 2, 1000000 - 256000, 10},
+    };
+    for (const UpgradeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        scenario::Folder folder;
+        scenario::ReturningPlayer(folder);
+        scenario::Seed(folder, [&] {
+            Modules::totalCoin = c.coins;
+            Modules::SaveCoin();
+            Modules::levelUpgradeRocket = c.level;
+            Modules::SaveLevelRocket();
+        });
+        std::string script = Line(kReady, "press ButtonShopClick") + Line(kReady + 0.5, "press ButtonUpgradesClick");
+        for (int i = 0; i < c.taps; ++i) script += Tap(kReady + 1 + i * 0.5, x, y);
+        const auto r = scenario::Play(folder, script, Frames(kReady + 1.2 + c.taps * 0.5));
+        ASSERT_EQ(r.exitCode, 0) << r.errors;
+        EXPECT_EQ(r.dump["totals"]["coin"], c.coinsAfter);
+        EXPECT_EQ(r.dump["levels"]["rocket"], c.levelAfter);
+        EXPECT_EQ(LabelAt(r.dump, "Coins/Text"), std::to_string(c.coinsAfter));
+        // At the last level the buy button is gone.
+        EXPECT_EQ(HasButton(r.dump, "Upgrade0/AllElements/ButtonUpgrade"), c.levelAfter < 10);
+
+        const auto again = scenario::Play(folder, "# a new start\n", Frames(kReady));
+        ASSERT_EQ(again.exitCode, 0) << again.errors;
+        EXPECT_EQ(again.dump["levels"]["rocket"], c.levelAfter);
+        EXPECT_EQ(again.dump["totals"]["coin"], c.coinsAfter);
+    }
+}
+
+TEST(MenuScenarioTest, AHoverboardBoughtInTheShopIsStoredAndTheMenuCounterShowsIt) {
+    double x = 0, y = 0;
+    ShopButton("", "Item2/AllElements/ButtonBuy", x, y);
+    scenario::Folder folder;
+    scenario::ReturningPlayer(folder);
+    scenario::Seed(folder, [] {
+        Modules::totalCoin = 600;
+        Modules::SaveCoin();
+    });
+    const std::string script =
+        Line(kReady, "press ButtonShopClick") + Tap(kReady + 0.5, x, y) + Line(kReady + 1, "key Escape");
+    const auto r = scenario::Play(folder, script, Frames(kReady + 1.5));
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.dump["totals"]["skis"], 6);
+    EXPECT_EQ(r.dump["totals"]["coin"], 100);
+    EXPECT_EQ(Active(r.dump), std::vector<std::string>{"containMainGame"});
+    EXPECT_EQ(LabelAt(r.dump, "SkisTotal/TextTotalSkis"), "6");
+    EXPECT_EQ(LabelAt(r.dump, "CoinTotal/Text"), "100");
+
+    const auto again = scenario::Play(folder, "# a new start\n", Frames(kReady));
+    ASSERT_EQ(again.exitCode, 0) << again.errors;
+    EXPECT_EQ(again.dump["totals"]["skis"], 6);
+    EXPECT_EQ(again.dump["totals"]["coin"], 100);
+
+    // Too few coins for another: nothing is spent, and the row says why.
+    const auto refused = scenario::Play(folder, Line(kReady, "press ButtonShopClick") + Tap(kReady + 0.5, x, y),
+                                        Frames(kReady + 1));
+    ASSERT_EQ(refused.exitCode, 0) << refused.errors;
+    EXPECT_EQ(refused.dump["totals"]["skis"], 6);
+    EXPECT_EQ(refused.dump["totals"]["coin"], 100);
+    EXPECT_EQ(LabelAt(refused.dump, "Item2/AllElements/TextNote"), "Not enough coins");
+}
+
+namespace {
+
+// The plain value of a stored key as the program's store holds it now, read through a
+// connection of our own while the program may still run.
+std::string StoredNow(const scenario::fs::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::string out = "<none>";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?", -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            sqlite3_finalize(st);
+        }
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+}  // namespace
+
+TEST(MenuScenarioTest, TheSettingsBoxStoresEachSwitchAtOnce) {
+    scenario::Folder folder;
+    scenario::ReturningPlayer(folder);
+    const std::string script = Line(kReady, "press ButtonSettingClick") +
+                               Line(kReady + 0.5, "press ButtonVolumeBGClick") +
+                               Line(kReady + 0.7, "press ButtonVolumeATClick") +
+                               Line(kReady + 0.9, "press ButtonReducedEffects") +
+                               Line(kReady + 1.1, "press ButtonCountryEnemy") +
+                               Line(kReady + 1.3, "press ButtonCurvedWorld");
+    const scenario::fs::path scriptFile = folder.path() / "script.txt";
+    std::ofstream(scriptFile) << script;
+    // The game plays on long after the presses; it is killed as soon as the values are in the
+    // store, so nothing at the end of the program can have written them.
+    std::vector<std::string> args{ER_PROGRAM_PATH, "--headless", "--lang", "en", "--data-dir",
+                                  folder.data().string(), "--frames", "200000", "--script", scriptFile.string()};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+    const auto file = folder.data() / "settings.sqlite3";
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"SaveSetVolumeBG", "0"}, {"SaveSetVolumeAT", "0"}, {"SaveReducedEffect", "0"},
+        {"SaveCountryEnemy", "0"}, {"SaveCurvedWorld", "0"}};
+    bool stored = false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!stored && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        stored = true;
+        for (const auto& [key, value] : expected) stored = stored && StoredNow(file, key) == value;
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) FAIL() << "the game ended before the values were stored";
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    ASSERT_TRUE(stored) << "the switches never reached the store while the game ran";
+
+    const auto again = scenario::Play(folder, "# a new start\n", Frames(kReady));
+    ASSERT_EQ(again.exitCode, 0) << again.errors;
+    const auto& settings = again.dump["settings"];
+    EXPECT_EQ(settings["volumeBackground"], 0);
+    EXPECT_EQ(settings["volumeAction"], 0);
+    EXPECT_EQ(settings["reducedEffect"], 0);
+    EXPECT_EQ(settings["countryEnemy"], 0);
+    EXPECT_EQ(settings["curvedWorld"], 0);
+}
+
+TEST(MenuScenarioTest, QuitInTheSettingsBoxEndsTheGame) {
+    scenario::Folder folder;
+    scenario::ReturningPlayer(folder);
+    const auto r = scenario::Play(
+        folder, Line(kReady, "press ButtonSettingClick") + Line(kReady + 0.5, "press ButtonQuitGame"), 100000);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_LT(r.dump["frames"].get<int>(), Frames(kReady + 2));
+}
