@@ -149,7 +149,9 @@ void MessageSetting::ButtonReducedEffects() {
 void MessageSetting::SliderSensitivity() {
     Slider* slider = sliderSensitivity.get();
     if (!slider) return;
-    Modules::valueSensitivity = static_cast<int>(Mathf::RoundHalfEven(static_cast<double>(slider->value()) * 100.0));
+    // The hundredfold in single precision, as the slider holds it: 0.925 gives exactly 92.5.
+    const float hundredfold = slider->value() * 100.0f;
+    Modules::valueSensitivity = static_cast<int>(Mathf::RoundHalfEven(static_cast<double>(hundredfold)));
     // The main page's swipe thresholds follow at once.
     if (GameObject* main = Modules::containMainGame.get())
         if (Transform* camera = main->transform()->Find("CamContent/MainCamera"))
