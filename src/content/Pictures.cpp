@@ -213,3 +213,69 @@ SpritePtr Pictures::AvatarNull() {
     }();
     return sprite;
 }
+
+SpritePtr Pictures::Coin() {
+    static SpritePtr sprite = [] {
+        constexpr int n = 64;
+        TexturePtr t = NewTexture("Coin", n, n);
+        const Rgba rim{0.78f, 0.5f, 0.05f, 1}, face{1.0f, 0.82f, 0.18f, 1}, shine{1.0f, 0.95f, 0.6f, 1};
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                const float d = std::hypot(x + 0.5f - 32.0f, y + 0.5f - 32.0f);
+                const float cover = std::clamp(31.5f - d, 0.0f, 1.0f);
+                Rgba c = d > 25 ? rim : (d > 21 ? face : Mix(face, shine, (y - 12.0f) / -20.0f + 0.5f));
+                if (d > 21 && d < 23) c = rim;
+                c.a = cover;
+                Put(*t, x, y, c);
+            }
+        auto s = std::make_shared<Sprite>();
+        s->name = "Coin";
+        s->texture = t;
+        return s;
+    }();
+    return sprite;
+}
+
+SpritePtr Pictures::Key() {
+    static SpritePtr sprite = [] {
+        constexpr int n = 64;
+        TexturePtr t = NewTexture("Key", n, n);
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                // A round sweet on a stick.
+                const float d = std::hypot(x + 0.5f - 32.0f, y + 0.5f - 22.0f);
+                const bool stick = std::fabs(x + 0.5f - 32.0f) < 3 && y > 36 && y < 62;
+                const float cover = std::max(std::clamp(18.5f - d, 0.0f, 1.0f), stick ? 1.0f : 0.0f);
+                const bool swirl = d < 18 && std::fmod(std::atan2(y - 22.0f, x - 32.0f) * 2 + d * 0.35f, 2.0f) > 1.0f;
+                const float v = swirl ? 0.8f : 1.0f;
+                Put(*t, x, y, {v, v, v, cover});
+            }
+        auto s = std::make_shared<Sprite>();
+        s->name = "Key";
+        s->texture = t;
+        return s;
+    }();
+    return sprite;
+}
+
+SpritePtr Pictures::Board() {
+    static SpritePtr sprite = [] {
+        constexpr int w = 64, h = 64;
+        TexturePtr t = NewTexture("Board", w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                // A deck seen from the side, nose up, with two glowing pads under it.
+                const float px = x + 0.5f, py = y + 0.5f;
+                const float deck = std::hypot((px - 32) / 28, (py - 30 + (px - 32) * 0.18f) / 7);
+                const bool pad = std::hypot(px - 20, py - 44) < 5 || std::hypot(px - 44, py - 40) < 5;
+                const float cover = std::max(std::clamp((1.0f - deck) * 7, 0.0f, 1.0f), pad ? 1.0f : 0.0f);
+                const float v = pad ? 0.75f : 1.0f;
+                Put(*t, x, y, {v, v, v, cover});
+            }
+        auto s = std::make_shared<Sprite>();
+        s->name = "Board";
+        s->texture = t;
+        return s;
+    }();
+    return sprite;
+}

@@ -22,4 +22,9 @@ class Pictures {
     static std::vector<engine::SpritePtr> LanguageFlags();
     // A grey head-and-shoulders silhouette.
     static engine::SpritePtr AvatarNull();
+    // The run's coin icon: a gold disc with a darker rim and a raised middle.
+    static engine::SpritePtr Coin();
+    // A lollipop-key icon and a hoverboard icon for the run's display, white to be tinted.
+    static engine::SpritePtr Key();
+    static engine::SpritePtr Board();
 };

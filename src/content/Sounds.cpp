@@ -273,11 +273,13 @@ const char* const kLoops[] = {"audioBackgrond",     "audioRoadBonus",    "audioT
 
 }  // namespace
 
-Sounds::ClipMap Sounds::Build() {
-    ClipMap m;
+namespace {
+
+Sounds::ClipMap Make() {
+    Sounds::ClipMap m;
     auto put = [&](const std::string& key, B b, float peak = 0.85f) {
         // Loops keep their exact length; a declick would put a dip at the seam.
-        if (IsLoop(key)) {
+        if (Sounds::IsLoop(key)) {
             Synth::Normalize(b, peak);
             m[key] = Synth::ToClip(key, b);
         } else {
@@ -508,6 +510,14 @@ Sounds::ClipMap Sounds::Build() {
         Add(b, Whoosh(0.3f, 1000, 4000, 0.5f, 32));
         put("audioPlay", b);
     }
+    // Pick-up of a power-up or stock item: a bright rising chime. The crate's blast: a low thud
+    // under a burst of noise.
+    put("audioPickItem", Arp(W::Triangle, {72, 79, 84, 91}, 0.05f, 0.8f));
+    {
+        B b = Thud(120, 35, 0.6f, 2500, 41);
+        Add(b, Whoosh(0.5f, 3000, 300, 0.7f, 42));
+        put("audioBoom", b);
+    }
     {
         B b = Tone(W::Saw, 90, 70, 0.35f, Swell(0.35f), 0.5f);
         Synth::LowPass(b, 700);
@@ -542,6 +552,14 @@ Sounds::ClipMap Sounds::Build() {
     put("audioMissCatchFemale/0", Speak(220, {{0.25f, 1.3f, 0.9f, kO1, kO2}}, 1.18f, 530), 0.8f);
     put("audioMissCatchFemale/1", Speak(230, {{0.3f, 1.2f, 0.8f, kA1, kA2}}, 1.18f, 540), 0.8f);
     return m;
+}
+
+}  // namespace
+
+Sounds::ClipMap Sounds::Build() {
+    // Synthesised once a process: the loading scene and the main scene share the same clips.
+    static const ClipMap made = Make();
+    return made;
 }
 
 std::vector<AudioClipPtr> Sounds::List(const ClipMap& clips, const std::string& field) {

@@ -1,4 +1,4 @@
-// The game's sound clips, synthesised at start-up (nothing is read from disk or cached), keyed
+// The game's sound clips, synthesised once a process (nothing is read from disk), keyed
 // by the clip fields of the start-up registry and the scene objects that play them.
 #pragma once
 

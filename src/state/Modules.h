@@ -20,6 +20,8 @@
 #include "state/SceneTypes.h"
 #include "state/StatusGame.h"
 
+enum class TypeItems : int;
+
 // Static members only; no code makes an instance (it derives from the component base so the
 // holder reads like the other components of the game).
 class Modules : public engine::Behaviour<Modules> {
@@ -146,6 +148,8 @@ class Modules : public engine::Behaviour<Modules> {
     // A revive video that will not pay (failed to open, closed early, no longer loaded): the
     // revive box's decline runs as if the player had closed it.
     static void RebornVideoNotEarned();
+    // The free key or hoverboards of the main page's free boxes, by itemBonusViewAds.
+    static void RewardKeysSkis();
     // The next key revive's price: 2 to the power of this run's revives, held wide.
     static long long KeyPriceReborn();
     // Pays the price in keys and revives; false, changing nothing, when keys are short.
@@ -161,6 +165,38 @@ class Modules : public engine::Behaviour<Modules> {
     static void ShowNewHoverboard();
     // A scratch card won on the menu opens its page once the reward effect has played.
     static void ShowScratchCardPage();
+
+    // The main page's swipe thresholds from the stored sensitivity (a higher setting gives
+    // shorter swipes); called at the page's creation and by the settings box's slider.
+    static void UpdateValueSensitivity();
+    // The reward popup of a completed mission, challenge, bonus-road box or delivery: grants
+    // valueBonus of kind indexBonus (0 coins, 1 keys, 2 hoverboards, 3 head starts, 4 score
+    // boosters, 5 wheel spins, 6 scratch cards) and shows it on `panelBonus`.
+    static void BonusMissionsChallenge(int indexBonus, const std::string& title, int valueBonus,
+                                       engine::Vector3 pointShow, bool bonusCard);
+    // The run's mission and challenge panels: the mission's count, the challenge word's letters.
+    static void UpdateValueMissions();
+    static void UpdateValueChallenge();
+
+    // ---- Timed power-ups, gear models and icons (defined with the run's items) ----
+    // Starts, or restarts with a new duration, the HUD slot of a timed power-up.
+    static void SetPanelShowItem(TypeItems codeItem, const engine::SpritePtr& icon);
+    // Shortest and longest seconds of a power-up at its upgrade level.
+    static engine::Vector2 GetTimeItemUse(TypeItems codeItem);
+    // Fixed physics steps in `seconds`: the smallest whole number not below seconds / step.
+    static int SecondsToTimePerFrame(int seconds);
+    // Attaches a copy of `itemAdd` to the hero's bone its placement for `codeBody` names; none
+    // when the template has no placement for that body.
+    static engine::GameObject* SetModelUseItem(engine::Transform* tran, const std::string& codeBody,
+                                               engine::GameObject* itemAdd, const std::string& nameItem);
+    static void RemoveModelUseItem(engine::Transform* tran, std::string_view nameItem);
+    static engine::GameObject* GetModelUseItem(engine::Transform* tran, std::string_view nameItem);
+    static engine::GameObject* HideModelUseItem(engine::Transform* tran, std::string_view nameItem);
+    // Whether a hoverbike may be used right now (tunnels and low ceilings forbid it).
+    static void SetAllowHoverbike(bool value);
+    // The icon of a board code (empty: the tried, else the chosen board) and of the jetpack worn.
+    static engine::SpritePtr ChangeIconHoverboard(const std::string& code);
+    static engine::SpritePtr ChangeIconJetpack(const std::string& code);
 
     // Adds the holder's fields to the `--dump-state` output.
     static void RegisterStateDump();

@@ -12,6 +12,9 @@ void CheckUsingDouble::FixedUpdate() {
     oldStatus = Modules::useDouble;
     auto* renderer = GetComponent<MeshRenderer>();
     if (!renderer) return;
-    renderer->mesh = oldStatus ? Modules::mesCoinDouble : Modules::mesCoinNormal;
-    renderer->SetMaterial(oldStatus ? Modules::matCoinDouble : Modules::matCoinNormal);
+    // A scene without coin looks keeps the coin as it was built.
+    const MeshPtr& mesh = oldStatus ? Modules::mesCoinDouble : Modules::mesCoinNormal;
+    const MaterialPtr& material = oldStatus ? Modules::matCoinDouble : Modules::matCoinNormal;
+    if (mesh) renderer->mesh = mesh;
+    if (material) renderer->SetMaterial(material);
 }

@@ -23,8 +23,29 @@ class HighItemsController : public engine::Behaviour<HighItemsController> {
     std::vector<ObjectRef> listParBoom;
 
     void Awake() override;
+    // During a flight lays sky coins in runs along one lane after another, with power-ups now
+    // and then beside a run; clears both pools once the flight is over.
+    void FixedUpdate() override;
     // Hides every sky coin and sky item.
     void ResetAllItems();
 
     static void BindOperations(engine::Operations<HighItemsController>& ops);
+
+    int IndexLane() const { return indexLane; }
+    int RunCoinLane() const { return runCoinLane; }
+    int TotalCoinLane() const { return totalCoinLane; }
+
+  private:
+    // Shows and arms a pooled object at (x, heighItems, farMaxItems), riding the front piece.
+    void Lay(engine::GameObject* go, float x) const;
+    void NewLaneRun();
+    void LayItems();
+
+    bool lockAllItem = true;
+    int oldIndexCoins = 0;
+    int runCoinLane = 0;
+    int totalCoinLane = 15;
+    int indexLane = 0;
+    int oldLane = 0;
+    float distance = 5;
 };

@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "run/items/CheckUsingDouble.h"
 #include "run/items/HighItemsController.h"
 #include "run/items/ItemInformation.h"
 #include "run/track/PieceBuilder.h"
@@ -53,7 +54,12 @@ void RunItems::Install() {
         info->speedMove = item.speedMove;
         info->speedRotate = item.speedRotate;
         info->heightItem = item.heightItem;
-        if (Transform* mesh = go->transform()->Find("Mesh")) info->meshShow = mesh->gameObject();
+        Transform* mesh = go->transform()->Find("Mesh");
+        if (mesh) info->meshShow = mesh->gameObject();
+        // Every coin wears the double-coin look while double coins run.
+        if (mesh && info->typeItem == TypeItems::coin) mesh->gameObject()->AddComponent<CheckUsingDouble>();
+        // A gate marker dips the camera as the hero passes through it.
+        if (info->typeItem == TypeItems::nextGate) info->pointFllow = go;
     });
 }
 

@@ -7,9 +7,12 @@
 #include <limits>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
@@ -17,6 +20,9 @@
 #include "run/scenery/ChangeHeightFog.h"
 #include "run/chaser/EnemyController.h"
 #include "run/hero/HeroController.h"
+#include "run/items/RunItems.h"
+#include "run/scenery/PlaneController.h"
+#include "run/track/TerrainInformation.h"
 #include "run/track/TerrainController.h"
 #include "state/GearRecord.h"
 #include "state/Modules.h"
@@ -94,6 +100,10 @@ void PageMainGame::BindOperations(Operations<PageMainGame>& ops) {
     ops.Bind("ButtonSettingClick", &PageMainGame::ButtonSettingClick);
     ops.Bind("ButtonRateClick", &PageMainGame::ButtonRateClick);
     ops.Bind("HideBackgroundMeter", &PageMainGame::HideBackgroundMeter);
+    ops.Bind("HideCarPolice", &PageMainGame::HideCarPolice);
+    ops.Bind("ShowMissionsChallenge", &PageMainGame::ShowMissionsChallenge);
+    ops.Bind("AudoHideChallenge", &PageMainGame::AudoHideChallenge);
+    ops.Bind("ApplySensitivity", &PageMainGame::ApplySensitivity);
 }
 
 void PageMainGame::Awake() {
@@ -102,9 +112,7 @@ void PageMainGame::Awake() {
     // The thresholds follow the stored sensitivity: a higher setting gives shorter swipes.
     originSwipeDistY = minSwipeDistY;
     originSwipeDistX = minSwipeDistX;
-    const float step = static_cast<float>(Mathf::RoundHalfEven((50.0 - Modules::valueSensitivity) / 5.0));
-    minSwipeDistX = originSwipeDistX + step;
-    minSwipeDistY = originSwipeDistY + step;
+    ApplySensitivity(Modules::valueSensitivity);
 
     Modules::containMainGame = containMainGame;
     Modules::containHeroConstruct = containHeroConstruct;
@@ -119,7 +127,70 @@ void PageMainGame::Awake() {
     Modules::containHoverboardUnlocked = containHoverboardUnlocked;
     Modules::textCoinPlay = textCoinPlay;
     Modules::textScorePlay = textScorePlay;
+    Modules::textXPointPlay = textXPointPlay;
+    Modules::textHighScore = textHighScore;
+    Modules::textWorldScore = textWorldScore;
+    Modules::containMesItems = containMesItems;
+    Modules::containButtonBuy = containButtonBuy;
+    Modules::containEffectAddPoint = containEffectAddPoint;
+    Modules::containMesBoom = containMesBoom;
+    Modules::containFlyCam = containFlyCam;
+    Modules::containTraps = containTraps;
+    Modules::containSeaTraps = containSeaTraps;
+    Modules::panelChangeSky = panelChangeSky;
+    Modules::matBGChangeMap = matBGChangeMap;
+    Modules::colorBGChangeMap = colorBGChangeMap;
+    Modules::colorFogNormal = colorFogNormal;
+    Modules::colorFogTemple = colorFogTemple;
+    Modules::panelShowEatItemsLeft = panelShowEatItemsLeft;
+    Modules::panelShowEatItemsRight = panelShowEatItemsRight;
+    Modules::panelEffectAddPoint = panelEffectAddPoint;
+    Modules::panelHighScoreNow = panelHighScoreNow;
+    Modules::panelGameGuide = panelGameGuide;
+    Modules::panelMissions = panelMissions;
+    Modules::panelChallenge = panelChallenge;
+    Modules::panelBonus = panelBonus;
+    Modules::panelCrackGlass = panelCrackGlass;
+    Modules::panelBGEffectBonus = panelBGEffectBonus;
+    Modules::panelTextEffectBonus = panelTextEffectBonus;
+    Modules::panelTextEffectWinLose = panelTextEffectWinLose;
+    Modules::parSpeedFly = parSpeedFly;
+    Modules::parReborn = parReborn;
+    Modules::parSkisCollider = parSkisCollider;
+    Modules::mesSaveMeBox = mesSaveMeBox;
+    Modules::mesSaveMeFullBox = mesSaveMeFullBox;
+    Modules::mesNotEnoughKey = mesNotEnoughKey;
+    Modules::itemShoeLeft = itemShoeLeft;
+    Modules::itemShoeRight = itemShoeRight;
+    Modules::itemMagnet = itemMagnet;
+    Modules::itemRocket = itemRocket;
+    Modules::itemCable = itemCable;
+    Modules::itemJetBall = itemJetBall;
+    Modules::bonusFirstBox = bonusFirstBox;
+    Modules::resultOnlineBox = resultOnlineBox;
+    Modules::parentResultOnline = parentResultOnline;
+    Modules::panelFakeCity = panelFakeCity;
+    Modules::panelFakeTemple = panelFakeTemple;
+    Modules::buttonHoverboard = buttonHoverboard;
+    Modules::parentTextEffect = parentTextEffect;
+    Modules::parentShowHide = parentShowHide;
+    Modules::textGood = textGood;
+    Modules::textAwesome = textAwesome;
+    Modules::textPerfect = textPerfect;
+    Modules::textExcellent = textExcellent;
+    Modules::textDiamond = textDiamond;
+    Modules::textStartMove = textStartMove;
+    Modules::textRoadBonus = textRoadBonus;
+    Modules::textDelivery = textDelivery;
+    Modules::avatarTop = avatarTop;
+    Modules::flagTop = flagTop;
     ChangeAllLanguage();
+}
+
+void PageMainGame::ApplySensitivity(int valueSensitivity) {
+    const float step = static_cast<float>(Mathf::RoundHalfEven((50.0 - valueSensitivity) / 5.0));
+    minSwipeDistX = originSwipeDistX + step;
+    minSwipeDistY = originSwipeDistY + step;
 }
 
 void PageMainGame::Start() {
@@ -219,11 +290,57 @@ void PageMainGame::CreateCharacters() {
         gearOf(Modules::listJetpackUse, Modules::codeJetpackTrying, Modules::codeJetpackUse);
     controller->myBoat = gearOf(Modules::listBoatUse, Modules::codeBoatTrying, Modules::codeBoatUse);
 
+    // The police car waits by the road on the second piece; the sea path shows under a hero on water.
+    CancelInvoke("HideCarPolice");
+    Transform* secondPiece = nullptr;
+    if (auto* track = GetComponent<TerrainController>(); track && track->listShowTerrain.size() > 1)
+        if (TerrainInformation* piece = track->listShowTerrain[1].get()) secondPiece = piece->transform();
+    if (GameObject* car = policeCar.get()) {
+        if (!carPolice) carPolice = Instantiate(car, nullptr, false);
+        carPolice->SetActive(true);
+        if (secondPiece) carPolice->transform()->SetParent(secondPiece, true);
+        carPolice->transform()->SetPosition(
+            {pointPoliceCar.x, Modules::pointHeroTerrain + pointPoliceCar.y, pointPoliceCar.z});
+    }
+    RaycastHit hit;
+    if (seaPath && Physics::Raycast(hero->transform()->position() + Vector3{0, 1, 0}, {0, -1, 0}, hit) &&
+        hit.tag == "WaterSurface") {
+        if (!seaPathUse) seaPathUse = Instantiate(seaPath.get(), nullptr, false);
+        seaPathUse->SetActive(true);
+        if (secondPiece) seaPathUse->transform()->SetParent(secondPiece, false);
+        seaPathUse->transform()->localPosition = {0, 0, 0};
+    }
+
+    // Each hero brings its own chaser; it stands at the start point until the run begins.
+    Ref<EnemyController> old = createEnemyLeft ? createEnemyLeft->GetComponent<EnemyController>() : nullptr;
+    if (GameObject* chaserTemplate = controller->chaser.get()) {
+        ObjectRef catchPoint, showPoint;
+        if (old) {
+            catchPoint = old->pointCatch;
+            showPoint = old->pointShow;
+            Destroy(old->gameObject());
+        }
+        GameObject* chaser = Instantiate(chaserTemplate, parent, false);
+        chaser->transform()->SetPositionAndRotation(
+            {pointStartEnemyLeft.x, Modules::pointHeroTerrain + pointStartEnemyLeft.y, pointStartEnemyLeft.z},
+            Quaternion::identity());
+        chaser->SetActive(true);
+        auto* enemy = chaser->GetComponent<EnemyController>();
+        // The catch and menu points stay in the scene; a template's own would not.
+        if (enemy && catchPoint) enemy->pointCatch = catchPoint;
+        if (enemy && showPoint) enemy->pointShow = showPoint;
+        createEnemyLeft = chaser;
+    }
     if (EnemyController* chaser =
             createEnemyLeft ? createEnemyLeft->GetComponent<EnemyController>() : nullptr) {
         chaser->overGame = false;
         chaser->CallAniMenu(chaser->aniIdleStart);
     }
+}
+
+void PageMainGame::HideCarPolice() {
+    SetShown(carPolice.get(), false);
+    SetShown(seaPathUse.get(), false);
 }
 
 void PageMainGame::CheckTapNow() {
@@ -234,6 +351,11 @@ void PageMainGame::CheckTapNow() {
 
 void PageMainGame::ClickPlayGame(bool playAudio) {
     if (playAudio) Modules::PlayAudioClipFree(Modules::audioTapPlay);
+    Debug::Log("groupId " + std::to_string(Modules::groupId));
+    // The hero's group calls out as the run starts.
+    const Modules::ClipList& voices = Modules::groupId == 1 ? Modules::audioPellaStart : Modules::audioBrazoStart;
+    if (!voices.empty())
+        Modules::PlayAudioClipFree(voices[Random::Range(0, static_cast<int>(voices.size()))]);
     if (Animator* animator = GetComponent<Animator>()) {
         // A reset's trigger that found the camera already in the menu view must not undo this.
         animator->ResetTrigger("TriReset");
@@ -277,6 +399,8 @@ void PageMainGame::SetupCharacterStart() {
         chaser->CallAniMenu(chaser->aniRun);
         pointEnemyLeftTarget = {chaser->pointX, at.y, chaser->pointZNear};
     }
+    CancelInvoke("HideCarPolice");
+    Invoke("HideCarPolice", 5);
 }
 
 void PageMainGame::RunAniStart() {
@@ -297,7 +421,71 @@ void PageMainGame::RunAniStart() {
     Modules::PlayAudioClipLoop(Modules::audioBackgrond, gameObject(), true, true);
     Modules::statusGame = StatusGame::play;
     SetShown(containUIPlay.get(), true);
+    // The in-run buy buttons, the competitor check and the leader's avatar come with their pages.
+    SendMessage("CreateButtonItemBuys");
     SetupCharacterPlay();
+    SendMessage("UpdateAvatarTop");
+    SetShown(Modules::panelMissions.get(), false);
+    SetShown(Modules::panelChallenge.get(), false);
+    // The drones' timer starts here once drones fly.
+    SendMessage("StartFlyCam");
+    if (GameObject* doge = mesPlayDogeMode.get()) {
+        doge->SetActive(Modules::playDogecoinMode);
+        if (auto* animator = doge->GetComponent<Animator>(); animator && Modules::playDogecoinMode)
+            animator->Play("PanelPlayDogecoinPlay");
+    }
+    if (Modules::gameGuide == "YES")
+        ShowGameGuide();
+    else
+        ShowMissionsChallenge();
+}
+
+void PageMainGame::ShowGameGuide() {
+    Modules::SetAllowHoverbike(false);
+    GameObject* guide = Modules::panelGameGuide.get();
+    if (guide) {
+        guide->SetActive(true);
+        Transform* t = guide->transform();
+        if (Transform* text = t->Find("TextGuide"))
+            if (auto* label = text->gameObject()->GetComponent<Label>())
+                label->text = TextOf(AllLanguages::playSwipeLeft());
+        auto child = [t](const char* name) -> GameObject* {
+            Transform* c = t->Find(name);
+            return c ? c->gameObject() : nullptr;
+        };
+        // A desktop player is shown the keys; a phone's player the swipe.
+        const bool keys = Application::platform() != RuntimePlatform::Android;
+        for (const char* name : {"KeyUp", "KeyDown", "KeyLeft", "KeyRight"}) SetShown(child(name), keys);
+        SetShown(child("KeySpace"), false);
+        SetShown(child("ArrowGuide"), !keys);
+        if (keys) {
+            if (GameObject* left = child("KeyLeft"))
+                if (auto* animator = left->GetComponent<Animator>()) animator->SetTrigger("TriPlay");
+        } else if (GameObject* arrow = child("ArrowGuide")) {
+            arrow->transform()->localRotation = Quaternion::identity();
+            if (arrow->transform()->childCount() > 0)
+                arrow->transform()->GetChild(0)->localRotation = Quaternion::identity();
+        }
+    }
+    Modules::PlayAudioClipFree(Modules::groupId == 1 ? Modules::audioPellaSwipeLeft : Modules::audioBrazoSwipeLeft);
+    Modules::distanceEnemy = 2;
+}
+
+void PageMainGame::ShowMissionsChallenge() {
+    if (!Modules::dataMissionsUse.empty()) {
+        Modules::UpdateValueMissions();
+        SetShown(Modules::panelMissions.get(), true);
+    }
+    if (!Modules::dataChallengeUse.empty()) {
+        Modules::UpdateValueChallenge();
+        SetShown(Modules::panelChallenge.get(), true);
+        CancelInvoke("AudoHideChallenge");
+        Invoke("AudoHideChallenge", 2);
+    }
+}
+
+void PageMainGame::AudoHideChallenge() {
+    SetShown(Modules::panelChallenge.get(), false);
 }
 
 void PageMainGame::SetupCharacterPlay() {
@@ -403,6 +591,10 @@ void PageMainGame::OnEnable() {
     if (EnemyController* chaser =
             createEnemyLeft ? createEnemyLeft->GetComponent<EnemyController>() : nullptr)
         chaser->CallAniMenu(chaser->aniIdleStart);
+    if (auto* planes = GetComponent<PlaneController>()) {
+        planes->CancelInvoke("CallPlane");
+        planes->Invoke("CallPlane", planes->timeCheck);
+    }
 }
 
 void PageMainGame::GiveWeekReward() {
@@ -518,6 +710,7 @@ void PageMainGame::RunEffectScoreBooster() {
         }
     }
     angleArrowMeter = static_cast<float>(Modules::countScoreUse - 2) * -26.6f;
+    RunItems::UpdateSpeedScoreBooster();
     CancelInvoke("HideBackgroundMeter");
     Invoke("HideBackgroundMeter", 2);
 }
@@ -673,8 +866,12 @@ void PageMainGame::Update() {
         if (Transform* needle = MeterPart(2))
             needle->localRotation = Quaternion::Slerp(
                 needle->localRotation, Quaternion::Euler(0, 0, angleArrowMeter), 5 * Time::deltaTime());
-    UpdateHud();
     if (Modules::typeWeekReward != 0) GiveWeekReward();
+}
+
+void PageMainGame::LateUpdate() {
+    // After the track has counted this frame's score.
+    UpdateHud();
 }
 
 void PageMainGame::UpdateHud() {

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "run/scenery/DisableMe.h"
 
@@ -25,7 +26,35 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
     ObjectRef containHeroConstruct, containAchievement, containShopItem, containHighScore, containOpenBox,
         containWheelSpin, containScratchCard, containRank, containNewStuffUnlocked, containHoverboardUnlocked;
     ObjectRef containUIPlay;
-    TextRef textTotalSkis, textTotalKeys, textCoinPlay, textScorePlay;
+    TextRef textTotalSkis, textTotalKeys, textCoinPlay, textScorePlay, textXPointPlay, textHighScore,
+        textWorldScore;
+    // The run's display: power-up slots and buy buttons, effects, the competitor marker, the guide,
+    // the mission and challenge panels, the reward popup and the scene overlays.
+    ObjectRef containMesItems, containButtonBuy, containEffectAddPoint, containMesBoom, panelShowEatItemsLeft,
+        panelShowEatItemsRight, panelShowBuyItems, panelEffectAddPoint, panelHighScoreNow, panelGameGuide,
+        panelMissions, panelChallenge, panelBonus, panelCrackGlass, panelFakeCity, panelFakeTemple;
+    // Power-up models the hero wears; where the chaser starts, relative to the track height.
+    ObjectRef enemyLeft, itemShoeLeft, itemShoeRight, itemMagnet, itemRocket, itemCable, itemJetBall;
+    engine::Vector3 pointStartEnemyLeft;
+    ObjectRef panelBGEffectBonus, panelTextEffectBonus, panelTextEffectWinLose, parSpeedFly, parReborn,
+        parSkisCollider, parentResultOnline;
+    // The menu's police car (copied once, parked on the second piece) and its place.
+    ObjectRef policeCar;
+    engine::Vector3 pointPoliceCar;
+    ObjectRef parentSkis, parentKey, butWheelSpin, buttonHoverboard;
+    TextRef textSkis, textKey, textButTask;
+    // Praise and event texts, one template per language.
+    ObjectList textGood, textAwesome, textPerfect, textExcellent, textDiamond, textStartMove, textRoadBonus,
+        textDelivery;
+    ObjectRef parentTextEffect, parentShowHide;
+    ObjectRef containFlyCam, containTraps, containSeaTraps, panelChangeSky;
+    engine::MaterialPtr matBGChangeMap;
+    engine::Color colorBGChangeMap = engine::Color::white(), colorFogNormal = engine::Color::white(),
+                  colorFogTemple = engine::Color::white();
+    engine::Ref<engine::Image> avatarTop, flagTop, myAvatar, myFlag, myBadge;
+    ObjectRef seaPath, panelIconMe, mesPlayDogeMode, bagController;
+    engine::SpritePtr iconButSkis, iconMesSkis;
+    ObjectRef carPolice;
     TextRef textTapToPlay, textButMission, textButChallenge, textButTopRun, textButHero, textButShop,
         textButHighScore, textButApply, textButCancel, textButSpin, textTitleBonusFirst,
         textContentBonusFirst, textButtonBonusFirst, textNoteGetFree, textNeedKeys, textTotalKeySave;
@@ -56,6 +85,7 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
     void Start() override;
     void OnEnable() override;
     void Update() override;
+    void LateUpdate() override;
 
     engine::GameObject* MenuInterface() const override { return containUIMenu.get(); }
 
@@ -78,6 +108,11 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
     void HideMesWeekReward();
     void RunEffectScoreBooster();
     void RunJumpIdleMenu();
+    // The swipe thresholds: the scene's values shifted by the sensitivity setting.
+    void ApplySensitivity(int valueSensitivity);
+    void HideCarPolice();
+    void ShowMissionsChallenge();
+    void AudoHideChallenge();
 
     // Menu buttons: a page opens in place of the main page, a box over it.
     void ButtonRankingClick();
@@ -94,6 +129,16 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
     void ButtonTaskClick();
     void ButtonSettingClick();
     void ButtonRateClick();
+    // Menu side (PageMainGameMenu.cpp): the share, invite and rate boxes, the counters refreshed by
+    // animation events, the developer's controls and the menu's steps on each activation.
+    void ButtonShareFacebook();
+    void ButtonInviteFacebook();
+    void ShowRateBox();
+    void UpdateNewTotalSkis();
+    void UpdateNewTotalKey();
+    void AddCoins();
+    void ResetStats();
+    void OnEnableMenu();
     void HideBackgroundMeter();
     float AngleArrowMeter() const { return angleArrowMeter; }
 
@@ -107,6 +152,7 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
 
   private:
     void RunAniStart();
+    void ShowGameGuide();
     void UpdateHud();
     void GiveWeekReward();
     void WarnHoverboard();
@@ -128,4 +174,5 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
     bool mesAniStart = false;
     float runTimeAniStart = 0;
     engine::Vector3 pointHeroTarget, pointEnemyLeftTarget;
+    ObjectRef seaPathUse;
 };

@@ -16,6 +16,8 @@
 #include "run/track/CreatePoolTerrains.h"
 #include "run/hero/HeroController.h"
 #include "run/page/PageMainGame.h"
+#include "run/track/TerrainInformation.h"
+#include "engine/anim/Animator.h"
 #include "state/GearRecord.h"
 #include "state/Modules.h"
 #include "support/EngineTest.h"
@@ -174,6 +176,17 @@ TEST_F(MainPageTest, SensitivityShiftsTheThresholds) {
     EXPECT_FLOAT_EQ(page->minSwipeDistX, 42);
     EXPECT_FLOAT_EQ(page->minSwipeDistY, 42);
     EXPECT_FLOAT_EQ(page->originSwipeDistX, 50);
+    // The settings box's slider moves them through the state holder; halves go to the even step.
+    struct Case {
+        int sensitivity;
+        float threshold;
+    };
+    for (Case c : {Case{50, 50}, Case{0, 60}, Case{100, 40}, Case{57, 49}, Case{62, 48}}) {
+        Modules::valueSensitivity = c.sensitivity;
+        Modules::UpdateValueSensitivity();
+        EXPECT_FLOAT_EQ(page->minSwipeDistX, c.threshold) << c.sensitivity;
+        EXPECT_FLOAT_EQ(page->minSwipeDistY, c.threshold) << c.sensitivity;
+    }
 }
 
 TEST_F(MainPageTest, TwoTapsWithinAQuarterSecondUseAHoverboardAndALateSecondTapStartsNoPair) {
@@ -197,6 +210,7 @@ TEST_F(MainPageTest, TwoTapsWithinAQuarterSecondUseAHoverboardAndALateSecondTapS
 
     // With none owned and none in use, no hoverboard is asked for.
     Modules::totalSkis = 0;
+    Modules::useSkis = false;
     Step(60);
     tap();
     Step(6);
@@ -340,6 +354,7 @@ class CallRecorder : public Behaviour<CallRecorder> {
 };
 
 TEST_F(MainPageTest, PageButtonsOpenTheirPageInPlaceOfTheMainPageAndAMissingPageKeepsTheMenu) {
+    Modules::containShopItem = nullptr;  // a scene without its shop
     page->ButtonShopClick();
     EXPECT_TRUE(Modules::containMainGame->activeSelf());
 
@@ -442,6 +457,106 @@ TEST_F(MainPageTest, TheMenuHeroHopsOnlyOnTheMenuAndLandsWhereItStood) {
     page->RunJumpIdleMenu();
     Step(18);
     EXPECT_NEAR(y(), y0, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainPageTest, TheRunsDisplayAndTheBoxRootsArePublishedForTheRestOfTheRun) {
+    // What the run's other parts reach through the state holder is there, from the scene.
+    for (const Modules::ObjectRef* ref :
+         {&Modules::containMesItems, &Modules::containButtonBuy, &Modules::containEffectAddPoint,
+          &Modules::containMesBoom, &Modules::panelShowEatItemsLeft, &Modules::panelShowEatItemsRight,
+          &Modules::panelEffectAddPoint, &Modules::panelHighScoreNow, &Modules::panelGameGuide,
+          &Modules::panelMissions, &Modules::panelChallenge, &Modules::panelBonus, &Modules::panelCrackGlass,
+          &Modules::panelFakeCity, &Modules::panelFakeTemple, &Modules::panelChangeSky, &Modules::mesSaveMeBox,
+          &Modules::mesSaveMeFullBox, &Modules::mesNotEnoughKey, &Modules::bonusFirstBox, &Modules::resultOnlineBox,
+          &Modules::parentResultOnline, &Modules::buttonHoverboard, &Modules::parentTextEffect,
+          &Modules::parentShowHide, &Modules::itemShoeLeft, &Modules::itemMagnet, &Modules::itemJetBall,
+          &Modules::parSpeedFly, &Modules::parReborn, &Modules::containFlyCam})
+        EXPECT_TRUE(*ref);
+    for (const Modules::TextRef* label :
+         {&Modules::textCoinPlay, &Modules::textScorePlay, &Modules::textXPointPlay, &Modules::textHighScore,
+          &Modules::textWorldScore})
+        EXPECT_TRUE(*label);
+    for (const Modules::ObjectList* texts : {&Modules::textGood, &Modules::textDiamond, &Modules::textDelivery})
+        EXPECT_EQ(texts->size(), 11u);
+    EXPECT_EQ(Modules::textXPointPlay->text, "x1");
+    // The boxes start hidden and open with their animator.
+    for (GameObject* box : {page->mesSaveMeBox.get(), page->mesPauseGame.get(), page->bonusFirstBox.get()}) {
+        ASSERT_TRUE(box);
+        EXPECT_FALSE(box->activeSelf());
+        EXPECT_TRUE(box->GetComponent<Animator>());
+    }
+    EXPECT_TRUE(page->CheckNoMessageShow());
+}
+
+TEST_F(MainPageTest, EachResetBuildsTheChaserAnewFromTheHerosTemplateAtItsStartPoint) {
+    Ref<GameObject> first = page->createEnemyLeft;
+    ASSERT_TRUE(first);
+    page->ResetGame();
+    Step(1);
+    EXPECT_FALSE(first);
+    GameObject* chaser = page->createEnemyLeft.get();
+    ASSERT_TRUE(chaser);
+    const Vector3 at = chaser->transform()->position();
+    EXPECT_FLOAT_EQ(at.x, page->pointStartEnemyLeft.x);
+    EXPECT_FLOAT_EQ(at.z, page->pointStartEnemyLeft.z);
+    EXPECT_FLOAT_EQ(at.y, Modules::pointHeroTerrain + page->pointStartEnemyLeft.y);
+    StartRun();
+    // The new chaser runs behind the hero once the run is on.
+    EXPECT_TRUE(page->createEnemyLeft);
+    EXPECT_LT(page->createEnemyLeft->transform()->position().z, 0);
+}
+
+TEST_F(MainPageTest, ThePoliceCarWaitsOnTheSecondPieceAndGoesFiveSecondsAfterTheStart) {
+    GameObject* car = page->carPolice.get();
+    ASSERT_TRUE(car);
+    EXPECT_TRUE(car->activeInHierarchy());
+    ASSERT_TRUE(car->transform()->parent());
+    EXPECT_TRUE(car->transform()->parent()->gameObject()->GetComponent<TerrainInformation>());
+    EXPECT_FLOAT_EQ(car->transform()->position().x, page->pointPoliceCar.x);
+    StartRun();
+    Step(60 * 2);
+    EXPECT_TRUE(car->activeSelf());
+    Step(60 * 3);
+    EXPECT_FALSE(car->activeSelf());
+    page->ResetGame();
+    EXPECT_TRUE(page->carPolice.get() == car && car->activeSelf()) << "the same car is shown again";
+}
+
+TEST_F(MainPageTest, TheGuideShowsItsFirstHintAndOtherwiseTheDaysMissionShows) {
+    Modules::gameGuide = "YES";
+    StartRun();
+    GameObject* guide = Modules::panelGameGuide.get();
+    ASSERT_TRUE(guide);
+    EXPECT_TRUE(guide->activeSelf());
+    EXPECT_EQ(guide->transform()->Find("TextGuide")->gameObject()->GetComponent<Label>()->text,
+              AllLanguages::playSwipeLeft()[Modules::indexLanguage]);
+    // On the desktop the keys are shown, not the swipe arrow.
+    EXPECT_TRUE(guide->transform()->Find("KeyLeft")->gameObject()->activeSelf());
+    EXPECT_FALSE(guide->transform()->Find("ArrowGuide")->gameObject()->activeSelf());
+    EXPECT_EQ(static_cast<int>(Modules::distanceEnemy), 2);
+    EXPECT_FALSE(Modules::allowUseHoverbike);
+
+    guide->SetActive(false);
+    Modules::gameGuide = "NO";
+    Modules::dataMissionsUse = "1;5;0;300";
+    Modules::totalItemMissions = 5;
+    page->ResetGame();
+    StartRun();
+    EXPECT_FALSE(guide->activeSelf());
+    EXPECT_TRUE(Modules::panelMissions->activeSelf());
+    EXPECT_FALSE(Modules::panelChallenge->activeSelf()) << "no challenge held";
+}
+
+TEST_F(MainPageTest, AScoreBoosterUsedInTheRunRaisesTheSpeedToItsFloor) {
+    StartRun();
+    Modules::speedGame = 0.65f;
+    Modules::countScoreUse = 3;
+    page->RunEffectScoreBooster();
+    EXPECT_FLOAT_EQ(Modules::speedGame, 0.9f);
 }
 
 }  // namespace
