@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/ChaserModel.h"
+#include "content/GearModels.h"
 #include "content/HeroModel.h"
 #include "content/MenuPage.h"
 #include "content/LifeBoxes.h"
@@ -120,6 +121,7 @@ void MainGameScene::Build() {
         rig->AddTransition(CameraController::kStateMenuRun, "CameraMenu").When("TriReset");
         camera->GetComponent<Animator>()->SetController(rig);
 
+        GearModels::Publish();
         // Until the gear registry carries heroes, the scene supplies its own template.
         bool haveHero = false;
         for (const auto& entry : Modules::listHeroUse) haveHero = haveHero || static_cast<bool>(entry);
@@ -193,6 +195,7 @@ void MainGameScene::Build() {
         page->textCoinPlay = label("TextCoinPlay", play->transform(), {1, 1}, {-120, -84}, {220, 36}, 26,
                                    TextAlign::MiddleRight);
         page->textCoinPlay->color = Color{1.0f, 0.85f, 0.2f, 1};
+        GearModels::DressRun(container, canvas);
         play->SetActive(false);
         LifeBoxes::Build(page);
     }

@@ -75,6 +75,7 @@ void HeroController::BindOperations(Operations<HeroController>& ops) {
     ops.Bind("SetStopGame", &HeroController::SetStopGame);
     ops.Bind("SetBackObjectFollow", &HeroController::SetBackObjectFollow);
     ops.Bind("ShowPanelCrack", &HeroController::ShowPanelCrack);
+    BindVehicleOperations(ops);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -173,6 +174,7 @@ void HeroController::ReStart(float heightHero) {
     SetShown(effectStunned, false);
     TaskData::countTimeStay = 0;
 
+    CallBoatsAhead();
     if (Camera* cam = Camera::main()) {
         AudioClipPtr music = Modules::audioBackgrond;
         if (useBag && !Modules::audioDeliveryBag.empty()) {
@@ -331,6 +333,7 @@ void HeroController::MoveUp(bool checkMoreMove) {
 }
 
 void HeroController::JumpHero(bool useWaterRamp) {
+    RemoveSkisBeforeJump();
     RemoveForceHero(true);
     ResetDown(false, false);
     checkFalling = false;
@@ -444,6 +447,7 @@ void HeroController::SetFallJumpHero() {
         return;
     }
     if (Modules::speedAddMoreUse < 1.0f) Modules::speedAddMoreUse = 1.0f;
+    if (FlightSlotShowing()) return;
 
     float dt = Time::deltaTime();
     if (Modules::useJumper && countTimeFallJumper < timeFallJumper) {
@@ -463,6 +467,7 @@ void HeroController::SetFallJumpHero() {
     SetRigibodyNormal();
     oldPointBefore = {moveLeftRight * static_cast<float>(numberLaneOld), Height(), 0};
     AddForceHero(5);
+    EndFlightAtFall();
     if (Modules::useJumper) Modules::useJumper = false;
 }
 
@@ -1040,6 +1045,7 @@ void HeroController::OnCollisionEnter(const Collision& collision) {
     if (typeCollider == TypeCollider::bottom) checkEnterExitCol = id;
 
     if (Flying()) return;
+    CheckBoatGround(other);
 
     switch (typeCollider) {
         case TypeCollider::bottom:
@@ -1051,6 +1057,7 @@ void HeroController::OnCollisionEnter(const Collision& collision) {
             break;
         case TypeCollider::front:
             // On a hoverboard the board takes the crash.
+            if (Modules::useSkis) RebornSkis(hard);
             if (!Modules::useSkis && info) {
                 PlayClip(Modules::audioColliderDie);
                 ColliderWithBarrier(info->typeFalling);
@@ -1102,6 +1109,7 @@ void HeroController::SideHandling(GameObject* other, bool hard) {
     (void)hard;  // a hard contact resets the lane when a board takes the hit
     if (!doneBackHero) {
         if (!Modules::useSkis) ColliderWithBarrier(TypeFalling::backScene);
+        if (Modules::useSkis) RebornSkis(hard);
         return;
     }
     if (handleJumpSkisWall != 0) return;
@@ -1178,6 +1186,7 @@ void HeroController::ColliderObjectSlowSpeed(float moreSpeed) {
         if (!Modules::useSkis) {
             ColliderWithBarrier(TypeFalling::policeCatch);
         } else {
+            RemoveProgress(TypeItems::hoverboard, true);
             Modules::distanceEnemy = 2;
             statusHero = StatusHero::run;
         }
@@ -1282,6 +1291,7 @@ void HeroController::RunBackHero() {
     for (const auto& c : listCollCheck) {
         if (!c || !c->bounds().Contains(t->position())) continue;
         // Bounced into another obstacle.
+        if (Modules::useSkis) RebornSkis(false);
         if (!Modules::useSkis) {
             ColliderWithBarrier(TypeFalling::backScene);
             mesStartBack = false;

@@ -18,6 +18,7 @@
 #include "run/hero/TypeAniRun.h"
 #include "run/hero/TypeCollider.h"
 #include "run/hero/TypeFalling.h"
+#include "run/items/TypeItems.h"
 #include "state/GearRecord.h"
 
 class HeroController : public engine::Behaviour<HeroController>, public GearRecord, public TrackHero {
@@ -238,6 +239,48 @@ class HeroController : public engine::Behaviour<HeroController>, public GearReco
     // The crash's delayed call: opens the revive box, with a video button while videos are
     // loaded and this run has offered fewer than Modules.timeShowAdsSaveMe of them.
     void ShowBoxSaveMe();
+
+    // ---- Timed power-ups (HeroControllerItems.cpp) ----
+    void SetAniAddMagnet();
+    void SetAniRemoveMagnet();
+    void RemoveMagnetItem(bool setAni);
+    void RemovePowerItem();
+    void RemoveXPointItem();
+    void RemoveDoubleCoinItem(bool setAudio);
+    void RemoveProgress(TypeItems codeItem, bool handleContent);
+    void ResetItemUse();
+
+    // ---- Vehicles and flights (HeroControllerVehicles.cpp) ----
+    static void BindVehicleOperations(engine::Operations<HeroController>& ops);
+    // Crashes a board has taken in this process (the dump shows it).
+    static inline int countRebornSkis = 0;
+    void UseSkis();
+    void RemoveSkisItem(bool setAni, bool finish);
+    void SetAniRemoveSkis();
+    void RemoveSkisBeforeJump();
+    void RebornSkis(bool resetLane);
+    void CallBoats();
+    void RemoveBoatSpeedUp();
+    void SetAniAddRocket();
+    void SetAniAddCable();
+    void SetAniAddJetBall();
+    void SetAniAddJumper();
+    void RemoveJumperItem(bool setAni);
+    void RemoveRocketItem(bool setAni);
+    void RemoveCableItem(bool setAni);
+    void RemoveJetBallItem(bool setAni);
+    void SetAniRemoveJumperRocketCable();
+    // The board ridden is a hoverbike; the jetpack worn is a broom, or wings.
+    bool RidingHoverbike() const;
+    bool JetpackIsBroom() const;
+    bool JetpackIsWingOrBroom() const;
+    // Hooks of the motion and contact steps: a flight's slot still shows (the hover holds), the
+    // flight that ends with the fall, water or dry ground under a landing, and water ahead at a
+    // restart.
+    bool FlightSlotShowing() const;
+    void EndFlightAtFall();
+    void CheckBoatGround(engine::GameObject* ground);
+    void CallBoatsAhead();
 
   private:
     engine::Vector3 RayPoint() const;

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Label.h"
+#include "menus/JetpackController.h"
 #include "run/chaser/CameraController.h"
 #include "run/hero/HeroController.h"
 #include "run/items/ItemInformation.h"
@@ -40,6 +41,12 @@ void Events(std::initializer_list<std::pair<int, float>> tasks) {
 
 void AddCapped(int& stock, int add, int cap) {
     stock = static_cast<int>(std::min<long long>(static_cast<long long>(stock) + add, cap));
+}
+
+// Entry i of the HUD's power-up icons, or none.
+SpritePtr ItemIcon(int i) {
+    const auto& icons = Modules::listIconItem;
+    return i >= 0 && i < static_cast<int>(icons.size()) ? icons[static_cast<size_t>(i)] : nullptr;
 }
 
 CameraController* Camera() {
@@ -93,10 +100,10 @@ void HeroPickups::OnTriggerEnter(Collider* other) {
             }
             break;
         case TypeItems::startTunner:
-            Modules::allowHoverbike = false;
+            Modules::SetAllowHoverbike(false);
             return;
         case TypeItems::endTunner:
-            Modules::allowHoverbike = true;
+            Modules::SetAllowHoverbike(true);
             return;
         case TypeItems::startBridge:
             Modules::underBridge = true;
@@ -143,7 +150,6 @@ void HeroPickups::OnTriggerEnter(Collider* other) {
 }
 
 void HeroPickups::RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy) {
-    (void)pointXItems;
     if (Modules::statusGame == StatusGame::flyScene) return;
     switch (codeItem) {
         case TypeItems::coin:
@@ -166,6 +172,7 @@ void HeroPickups::RunFunctionItem(TypeItems codeItem, float pointXItems, bool us
             RunItems::ShowPanelEffectAddPoint(add, {0, 0, 0}, Modules::containEffectAddPoint.get(), 0.3f);
             Invoke("UpdateXPoint", 0.3f);
             Modules::useXPoint = true;
+            Modules::SetPanelShowItem(TypeItems::xpoint, ItemIcon(4));
             break;
         }
         case TypeItems::scoreBooster:
@@ -241,14 +248,94 @@ void HeroPickups::RunFunctionItem(TypeItems codeItem, float pointXItems, bool us
             CancelInvoke("RemoveBlueArrow");
             Invoke("RemoveBlueArrow", 15);
             break;
+        case TypeItems::sneaker:
+            PickUpEvents();
+            Events({{5, 2}, {38, 5}, {50, 3}, {65, 4}, {92, 100}, {116, 500}, {122, 30}, {136, 30}, {152, 15}});
+            if (HeroController* hero = Hero(); hero && !Modules::usePower) {
+                Modules::SetModelUseItem(transform(), hero->codeBody, Modules::itemShoeLeft.get(), "ShoeLeft");
+                Modules::SetModelUseItem(transform(), hero->codeBody, Modules::itemShoeRight.get(), "ShoeRight");
+                if (hero->typeAniRun == TypeAniRun::runMagnet)
+                    hero->CallAniNew(hero->aniRunSneakerMagnet, TypeAniRun::runMagnet);
+                else if (hero->typeAniRun == TypeAniRun::runNormal)
+                    hero->CallAniNew(hero->aniRunSneaker, TypeAniRun::runNormal);
+            }
+            Modules::usePower = true;
+            Modules::SetPanelShowItem(TypeItems::sneaker, ItemIcon(1));
+            break;
+        case TypeItems::magnet:
+            PickUpEvents();
+            Events({{21, 3}, {42, 5}, {130, 20}});
+            if (HeroController* hero = Hero(); hero && !Modules::useMagnet)
+                Modules::SetModelUseItem(transform(), hero->codeBody, Modules::itemMagnet.get(), "Magnet");
+            Modules::useMagnet = true;
+            Modules::SetPanelShowItem(TypeItems::magnet, ItemIcon(2));
+            if (HeroController* hero = Hero()) hero->SetAniAddMagnet();
+            break;
+        case TypeItems::jetpack: {
+            HeroController* hero = Hero();
+            if (!hero) break;
+            PickUpEvents();
+            Events({{25, 2}, {48, 5}, {67, 15}, {137, 300}});
+            if (!Modules::useRocket)
+                Modules::SetModelUseItem(transform(), hero->codeBody, hero->myJetpack.get(), "Rocket");
+            const auto* jetpack = hero->myJetpack ? hero->myJetpack->GetComponent<JetpackController>() : nullptr;
+            Modules::speedPercentJetpack = jetpack ? jetpack->speedPercent : 0;
+            SetLaneFollowItem(pointXItems);
+            Modules::distanceEnemy = 2;
+            Modules::useRocket = true;
+            Modules::SetPanelShowItem(TypeItems::jetpack, Modules::ChangeIconJetpack(jetpack ? jetpack->idJetpack : ""));
+            CreateEffectItemFly(1.0f);
+            hero->JumpHero(false);
+            hero->SetAniAddRocket();
+            if (hero->myBagUse) hero->myBagUse->SetActive(false);
+            break;
+        }
+        case TypeItems::trampoline:
+            if (HeroController* hero = Hero()) {
+                SetLaneFollowItem(pointXItems);
+                Modules::distanceEnemy = 2;
+                Modules::useJumper = true;
+                CreateEffectItemFly(-1.2f);
+                hero->JumpHero(false);
+                hero->SetAniAddJumper();
+            }
+            break;
+        case TypeItems::hoverbike:
+            if (HeroController* hero = Hero()) {
+                PickUpEvents();
+                if (!Modules::useCable)
+                    Modules::SetModelUseItem(transform(), hero->codeBody, Modules::itemCable.get(), "Cable");
+                SetLaneFollowItem(pointXItems);
+                Modules::distanceEnemy = 2;
+                Modules::useCable = true;
+                Modules::SetPanelShowItem(TypeItems::hoverbike, ItemIcon(5));
+                CreateEffectItemFly(1.0f);
+                hero->JumpHero(false);
+                hero->SetAniAddCable();
+            }
+            break;
+        case TypeItems::jetball:
+            if (HeroController* hero = Hero()) {
+                if (!Modules::useJetBall)
+                    Modules::SetModelUseItem(transform(), hero->codeBody, Modules::itemJetBall.get(), "JetBall");
+                SetLaneFollowItem(pointXItems);
+                Modules::distanceEnemy = 2;
+                Modules::useJetBall = true;
+                Modules::SetPanelShowItem(TypeItems::jetball, ItemIcon(6));
+                CreateEffectItemFly(1.0f);
+                hero->JumpHero(false);
+                hero->SetAniAddJetBall();
+            }
+            break;
         default:
-            // Timed power-ups, vehicles, the bonus road, missions and challenges bring their own effects.
+            // The bonus road, missions and challenges bring their own effects.
             break;
     }
 }
 
 void HeroPickups::UseDoubleCoin() {
     Modules::useDouble = true;
+    Modules::SetPanelShowItem(TypeItems::doubleCoin, ItemIcon(7));
     if (Modules::containMainGame) {
         Transform* cam = Modules::containMainGame->transform()->Find("CamContent/MainCamera");
         if (cam && Modules::audioDiamondFrenzy)

@@ -1,0 +1,27 @@
+// GearModels: the gear catalogue's templates built from primitives, by the records of gear.txt:
+// the seven heroes (the hero model with other builds, colours and hats, and the bones gear hangs
+// from), the boards, hoverbikes, jetpacks, wings, brooms and boats with their catalogue records
+// and placements, and the icon lists.
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+struct GearEntry;
+
+class GearModels {
+  public:
+    GearModels() = delete;
+    // Fills the state holder's empty gear lists (templates and icons) from the catalogue, once
+    // per process; the templates live under the world's template root.
+    static void Publish();
+    // Hangs the run's power-up models (shoes, magnet, cable, jet ball) by the catalogue's
+    // placements, sets the HUD's power-up icons and the slot columns, and registers the dump of
+    // the slots and of the hero's worn models.
+    // `world` holds the run's templates, `canvas` the run's HUD.
+    static void DressRun(engine::GameObject* world, engine::GameObject* canvas);
+
+    static engine::GameObject* BuildHero(const GearEntry& hero);
+    static engine::GameObject* BuildBoard(const GearEntry& board);
+    static engine::GameObject* BuildJetpack(const GearEntry& jetpack);
+    static engine::GameObject* BuildBoat(const GearEntry& boat);
+};
