@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -12,6 +14,7 @@
 #include "content/Scenes.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/StateDump.h"
 #include "engine/core/World.h"
@@ -20,6 +23,7 @@
 #include "engine/net/Http.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/SaveOnPause.h"
 #include "engine/platform/RewardedVideos.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
@@ -50,6 +54,27 @@ void RegisterEngineDump(const int64_t& framesRun) {
     });
 }
 
+// A save that failed during the session (a lock held by another process, a full disk) is tried
+// again here, for a bounded time, so that nothing since the last good save is lost unsaid.
+constexpr double kExitSaveSeconds = 5;
+
+bool SaveAtExit(std::string* error) {
+    using Clock = std::chrono::steady_clock;
+    auto end = Clock::now() + std::chrono::duration<double>(kExitSaveSeconds);
+    for (;;) {
+        if (Settings::Save()) return true;
+        if (Clock::now() >= end) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    *error = Settings::Store().flushError();
+    return false;
+}
+
+bool HasEnv(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
@@ -72,15 +97,25 @@ int RunProgram(int argc, char** argv) {
     if (folder.empty()) return Fail("cannot use the data folder: " + error);
     Application::SetDataPath(folder);
 
-    std::string warning;
-    std::string deviceId = DataFolder::LoadOrCreateDeviceId(folder, cl.deviceId, &error, &warning);
-    if (!warning.empty()) std::fprintf(stderr, "endless-runner: %s\n", warning.c_str());
-    if (deviceId.empty()) return Fail("cannot keep the device identifier: " + error);
-    Application::SetDeviceUniqueIdentifier(deviceId);
-    Application::SetSystemLanguage(SystemLanguageFromEnvironment(cl.lang));
+    if (!cl.headless && !HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY") && !HasEnv("SDL_VIDEODRIVER") &&
+        (cl.screenshot.empty() || cl.frames < 0))
+        return Fail("there is no display (neither X nor Wayland) to open the window on; "
+                    "run with --headless to play without one");
 
+    // The settings open first: they keep the device identifier their protected values were
+    // written with, which brings back a lost or damaged `device-id` file.
     auto store = SqliteSettingsStore::Open(folder + "/" + SqliteSettingsStore::kFileName, &error);
     if (!store) return Fail("cannot open the settings: " + error);
+
+    std::string warning;
+    std::string deviceId =
+        DataFolder::LoadOrCreateDeviceId(folder, cl.deviceId, &error, &warning, store->boundDeviceId());
+    if (!warning.empty()) std::fprintf(stderr, "endless-runner: %s\n", warning.c_str());
+    if (deviceId.empty()) return Fail("cannot keep the device identifier: " + error);
+    // An id from the command line is for this run only; the store keeps its own.
+    if (cl.deviceId.empty() && store->boundDeviceId().empty()) store->BindDeviceId(deviceId);
+    Application::SetDeviceUniqueIdentifier(deviceId);
+    Application::SetSystemLanguage(SystemLanguageFromEnvironment(cl.lang));
     Settings::Install(std::move(store));
 
     InputScript script;
@@ -122,6 +157,11 @@ int RunProgram(int argc, char** argv) {
     SetFrameInputFeed([&script] { script.Play(Time::realtimeAsDouble() - Time::unscaledDeltaTime()); });
     Scenes::RegisterAll();
     World::Get().LoadSceneNow(Scenes::kFirstScene);
+    {
+        GameObject* saver = World::Get().CreateObject("SaveOnPause");
+        saver->AddComponent<SaveOnPause>();
+        World::Get().DontDestroyOnLoad(saver);
+    }
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
@@ -143,6 +183,9 @@ int RunProgram(int argc, char** argv) {
 
     SetFrameInputFeed(nullptr);
     int code = 0;
+    // Also when the player closed the window: every way out of the loop comes here.
+    if (!SaveAtExit(&error))
+        code = Fail("could not save the settings, so the progress of this session is lost: " + error);
     if (!cl.screenshot.empty() && !backend->Screenshot(cl.screenshot, &error)) code = Fail(error);
     if (!cl.dumpState.empty() && !StateDump::WriteFile(cl.dumpState, &error)) code = Fail(error);
     current = nullptr;

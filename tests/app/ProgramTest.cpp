@@ -20,9 +20,11 @@ struct Result {
     std::string err;
 };
 
-Result RunCli(const std::string& args) {
+// `wrapped`: `args` is the whole command, which runs the program itself.
+Result RunCli(const std::string& args, bool wrapped = false) {
     fs::path errFile = fs::temp_directory_path() / ("er-prog-err-" + std::to_string(::getpid()));
-    std::string cmd = std::string(ER_PROGRAM_PATH) + " " + args + " 2>" + errFile.string() + " >/dev/null";
+    std::string cmd = (wrapped ? args : std::string(ER_PROGRAM_PATH) + " " + args) + " 2>" + errFile.string() +
+                      " >/dev/null";
     int status = std::system(cmd.c_str());
     std::ifstream in(errFile);
     std::stringstream ss;
@@ -79,6 +81,26 @@ TEST_F(ProgramTest, MalformedScriptLineStopsBeforeTheStart) {
     Result r = RunCli("--headless --frames 10 --data-dir " + (dir / "d").string() + " --script " + script.string());
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
+}
+
+TEST_F(ProgramTest, ScriptThatIsNotAFileOrIsTooLongStopsBeforeTheStart) {
+    fs::path big = dir / "big.txt";
+    std::ofstream(big) << "0 key Left\n";
+    fs::resize_file(big, (size_t{16} << 20) + 1);
+    for (std::string script : {dir.string(), std::string("/dev/zero"), big.string()}) {
+        Result r = RunCli("--headless --frames 10 --data-dir " + (dir / "d").string() + " --script " + script);
+        EXPECT_EQ(r.code, 2) << script;
+        EXPECT_NE(r.err.find("cannot read the script"), std::string::npos) << script << ": " << r.err;
+    }
+}
+
+TEST_F(ProgramTest, AWindowRunWithNoDisplaySaysSoAndNamesHeadless) {
+    Result r = RunCli("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(ER_PROGRAM_PATH) +
+                          " --frames 10 --data-dir " + (dir / "d").string(),
+                      /*wrapped=*/true);
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
 }
 
 TEST_F(ProgramTest, ScriptQuitEndsTheRunEarly) {

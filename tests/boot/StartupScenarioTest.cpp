@@ -89,7 +89,9 @@ TEST_F(StartupScenarioTest, FirstAndSecondStartReachTheMainScene) {
         // both permissions granted; the privacy popup shown and answered
         "SaveBootGame", "PrivacyConsent", "ConsentPrivacy",
         // the load of the saved state: the build's code, the day rollover and the hero group
-        "SaveVersionCode", "SaveOldDay", "SaveOldDaymh", "SaveGroupId", "SaveGroupIdmh"};
+        "SaveVersionCode", "SaveOldDay", "SaveOldDaymh", "SaveGroupId", "SaveGroupIdmh",
+        // the services controller's free-unlock counters, made with 0
+        "AllStuffUnlocked", "UnlockCounter", "Unlocker"};
     EXPECT_EQ(StoredKeys(dir / "data", &launches), expected);
     EXPECT_EQ(launches, 1);
 
