@@ -19,6 +19,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "menus/LanguageLabel.h"
 #include "services/PrivacyPolicy.h"
 #include "state/ListCharacterUse.h"
 #include "state/ListResourcesGame.h"
@@ -121,19 +122,26 @@ void BuildPrivacyPopup(LoadController* loadController) {
                                 Color::FromRGBA8(250, 248, 240));
     boxImage->type = ImageType::Sliced;
     Transform* box = boxImage->transform();
-    const auto& titles = AllLanguages::menuPrivacyPolicy();
-    MakeLabel("Title", box, {0, 180}, {380, 50}, 28, Color::FromRGBA8(40, 40, 60),
-              titles.empty() ? std::string("PRIVACY POLICY") : titles[0]);
-    MakeLabel("Text", box, {0, 60}, {370, 180}, 20, Color::FromRGBA8(60, 60, 80),
-              "This game keeps your progress on this device and may show rewarded videos. "
-              "Read our privacy policy to learn what is collected and why.");
+    // The popup follows the language the player just picked on the boot page.
+    auto speak = [](Label* label, LanguageLabel::TextList text, bool body = false) {
+        auto* language = label->gameObject()->AddComponent<LanguageLabel>();
+        language->text = text;
+        language->bodyFont = body;
+    };
+    speak(MakeLabel("Title", box, {0, 180}, {380, 50}, 28, Color::FromRGBA8(40, 40, 60)),
+          &AllLanguages::menuPrivacyPolicy);
+    speak(MakeLabel("Text", box, {0, 60}, {370, 180}, 20, Color::FromRGBA8(60, 60, 80)),
+          &AllLanguages::menuPrivacyNote, true);
     GameObject* target = go;
-    MakeButton("ButtonPrivacyPolicy", box, {0, -60}, {300, 48}, Color::FromRGBA8(90, 120, 200), target,
-               "ButtonPrivacyPolicyClicked", "PRIVACY POLICY");
-    MakeButton("ButtonStartPlaying", box, {0, -125}, {300, 52}, Color::FromRGBA8(60, 170, 90), target,
-               "ButtonStartPlayingClicked", "START PLAYING");
-    MakeButton("ButtonOptOut", box, {0, -185}, {300, 44}, Color::FromRGBA8(150, 150, 160), target,
-               "ButtonOptOutClicked", "OPT OUT");
+    speak(MakeButton("ButtonPrivacyPolicy", box, {0, -60}, {300, 48}, Color::FromRGBA8(90, 120, 200), target,
+                     "ButtonPrivacyPolicyClicked", {}),
+          &AllLanguages::menuPrivacyPolicy);
+    speak(MakeButton("ButtonStartPlaying", box, {0, -125}, {300, 52}, Color::FromRGBA8(60, 170, 90), target,
+                     "ButtonStartPlayingClicked", {}),
+          &AllLanguages::menuStartPlaying);
+    speak(MakeButton("ButtonOptOut", box, {0, -185}, {300, 44}, Color::FromRGBA8(150, 150, 160), target,
+                     "ButtonOptOutClicked", {}),
+          &AllLanguages::menuOptOut);
     popup->gameObject()->SetActive(false);
 
     privacy->loadController = loadController;
