@@ -1,6 +1,7 @@
 // The loading screen against a fake pool: the built-in pieces in one pass, fetched pieces in a
 // fill, reset and fill, the bar's range and colours, the one scene load 0.2 s after the close,
 // and a pool that gives up.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "run/track/CreatePoolTerrains.h"
 #include "state/RunEffectPanel.h"
 
 using namespace engine;
@@ -272,4 +274,26 @@ TEST_F(LoadControllerRealPoolTest, AnUnreachableBundleFallsBackAndStillFinishes)
     }
     EXPECT_EQ(mainLoads, 1);
     EXPECT_NE(shown.find("built-in pieces"), std::string::npos) << shown;
+}
+
+TEST_F(LoadControllerRealPoolTest, TheBarFollowsTheBundleAsItDownloads) {
+    http->Script(Modules::linkVersionData, FakeReply{.text = "version: 7"});
+    // Spread over four seconds, as a slow line would bring it.
+    http->Script(Modules::linkLoadData + "Android/" + CreatePoolTerrains::kBundleName,
+                 FakeReply{.text = "piece \"P1\"\n\tcode X1\n\tlength 30\n", .delaySeconds = 4});
+    Start(false);
+    auto* pool = loader->poolTerrains->GetComponent<CreatePoolTerrains>();
+    ASSERT_NE(pool, nullptr);
+    loader->imgProgress->fillAmount = 0;  // as the loading scene's bar starts
+    std::vector<float> fills;             // the bar while the bundle comes
+    for (int i = 0; i < 60 * 20 && pool->GetIndexLoad() == 0; ++i) {
+        Run(1);
+        // The frame that ends the download also empties the bar for the build.
+        if (pool->GetIndexLoad() == 0) fills.push_back(loader->imgProgress->fillAmount);
+    }
+    EXPECT_EQ(pool->GetIndexLoad(), 1) << "the download never ended";
+    EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end())) << ::testing::PrintToString(fills);
+    const auto between = std::count_if(fills.begin(), fills.end(), [](float f) { return f > 0.2f && f < 0.8f; });
+    EXPECT_GT(between, 0) << "the bar jumped from empty to full";
+    EXPECT_TRUE(pool->loadError.empty()) << pool->loadError;
 }

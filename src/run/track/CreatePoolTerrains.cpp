@@ -196,7 +196,7 @@ Routine CreatePoolTerrains::IELoadBundle() {
     HttpRequestPtr request = Http::Get(Modules::linkLoadData + "Android/" + kBundleName,
                                        {.timeLimit = requestTimeLimit, .maxBytes = kMaxBundleBytes});
     while (!request->isDone()) {
-        OnBundleProgress(0);
+        OnBundleProgress(request->progress());
         co_await WaitForSeconds(0.5);
     }
     if (!request->succeeded()) {
