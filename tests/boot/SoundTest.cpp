@@ -4,6 +4,7 @@
 
 #include "BootTest.h"
 #include "engine/audio/AudioSource.h"
+#include "state/PlayAudioOnEnable.h"
 
 using namespace engine;
 
@@ -163,4 +164,24 @@ TEST_F(SoundTest, LoopsUseTheObjectsFirstSource) {
     Modules::StopAudioClipLoop(page);
     EXPECT_FALSE(s->isPlaying());
     EXPECT_EQ(s->clip, button);  // kept for the next loop
+}
+
+TEST_F(SoundTest, BonusTextSoundsEachTimeItsObjectIsEnabled) {
+    Modules::audioBonusText = Clip("BonusText");
+    GameObject* banner = GameObject::Create("Banner");
+    banner->SetActive(false);
+    banner->AddComponent<PlayAudioOnEnable>();
+    auto plays = [] { return Audio::recorder()->Filter(AudioEvent::Kind::Play, "BonusText").size(); };
+    EXPECT_EQ(plays(), 0u);
+    banner->SetActive(true);
+    EXPECT_EQ(plays(), 1u);
+    banner->SetActive(false);
+    banner->SetActive(true);
+    EXPECT_EQ(plays(), 2u);
+    Modules::volumeAction = 0;  // the effects switch silences it like every other one-shot
+    banner->SetActive(false);
+    banner->SetActive(true);
+    EXPECT_EQ(plays(), 2u);
+    Modules::volumeAction = 1;
+    Modules::audioBonusText = nullptr;
 }
