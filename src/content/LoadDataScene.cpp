@@ -19,6 +19,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "menus/LabelBestFit.h"
 #include "menus/LanguageLabel.h"
 #include "services/PrivacyPolicy.h"
 #include "state/ListCharacterUse.h"
@@ -123,10 +124,12 @@ void BuildPrivacyPopup(LoadController* loadController) {
     boxImage->type = ImageType::Sliced;
     Transform* box = boxImage->transform();
     // The popup follows the language the player just picked on the boot page.
+    // Long translations shrink to their box rather than spill out of it.
     auto speak = [](Label* label, LanguageLabel::TextList text, bool body = false) {
         auto* language = label->gameObject()->AddComponent<LanguageLabel>();
         language->text = text;
         language->bodyFont = body;
+        label->gameObject()->AddComponent<LabelBestFit>()->minSize = 12;
     };
     speak(MakeLabel("Title", box, {0, 180}, {380, 50}, 28, Color::FromRGBA8(40, 40, 60)),
           &AllLanguages::menuPrivacyPolicy);
