@@ -168,13 +168,13 @@ SpritePtr LollipopPicture() {
         const float pi = 3.14159265f;
         return Draw("LifeLollipop", n, n, [=](float px, float py) {
             Rgba c{0, 0, 0, 0};
-            // The stick, below the candy.
+            // The stick, below the candy: a pale stick with a darker outline.
             const float stickW = n * 0.05f;
-            if (py > cy)
-                c = Over(c, Rgb8(246, 240, 226), Edge(stickW - std::fabs(px - cx)) * Edge(n * 0.97f - py));
-            c = Over(c, Rgb8(200, 186, 160),
-                     Edge(stickW - std::fabs(px - cx)) * Edge(std::fabs(px - cx) - stickW + 1.5f) *
-                         (py > cy ? Edge(n * 0.97f - py) : 0.0f));
+            if (py > cy) {
+                const float across = std::fabs(px - cx), end = Edge(n * 0.97f - py);
+                c = Over(c, Rgb8(176, 140, 96), Edge(stickW + 1.5f - across) * end);
+                c = Over(c, Rgb8(240, 222, 186), Edge(stickW - across) * end);
+            }
             const float dx = px - cx, dy = py - cy, d = std::hypot(dx, dy);
             if (d < r + 1) {
                 // A spiral: the band index follows angle plus radius.
@@ -347,7 +347,7 @@ void BuildSaveMe(GameObject* root, bool withVideo) {
     // The keys owned, as a chip in the panel's corner.
     RectTransform* chip = MakeRect("KeysOwned", p, {1, 1}, {1, 1}, {-24, -62}, {104, 44});
     chip->pivot = {1, 0.5f};
-    Sliced(AddImage(chip, RibbonPicture(), false, Color::FromRGBA8(255, 230, 240)));
+    Sliced(AddImage(chip, PanelPicture(), false, Color::FromRGBA8(255, 226, 238)));
     Icon("IconKey", chip->transform(), {-28, 0}, {36, 36}, LollipopPicture());
     RectTransform* owned = MakeRect("TotalTextKey", chip->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
     owned->SetOffsetMin({40, 0});
@@ -370,13 +370,15 @@ void BuildSaveMe(GameObject* root, bool withVideo) {
     // The price button, and beside it on the full box the video button.
     const float y = withVideo ? -160 : -150;
     if (withVideo) {
-        Label* key = ActionButton("ButtonSaveMe", p, {-92, y}, {168, 84}, GreenButton(), root,
-                                  "ButtonSaveMeClick", 30);
-        Icon("IconKeyButton", key->transform()->parent(), {-56, 4}, {46, 46}, LollipopPicture());
+        Label* key = ActionButton("ButtonSaveMe", p, {-92, y}, {172, 84}, GreenButton(), root,
+                                  "ButtonSaveMeClick", 40);
+        key->fontSize = 26;
+        Icon("IconKeyButton", key->transform()->parent(), {-58, 4}, {40, 40}, LollipopPicture());
         box->textKey = key;
-        Label* video = ActionButton("ButtonSaveMeAds", p, {92, y}, {168, 84}, BlueButton(), root,
-                                    "ButtonSaveMeAdsClick", 34);
-        Icon("IconVideo", video->transform()->parent(), {-52, 4}, {44, 44}, PlayPicture());
+        Label* video = ActionButton("ButtonSaveMeAds", p, {92, y}, {172, 84}, BlueButton(), root,
+                                    "ButtonSaveMeAdsClick", 40);
+        video->fontSize = 26;
+        Icon("IconVideo", video->transform()->parent(), {-58, 4}, {40, 40}, PlayPicture());
         box->textSaveMeAds = video;
     } else {
         Label* key =
@@ -394,8 +396,9 @@ void BuildBuyKeys(GameObject* root, PageMainGame* page) {
     Icon("IconKey", p, {0, 74}, {120, 120}, LollipopPicture());
     Label* need = LabelIn("TextNeedKeys", p, {0, -20}, {340, 44}, 30, Color::FromRGBA8(200, 40, 60));
     RectTransform* ownedRow = MakeRect("KeysOwned", p, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -66}, {160, 40});
-    Icon("IconKeySmall", ownedRow->transform(), {-40, 0}, {34, 34}, LollipopPicture());
-    Label* owned = LabelIn("TextTotalKeySave", ownedRow->transform(), {22, 0}, {90, 40}, 28, kInk);
+    Icon("IconKeySmall", ownedRow->transform(), {-22, 0}, {34, 34}, LollipopPicture());
+    Label* owned = LabelIn("TextTotalKeySave", ownedRow->transform(), {34, 0}, {70, 40}, 28, kInk,
+                           TextAlign::MiddleLeft);
     Label* apply = ActionButton("ButtonApply", p, {-88, -140}, {160, 76}, GreenButton(), root, "ButtonApply");
     Label* cancel = ActionButton("ButtonCancel", p, {88, -140}, {160, 76}, RedButton(), root, "ButtonCancel");
     page->textNeedKeys = need;
