@@ -279,3 +279,22 @@ SpritePtr Pictures::Board() {
     }();
     return sprite;
 }
+
+SpritePtr Pictures::FlagNull() {
+    static SpritePtr sprite = [] {
+        constexpr int w = 36, h = 24;
+        TexturePtr t = NewTexture("FlagNull", w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float d = std::hypot(x + 0.5f - 18.0f, y + 0.5f - 12.0f);
+                const bool globe = d < 8 && (d > 6.5f || std::fabs(x + 0.5f - 18.0f) < 0.8f ||
+                                             std::fabs(y + 0.5f - 12.0f) < 0.8f);
+                Put(*t, x, y, globe ? Rgba{0.2f, 0.45f, 0.85f, 1} : Rgba{0.96f, 0.96f, 0.96f, 1});
+            }
+        auto s = std::make_shared<Sprite>();
+        s->name = "FlagNull";
+        s->texture = t;
+        return s;
+    }();
+    return sprite;
+}

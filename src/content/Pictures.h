@@ -27,4 +27,6 @@ class Pictures {
     // A lollipop-key icon and a hoverboard icon for the run's display, white to be tinted.
     static engine::SpritePtr Key();
     static engine::SpritePtr Board();
+    // The flag shown for no known country: a white flag with a blue globe.
+    static engine::SpritePtr FlagNull();
 };

@@ -119,7 +119,8 @@ void BuildCounters(PageMainGame* page, GameObject* camera, Transform* play) {
     pauseImage->type = ImageType::Sliced;
     pauseImage->color = kPanelDark;
     for (float x : {-9.0f, 9.0f})
-        Panel(MakeRect("Bar", pause->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {10, 30}), kWhite);
+        Picture(MakeRect("Bar", pause->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {9, 28}), SpritePtr{},
+                kWhite);
     // The pause box answers this once it is on the page.
     pause->gameObject()->AddComponent<Button>()->onClick.AddCall(camera, "ButtonPauseGameClick");
 }
@@ -130,22 +131,22 @@ void BuildMarkers(PageMainGame* page, Transform* play) {
     RectTransform* world = MakeRect("PanelWorldScore", play, {0, 1}, {0, 1}, {112, -112}, {176, 52});
     Panel(world, kPanelDark);
     RectTransform* avatar =
-        MakeRect("AvatarTop", world->transform(), {0, 0.5f}, {0, 0.5f}, {28, 0}, {44, 44});
+        MakeRect("AvatarTop", world->transform(), {0, 0.5f}, {0, 0.5f}, {28, 0}, {42, 42});
     page->avatarTop = Picture(avatar, Pictures::AvatarNull(), kWhite);
-    RectTransform* flag = MakeRect("FlagTop", world->transform(), {0, 0.5f}, {0, 0.5f}, {44, -14}, {24, 16});
-    page->flagTop = Picture(flag, SpritePtr{}, kWhite);
-    Text("TextTitle", world->transform(), {0, 1}, {104, -12}, {110, 20}, 14, TextAlign::MiddleLeft,
+    RectTransform* flag = MakeRect("FlagTop", world->transform(), {0, 0.5f}, {0, 0.5f}, {46, -15}, {22, 15});
+    page->flagTop = Picture(flag, Pictures::FlagNull(), kWhite);
+    Text("TextTitle", world->transform(), {0, 1}, {122, -12}, {104, 20}, 14, TextAlign::MiddleLeft,
          Color{0.75f, 0.85f, 1, 1}, "TOP");
-    page->textWorldScore = Text("TextWorldScore", world->transform(), {0, 0}, {104, 16}, {110, 28}, 22,
+    page->textWorldScore = Text("TextWorldScore", world->transform(), {0, 0}, {122, 16}, {104, 28}, 22,
                                 TextAlign::MiddleLeft, kWhite, "0");
 
     RectTransform* rival = MakeRect("PanelHighScoreNow", play, {0, 1}, {0, 1}, {112, -172}, {176, 52});
     Panel(rival, Color{0.35f, 0.08f, 0.12f, 0.62f});
     Picture(MakeRect("Avatar", rival->transform(), {0, 0.5f}, {0, 0.5f}, {28, 0}, {44, 44}),
             Pictures::AvatarNull(), kWhite);
-    Text("TextHighScore", rival->transform(), {0, 1}, {104, -12}, {110, 20}, 14, TextAlign::MiddleLeft,
+    Text("TextHighScore", rival->transform(), {0, 1}, {122, -12}, {104, 20}, 14, TextAlign::MiddleLeft,
          Color{1, 0.8f, 0.8f, 1}, "");
-    page->textHighScore = Text("TextScore", rival->transform(), {0, 0}, {104, 16}, {110, 28}, 22,
+    page->textHighScore = Text("TextScore", rival->transform(), {0, 0}, {122, 16}, {104, 28}, 22,
                                TextAlign::MiddleLeft, kWhite, "0");
     page->panelHighScoreNow = Hidden(rival->gameObject());
     // The markers step aside while a praise text shows.
@@ -156,8 +157,7 @@ void BuildMarkers(PageMainGame* page, Transform* play) {
 
 // The guide, the mission and challenge panels, the reward popup and the cracked screen.
 void BuildPanels(PageMainGame* page, Transform* play) {
-    RectTransform* guide =
-        MakeRect("PanelGameGuide", play, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -150}, {400, 220});
+    RectTransform* guide = MakeRect("PanelGameGuide", play, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, {400, 220});
     Text("TextGuide", guide->transform(), {0.5f, 1}, {0, -30}, {400, 50}, 36, TextAlign::MiddleCenter, kWhite,
          "");
     RectTransform* arrow =

@@ -89,7 +89,10 @@ ParticleSystem* Particles(GameObject* go, Color c, float size, float speed, floa
 // whose lamp changes now and then; a billboard behind it changes its poster.
 GameObject* BuildPoliceCar(Transform* holder) {
     GameObject* car = GameObject::Create("PoliceCar", holder);
-    Transform* t = car->transform();
+    // Parked facing the oncoming hero, a little askew.
+    GameObject* body = GameObject::Create("Car", car->transform());
+    body->transform()->SetLocalEulerAngles({0, 195, 0});
+    Transform* t = body->transform();
     const Color white{0.95f, 0.95f, 0.97f}, navy{0.1f, 0.14f, 0.35f}, glass{0.25f, 0.35f, 0.5f},
         tyre{0.08f, 0.08f, 0.09f};
     Part("Body", t, PrimitiveType::Box, {0, 0.75f, 0}, {2.1f, 0.9f, 4.4f}, white);
@@ -109,8 +112,9 @@ GameObject* BuildPoliceCar(Transform* holder) {
     lights->meshB = right;
     lights->timeBlink = 0.35f;
 
+    t = car->transform();
     GameObject* block = GameObject::Create("Roadblock", t);
-    block->transform()->localPosition = {-2.6f, 0, 2.5f};
+    block->transform()->localPosition = {-1.6f, 0, -3.2f};
     Part("Board", block->transform(), PrimitiveType::Box, {0, 0.8f, 0}, {2.4f, 0.35f, 0.15f},
          {0.95f, 0.55f, 0.1f});
     for (float x : {-1.0f, 1.0f})
@@ -125,7 +129,7 @@ GameObject* BuildPoliceCar(Transform* holder) {
     fence->myRenderer = lamp;
 
     GameObject* billboard = GameObject::Create("Billboard", t);
-    billboard->transform()->localPosition = {-4.5f, 0, 7};
+    billboard->transform()->localPosition = {-2.4f, 0, 7};
     Part("Pole", billboard->transform(), PrimitiveType::Box, {0, 2, 0}, {0.25f, 4, 0.25f},
          {0.35f, 0.35f, 0.38f});
     Part("Frame", billboard->transform(), PrimitiveType::Box, {0, 4.6f, 0}, {4.2f, 2.4f, 0.2f},
@@ -205,7 +209,13 @@ void BuildPlanes(GameObject* camera, Transform* parent) {
 void BuildEffectPools() {
     GameObject* pools = Modules::poolOthers.get();
     auto* high = pools ? pools->GetComponent<HighItemsController>() : nullptr;
-    if (!high || !high->listParEatCoins.empty()) return;
+    if (!high) return;
+    // Sky coins ride at the height the flights carry the hero to, so a flight sweeps them up.
+    if (GameObject* hero = Modules::listHeroUse.empty() ? nullptr : Modules::listHeroUse.front().get())
+        if (auto* controller = hero->GetComponent<HeroController>())
+            high->heighItems = controller->jumpRocketHeight + 0.3f;
+    high->farMaxItems = 60;
+    if (!high->listParEatCoins.empty()) return;
     const Sounds::ClipMap clips = Sounds::Build();
     auto clip = [&clips](const char* key) {
         auto it = clips.find(key);
@@ -239,7 +249,7 @@ void Build(PageMainGame* page, GameObject* container, GameObject* camera) {
     Transform* rig = camContent ? camContent->transform() : root;
 
     page->policeCar = BuildPoliceCar(templates);
-    page->pointPoliceCar = {-8.5f, 0, 14};
+    page->pointPoliceCar = {-7.6f, 0, 30};
     GameObject* sea = GameObject::Create("SeaPath", templates);
     Part("Water", sea->transform(), PrimitiveType::Box, {0, -0.3f, 0}, {14, 0.1f, 40},
          {0.15f, 0.5f, 0.8f, 0.85f});
