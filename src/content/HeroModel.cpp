@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "run/hero/HeroController.h"
 #include "run/items/HeroPickups.h"
+#include "run/scenery/ETFXRotation.h"
 
 using namespace engine;
 
@@ -81,6 +82,10 @@ GameObject* HeroModel::BuildTemplate(const std::string& idHero, int groupHero) {
     const MaterialPtr star = Paint({1.0f, 0.9f, 0.2f});
     for (float x : {-0.35f, 0.0f, 0.35f})
         Part("Star", stunned->transform(), PrimitiveType::Sphere, {x, 0, 0}, {0.15f, 0.15f, 0.15f}, star);
+    // The stars circle the head and go out by themselves a little after a stumble.
+    auto* spin = stunned->AddComponent<ETFXRotation>();
+    spin->rotateVector = {0, 360, 0};
+    spin->timeDisable = 2.5f;
     stunned->SetActive(false);
 
     auto* rigid = root->AddComponent<Rigidbody>();

@@ -8,6 +8,7 @@
 #include "content/BootScene.h"
 #include "content/LoadDataScene.h"
 #include "content/MainGameScene.h"
+#include "content/Terrains.h"
 #include "engine/core/World.h"
 #include "engine/platform/Permissions.h"
 #include "state/LoadController.h"
@@ -22,6 +23,7 @@ void RegisterAll() {
     GameLayers::Register();
     // Track items get their run behaviour before any piece template is built.
     RunItems::Install();
+    Terrains::InstallObstacles();
     engine::World& world = engine::World::Get();
     world.RegisterScene(kFirstScene, &BootScene::Build);
     world.RegisterScene(LoadController::kSceneLoadData, &LoadDataScene::Build);

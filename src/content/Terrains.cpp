@@ -1,10 +1,12 @@
 // Setting up the pool carriers from the compiled-in piece data, as a scene editor would have.
 #include "content/Terrains.h"
 
+#include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "run/track/CreatePoolTerrains.h"
+#include "run/hero/RunBarriers.h"
 #include "run/items/HighItemsController.h"
+#include "run/track/CreatePoolTerrains.h"
 #include "run/track/PieceBuilder.h"
 
 extern "C" const char er_embed_content_terrains[];
@@ -43,6 +45,32 @@ std::vector<int> SceneIndexes(std::string_view kind) {
     if (const PieceBundle* b = BuiltIn())
         for (size_t i = 0; i < b->scenes.size(); ++i)
             if (b->scenes[i].kind == kind) out.push_back(static_cast<int>(i));
+    return out;
+}
+
+void InstallObstacles() {
+    // A two-note horn, low and a little sour, as a train's should be.
+    static const AudioClipPtr horn = [] {
+        Synth::Buffer b =
+            Synth::Chord(Synth::Wave::Saw, {61, 65}, 1.0f, Synth::Envelope{0.01f, 0.05f, 0.8f, 0.1f});
+        Synth::LowPass(b, 1400);
+        Synth::Declick(b);
+        Synth::Normalize(b, 0.85f);
+        return Synth::ToClip("audioHorn", b);
+    }();
+    RunBarriers::Install(horn);
+}
+
+std::vector<MaterialPtr> TrainLiveries() {
+    const Color colours[] = {{0.8f, 0.2f, 0.15f}, {0.15f, 0.45f, 0.8f},  {0.2f, 0.6f, 0.3f},
+                             {0.85f, 0.6f, 0.1f}, {0.55f, 0.25f, 0.65f}, {0.9f, 0.9f, 0.88f}};
+    std::vector<MaterialPtr> out;
+    for (const Color& c : colours) {
+        auto m = std::make_shared<Material>();
+        m->name = "TrainLivery";
+        m->color = c;
+        out.push_back(std::move(m));
+    }
     return out;
 }
 

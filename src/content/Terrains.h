@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "run/track/PieceData.h"
 
@@ -14,6 +15,11 @@ namespace Terrains {
 const PieceBundle* BuiltIn(std::string* error = nullptr);
 // The scene indexes of one kind ("normal", "bonus" or "temple") in the built-in scene list.
 std::vector<int> SceneIndexes(std::string_view kind);
+// Gives the obstacles of every piece template built from now on their run components, with the
+// trains' horn. Call before any template is built.
+void InstallObstacles();
+// The liveries a train's wagons are painted in, one drawn for each pass.
+std::vector<engine::MaterialPtr> TrainLiveries();
 // The object carrying CreatePoolTerrains, with the built-in templates, names and sequences.
 engine::GameObject* CreatePoolTerrainsObject(bool useLocalAsset = true);
 // The object carrying HighItemsController, with its sky coins and sky items made and hidden.

@@ -12,11 +12,16 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
+#include "run/chaser/CameraController.h"
+#include "run/chaser/EnemyController.h"
 #include "run/hero/BarrierInformation.h"
+#include "run/page/PageMainGame.h"
+#include "run/scenery/ETFXRotation.h"
 #include "run/track/TerrainController.h"
 #include "state/Modules.h"
 #include "tasks/TaskData.h"
@@ -55,6 +60,35 @@ GameObject* ObstacleOf(GameObject* other, const BarrierInformation* info) {
     return other;
 }
 
+// The run's follow camera, on the main camera's object.
+CameraController* Follow() {
+    Camera* cam = Camera::main();
+    return cam ? cam->gameObject()->GetComponent<CameraController>() : nullptr;
+}
+
+void ResetTimeFollow() {
+    if (CameraController* follow = Follow()) follow->ResetTimeFollow();
+}
+
+PageMainGame* MainPage() {
+    GameObject* root = Modules::containMainGame.get();
+    Transform* page = root ? root->transform()->Find("CamContent/MainCamera") : nullptr;
+    return page ? page->gameObject()->GetComponent<PageMainGame>() : nullptr;
+}
+
+// Shows the stun stars and lets them switch themselves off after their time.
+void ShowStunned(const Ref<GameObject>& effect) {
+    if (!effect) return;
+    effect->SetActive(true);
+    if (auto* spin = effect->GetComponent<ETFXRotation>()) spin->StartEffect();
+}
+
+// The short vibration of a stumble or a crash.
+constexpr int kHapticsHit = 1;
+void Vibrate() {
+    Haptics::Vibrate(kHapticsHit);
+}
+
 }  // namespace
 
 void HeroController::BindOperations(Operations<HeroController>& ops) {
@@ -76,6 +110,8 @@ void HeroController::BindOperations(Operations<HeroController>& ops) {
     ops.Bind("SetBackObjectFollow", &HeroController::SetBackObjectFollow);
     ops.Bind("ShowPanelCrack", &HeroController::ShowPanelCrack);
     BindVehicleOperations(ops);
+    ops.Bind("UpdateFarEnemy", &HeroController::UpdateFarEnemy);
+    ops.Bind("ShowBoxSaveMe", &HeroController::ShowBoxSaveMe);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -135,7 +171,9 @@ void HeroController::Update() {
     // Falling out of the world ends the run at once; on the bonus road and in the temple the
     // lower limit belongs to their way back down instead.
     if (Playing() && !Modules::useBonus && !Modules::useTemple && Height() < -50) {
+        // The state leaves play here, so the game ends once.
         Modules::statusGame = StatusGame::over;
+        Modules::HandleGameOver();
     }
 
     if (moveToPointCatch && pointCatch) {
@@ -147,6 +185,7 @@ void HeroController::Update() {
 
 void HeroController::ReStart(float heightHero) {
     if (onlyShowMenu >= 1) return;
+    ResetTimeFollow();
     doneBackHero = doneJumpHero = doneMoveLeftRight = true;
     mesStartBack = mesStartJump = mesStartMove = false;
     ResetDown(false, false);
@@ -197,11 +236,23 @@ int HeroController::GetTotalLaneNow() const {
     return 3;
 }
 
+bool HeroController::LaneMoveAllowed(bool moveLeft, bool checkTarget) const {
+    int lanes = GetTotalLaneNow();
+    int low = lanes == 5 ? -2 : -1;
+    int high = lanes == 3 ? 1 : 2;
+    if (numberLaneNew < low || numberLaneNew > high) return false;
+    if (!checkTarget) return true;
+    // Nothing waits beyond the last lane but the sidewalk: a move there is refused.
+    int target = numberLaneNew + (moveLeft ? -1 : 1);
+    return target >= low && target <= high;
+}
+
 void HeroController::MoveLeft(bool) {
     if (!Playing() || Modules::runCrossroads || Modules::lockControll) return;
     if (CheckCrossroads(Vector3::left())) return;
     bool narrow = Modules::useBonus || Flying();
     if (narrow && numberLaneNew < 0) return;
+    if (handleJumpSkisWall == 0 && !LaneMoveAllowed(true, true)) return;
     PlayClip(Modules::useBoat ? Modules::audioBoatSwipeMove : Modules::audioSwipeMove);
     MoveHero(true);
     if ((!doneJumpHero && !Flying()) || checkFalling) return;
@@ -214,6 +265,7 @@ void HeroController::MoveRight(bool) {
     if (CheckCrossroads(Vector3::right())) return;
     bool narrow = Modules::useBonus || Flying();
     if (narrow && numberLaneNew > 0) return;
+    if (handleJumpSkisWall == 0 && !LaneMoveAllowed(false, true)) return;
     PlayClip(Modules::useBoat ? Modules::audioBoatSwipeMove : Modules::audioSwipeMove);
     MoveHero(false);
     if ((!doneJumpHero && !Flying()) || checkFalling) return;
@@ -222,18 +274,17 @@ void HeroController::MoveRight(bool) {
 }
 
 void HeroController::MoveHero(bool moveLeft) {
-    // Only the lane the hero starts from is tested: what stands beyond the edge decides the rest.
-    int lanes = GetTotalLaneNow();
-    int low = lanes == 5 ? -2 : -1;
-    int high = lanes == 3 ? 1 : 2;
-    if (numberLaneNew < low || numberLaneNew > high) return;
+    // A wall ride answers a move toward its wall itself, whatever lies beyond.
+    const bool riding = handleJumpSkisWall != 0;
+    if (!LaneMoveAllowed(moveLeft, !riding)) return;
 
     if (!doneMoveLeftRight) numberLaneOld = numberLaneNew;
-    if (handleJumpSkisWall != 0) {
+    if (riding) {
         if ((!moveLeft && handleJumpSkisWall == 2) || (moveLeft && handleJumpSkisWall == 1)) {
             numberLaneNew = numberLaneOld;
             return;
         }
+        if (!LaneMoveAllowed(moveLeft, true)) return;
         stopMoveLeftRight = false;
         handleJumpSkisWall = 0;
     }
@@ -246,8 +297,10 @@ void HeroController::MoveHero(bool moveLeft) {
     ResetDown(false, false);
 
     speedMove = numSpeedAct * speedMoveLeftRight;
-    if (Modules::useBoat) speedMove *= 1.5f;
+    if (Modules::useBoat || RidingHoverbike()) speedMove *= 1.5f;
 
+    // The camera keeps up with a quick sideways move.
+    if (CameraController* follow = Follow()) follow->timeFollow = 0.1f;
     oldPointBefore = {moveLeftRight * static_cast<float>(numberLaneOld), Height(), 0};
     doneMoveLeftRight = false;
     RemoveForceHero(true);
@@ -327,6 +380,7 @@ void HeroController::MoveUp(bool checkMoreMove) {
     }
     if (Modules::useBoat && boatNow && Modules::containMainGame)
         Modules::StopAudioClipLoop(Modules::containMainGame.get());
+    if (Modules::useBoat) ShowBoatSparks(false);
     JumpHero(false);
     PlayJumpClip();
     statusHero = StatusHero::jump;
@@ -387,10 +441,13 @@ void HeroController::JumpHero(bool useWaterRamp) {
             Modules::speedSneakerJump = 0.35f;
             countTimeFallPower = 0;
         } else if (Modules::usePower) {
-            // A low ceiling turns the high jump into a normal one; the speed bonus stays.
+            // A low ceiling turns the high jump into a normal one; the speed bonus stays. Under
+            // a bridge, a hero already high above the road keeps to a normal jump too.
             RaycastHit hit;
-            bool blocked =
-                RayHit(RayPoint(), Vector3::up(), hit) && hit.point.y <= height + jumpPowerHeight + 3.6f;
+            CameraController* follow = Follow();
+            bool underHighBridge = Modules::underBridge && follow && height > follow->GetHeightBasicNow() + 4;
+            bool blocked = underHighBridge || (RayHit(RayPoint(), Vector3::up(), hit) &&
+                                               hit.point.y <= height + jumpPowerHeight + 3.6f);
             if (!blocked) {
                 timeLerpJump = 0.5f;
                 speedJump = speedJumpPower * numSpeedAct;
@@ -419,6 +476,18 @@ void HeroController::JumpHero(bool useWaterRamp) {
     timeBeginJump = 1;
     addMoreMove = 0;
     mesStartJump = true;
+
+    // The camera trails a flight the more the higher it goes, and a jump the less.
+    if (doneMoveLeftRight) {
+        if (CameraController* follow = Follow()) {
+            float h = Height();
+            if (flying) {
+                follow->timeFollow = timeLerpJump * h;
+            } else if (h != 0) {
+                follow->timeFollow = timeLerpJump / h;
+            }
+        }
+    }
 }
 
 void HeroController::RunJumpHero() {
@@ -432,7 +501,22 @@ void HeroController::RunJumpHero() {
     Vector3 p = t->position();
     p = Vector3::MoveTowards(p, {p.x, maxHeightJump, 0}, speedJump / timeBeginJump * Time::deltaTime());
     t->SetPosition(p);
-    if (maxHeightJump - p.y <= 0) SetFallJumpHero();
+    if (maxHeightJump - p.y <= 0) {
+        SetFallJumpHero();
+        return;
+    }
+    bool climbing =
+        (Modules::useJumper && p.y < jumpJumperHeight) || (Modules::useRocket && p.y < jumpRocketHeight) ||
+        (Modules::useCable && p.y < jumpCableHeight) || (Modules::useJetBall && p.y < jumpJetBallHeight);
+    if (!climbing) return;
+    if (CameraController* follow = Follow()) {
+        // The view tilts during the climb.
+        follow->timeFollow = timeLerpJump * p.y;
+        Transform* cam = follow->transform();
+        Quaternion r = cam->rotation();
+        r.x -= 0.5f * Time::deltaTime();
+        cam->SetRotation(r.normalized());
+    }
 }
 
 void HeroController::SetFallJumpHero() {
@@ -534,6 +618,7 @@ void HeroController::MoveDown(bool checkMoreMove) {
             SetShown(Modules::panelGameGuide, false);
         }
     }
+    if (!Modules::useBoat) PlayBoardFlame();
 }
 
 bool HeroController::ResetDown(bool addFore, bool checkDown) {
@@ -598,6 +683,7 @@ void HeroController::HandleOnTerrain() {
     mesStartJump = false;
     oldPointBefore = {moveLeftRight * static_cast<float>(numberLaneOld), Height(), 0};
     Modules::speedSneakerJump = 0;
+    ResetTimeFollow();
     statusHero = StatusHero::run;
 }
 
@@ -631,6 +717,16 @@ void HeroController::SetStopEffectQuick() {
 }
 
 void HeroController::CheckCeintBlock() {
+    // Open sky allows a hoverbike; a tunnel or bridge overhead does not. Scenery on the default
+    // layer has no say.
+    if (Playing() && Modules::gameGuide != "YES" && !Modules::useBonus && !Modules::useTemple) {
+        RaycastHit hit;
+        if (!RayHit(RayPoint(), Vector3::up(), hit)) {
+            Modules::SetAllowHoverbike(true);
+        } else if (hit.layer != 0) {
+            Modules::SetAllowHoverbike(false);
+        }
+    }
     // The time spent in one lane: the counter restarts at every lane change and restart.
     TaskData::countTimeStay += 0.5f;
     TaskData::countTimeRun += 0.5f;
@@ -1077,6 +1173,7 @@ void HeroController::OnCollisionEnter(const Collision& collision) {
 void HeroController::LandOn(GameObject* other) {
     if (!checkFalling || Modules::statusGame == StatusGame::flyScene) return;
     HandleOnTerrain();
+    if (Modules::useBoat) ShowBoatSparks(true);
     typeRunOn = "Null";
     const auto* info = other->GetComponent<BarrierInformation>();
     if (info && info->parentBarrier && InstanceId(other) != oldCol) {
@@ -1118,6 +1215,7 @@ void HeroController::SideHandling(GameObject* other, bool hard) {
     if (info && info->supportSkis && Modules::useSkis) {
         JumpHero(false);
         handleJumpSkisWall = left ? 1 : 2;
+        PlayBoardSparks(left);
         bool cableBoard = Modules::useBoat;
         if (Modules::useMagnet) {
             CallAniNew(cableBoard ? (left ? aniLeftCableWallMagnet : aniRightCableWallMagnet)
@@ -1157,6 +1255,7 @@ void HeroController::OnCollisionExit(const Collision& collision) {
     if (!isDown && !CheckNearGround(5.5f)) {
         checkFalling = true;
         SetAniFalling();
+        ResetTimeFollow();
     }
 }
 
@@ -1174,7 +1273,7 @@ void HeroController::CheckStumbleSide(float pointA, float pointB) {
     } else {
         CallAniNew(aniSideRight, TypeAniRun::seeSideRight);
     }
-    SetShown(effectStunned, true);
+    ShowStunned(effectStunned);
     stumbleSide = true;
     ColliderObjectSlowSpeed(0);
 }
@@ -1196,6 +1295,7 @@ void HeroController::ColliderObjectSlowSpeed(float moreSpeed) {
         Invoke("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy));
     }
     PlayClip(Modules::audioCollider);
+    Vibrate();
 }
 
 void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
@@ -1209,11 +1309,13 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
         }
     }
     SetShown(effectStunned, false);
+    if (Modules::useSkis || Modules::useBoat) RemoveSkisItem(false, false);
     // The bonus road and the temple have their own way down; the run goes on there.
     if (Modules::useBonus || Modules::useTemple) return;
 
     doneJumpHero = true;
     mesStartJump = false;
+    if (CameraController* follow = Follow()) follow->ResetDeltaPoint();
     usingNextGate = false;
     if (doneBackHero) {
         BackHero(1.0f);
@@ -1239,6 +1341,8 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
         case TypeFalling::backScene:
             statusHero = StatusHero::fallB;
             CallAniNew(aniDieBackScene, TypeAniRun::dieBackScene);
+            // Thrown out of the scene: the camera stays rigidly on the hero.
+            if (CameraController* follow = Follow()) follow->timeFollow = 0;
             delay = 2;
             break;
         case TypeFalling::policeCatch:
@@ -1246,12 +1350,21 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
             TaskData::HandleTaskLess(29, TaskData::countTimeRun, 10);
             TaskData::HandleTaskLess(108, TaskData::countTimeRun, 5);
             Modules::distanceEnemy = 0;
+            if (PageMainGame* page = MainPage()) {
+                GameObject* chaserObject = page->createEnemyLeft.get();
+                if (auto* chaser = chaserObject ? chaserObject->GetComponent<EnemyController>() : nullptr) {
+                    chaser->CallAniNew(chaser->aniStan, StatusHero::fallA);
+                    chaser->SetNearFarPoint(false);
+                }
+            }
             delay = 3;
             break;
     }
     SetShown(Modules::panelChallenge, false);
     Modules::statusGame = StatusGame::over;
     Invoke("ShowBoxSaveMe", delay);
+    if (PageMainGame* page = MainPage()) page->UpdateScoreNow();
+    Vibrate();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1320,7 +1433,7 @@ void HeroController::SetDoneBackHero() {
         } else {
             CallAniNew(aniSideRight, TypeAniRun::seeSideRight);
         }
-        SetShown(effectStunned, true);
+        ShowStunned(effectStunned);
     }
     RemoveForceHero(false);
     AddForceHero(5.0f);
@@ -1347,7 +1460,13 @@ void HeroController::SetStopGame() {
 }
 
 void HeroController::SetBackObjectFollow() {
+    if (CameraController* follow = Follow()) follow->ResetDeltaPoint();
     usingNextGate = false;
+}
+
+void HeroController::UpdateFarEnemy() {
+    Modules::distanceEnemy = static_cast<int>(Modules::distanceEnemy) + 1;
+    if (static_cast<int>(Modules::distanceEnemy) >= 3) Modules::distanceEnemy = 2;
 }
 
 void HeroController::ShowPanelCrack() {

@@ -14,11 +14,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "run/hero/StatusHero.h"
-#include "run/track/TrackHero.h"
 #include "run/hero/TypeAniRun.h"
 #include "run/hero/TypeCollider.h"
 #include "run/hero/TypeFalling.h"
 #include "run/items/TypeItems.h"
+#include "run/track/TrackHero.h"
 #include "state/GearRecord.h"
 
 class HeroController : public engine::Behaviour<HeroController>, public GearRecord, public TrackHero {
@@ -234,6 +234,8 @@ class HeroController : public engine::Behaviour<HeroController>, public GearReco
     void SetStopGame();
     void SetBackObjectFollow();
     void ShowPanelCrack();
+    // The chaser falls back one step (near to far); scheduled after a restart and each stumble.
+    void UpdateFarEnemy();
 
     // ---- The run's end (HeroControllerLife.cpp) ----
     // The crash's delayed call: opens the revive box, with a video button while videos are
@@ -279,10 +281,17 @@ class HeroController : public engine::Behaviour<HeroController>, public GearReco
     // restart.
     bool FlightSlotShowing() const;
     void EndFlightAtFall();
+    // The boost flames of the board ridden, the boat's sparks, a board's side sparks.
+    void PlayBoardFlame();
+    void ShowBoatSparks(bool show);
+    void PlayBoardSparks(bool left);
     void CheckBoatGround(engine::GameObject* ground);
     void CallBoatsAhead();
 
   private:
+    // The lane count allows the lane the move starts from and, with checkTarget, the lane it
+    // heads for.
+    bool LaneMoveAllowed(bool moveLeft, bool checkTarget) const;
     engine::Vector3 RayPoint() const;
     float Height() const;
     bool Flying() const;

@@ -2,11 +2,11 @@
 // height is turned into the scale of the 2-unit primitive here and nowhere else.
 #include "run/track/PieceBuilder.h"
 
-#include "content/GameLayers.h"
 #include <iterator>
 #include <map>
 #include <tuple>
 
+#include "content/GameLayers.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -130,6 +130,9 @@ ItemLook LookOf(int kind) {
     return kind >= 0 && kind < static_cast<int>(std::size(looks)) ? looks[kind] : none;
 }
 
+// Below the height at which a falling hero ends the run.
+constexpr float kLaneCountDepth = -140;
+
 PieceItem CoinOfRow(const PieceCoinRow& row, int index) {
     PieceItem coin;
     coin.typeItem = 0;
@@ -245,6 +248,16 @@ GameObject* PieceBuilder::BuildTemplate(const PieceRecord& p) {
     GameObject* ground = Group("Ground", rt);
     ground->layer = terrainLayer;
     for (const PieceShape& s : p.ground) BuildShape(s, ground->transform(), terrainLayer);
+    {
+        // The hero counts the lanes from the x scale of the lowest collider under the centre
+        // lane: an unseen slab far below the world's floor carries the piece's count (15, 20 or
+        // 25 wide for 3, 4 or 5 lanes), whatever the width of the visible ground.
+        GameObject* lanes = world.CreateObject("LaneCount", ground->transform());
+        lanes->layer = 0;
+        lanes->transform()->localPosition = {0, kLaneCountDepth, 0};
+        lanes->transform()->localScale = {5.0f * static_cast<float>(p.lanes), 1, p.lengthTerrain};
+        lanes->AddComponent<BoxCollider>();
+    }
     GameObject* scenery = Group("Scenery", rt);
     for (const PieceShape& s : p.scenery) BuildShape(s, scenery->transform(), 0);
     if (!p.twoSide.empty()) {

@@ -171,6 +171,9 @@ PieceShape ParseShape(const Node& n, bool inObstacle) {
         } else if (inObstacle && key == "light") {
             s.light = true;
             ++i;
+        } else if (inObstacle && key == "livery") {
+            s.livery = true;
+            ++i;
         } else if (inObstacle && key == "barrier") {
             s.typeBarrier = Choice(n, i + 1, "a barrier type", kBarrierTypes);
             i += 2;

@@ -20,6 +20,7 @@ struct PieceShape {
     bool solid = false;    // carries a collider
     bool trigger = false;  // the collider only reports
     bool light = false;    // an obstacle's headlight: shown when the horn sounds
+    bool livery = false;   // a wagon body that takes a random train livery each pass
     std::string layer;     // empty: the layer of its group
     std::string tag;       // empty: "Untagged"
     // What the hero reads on contact with a solid shape of an obstacle.

@@ -41,17 +41,19 @@ TEST_F(HeroTest, GroundWidthUnderTheMiddleLaneGivesTheLaneCount) {
     EXPECT_EQ(hero->GetTotalLaneNow(), 3) << "no ground at all";
 }
 
-TEST_F(HeroTest, OnlyTheStartingLaneIsTestedAgainstTheLaneCount) {
+TEST_F(HeroTest, ALaneChangeStaysWithinTheLaneCount) {
     struct Case {
         float width;
         int from;
         bool right;
         int expected;  // numberLaneNew after the swipe
     };
+    // Beyond the last lane there is only the sidewalk: a move that heads there is refused, as is
+    // one that starts outside the lanes.
     const Case cases[] = {
-        {15, 1, true, 2},    {15, 2, true, 2},    {15, -1, false, -2}, {15, -2, false, -2},
-        {20, 2, true, 3},    {20, 3, true, 3},    {20, -1, false, -2}, {20, -2, false, -2},
-        {25, -2, false, -3}, {25, -3, false, -3}, {25, 2, true, 3},    {25, 3, true, 3},
+        {15, 0, true, 1},    {15, 1, true, 1},    {15, -1, false, -1}, {15, 2, true, 2},
+        {20, 1, true, 2},    {20, 2, true, 2},    {20, 0, false, -1},  {20, -1, false, -1},
+        {25, -1, false, -2}, {25, -2, false, -2}, {25, 1, true, 2},    {25, 2, true, 2},
     };
     for (const Case& c : cases) {
         World::Reset();
@@ -65,7 +67,22 @@ TEST_F(HeroTest, OnlyTheStartingLaneIsTestedAgainstTheLaneCount) {
             hero->MoveLeft(false);
         }
         EXPECT_EQ(hero->numberLaneNew, c.expected) << "width " << c.width << " from " << c.from;
+        const bool moved = c.expected != c.from;
+        EXPECT_EQ(hero->mesStartMove, moved) << "width " << c.width << " from " << c.from;
+        if (!moved) EXPECT_EQ(AnimatorState(), "RunNormal") << "a refused move plays no lane clip";
     }
+
+    // Two quick swipes toward the edge of three lanes end on the last lane.
+    World::Reset();
+    Physics::ResetSettings();
+    Modules::statusGame = StatusGame::play;
+    SpawnHero(15);
+    hero->MoveRight(false);
+    Frames(3);
+    hero->MoveRight(false);
+    ASSERT_TRUE(FramesUntil([&] { return hero->doneMoveLeftRight; }, 120));
+    EXPECT_EQ(hero->numberLaneNew, 1);
+    EXPECT_FLOAT_EQ(Pos().x, 5);
 }
 
 TEST_F(HeroTest, ALaneChangeMovesFiveUnitsAndFlipsItsFlagPair) {

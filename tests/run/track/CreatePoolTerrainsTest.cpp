@@ -15,8 +15,8 @@
 #include "engine/net/fake/FakeTransport.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
-#include "run/track/CreatePoolTerrains.h"
 #include "run/items/HighItemsController.h"
+#include "run/track/CreatePoolTerrains.h"
 #include "run/track/PieceBuilder.h"
 #include "run/track/PieceSlot.h"
 #include "run/track/TerrainInformation.h"
@@ -57,6 +57,9 @@ class PoolTest : public EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         CreatePoolTerrains::loadedBundle = nullptr;
+        // These pieces are built bare, whatever components an earlier test had the run attach.
+        PieceBuilder::SetObstacleHook(nullptr);
+        PieceBuilder::SetItemHook(nullptr);
     }
     void TearDown() override {
         CreatePoolTerrains::loadedBundle = nullptr;

@@ -18,6 +18,12 @@ namespace {
 
 class TerrainInformationTest : public EngineTest {
   protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        // These pieces are built bare, whatever components an earlier test had the run attach.
+        PieceBuilder::SetObstacleHook(nullptr);
+        PieceBuilder::SetItemHook(nullptr);
+    }
     void TearDown() override {
         Modules::RestoreDefaults();
         EngineTest::TearDown();
