@@ -22,8 +22,6 @@
 
 enum class TypeItems : int;
 
-enum class TypeItems : int;
-
 // Static members only; no code makes an instance (it derives from the component base so the
 // holder reads like the other components of the game).
 class Modules : public engine::Behaviour<Modules> {
@@ -179,26 +177,6 @@ class Modules : public engine::Behaviour<Modules> {
     // The run's mission and challenge panels: the mission's count, the challenge word's letters.
     static void UpdateValueMissions();
     static void UpdateValueChallenge();
-
-    // ---- Timed power-ups, gear models and icons (defined with the run's items) ----
-    // Starts, or restarts with a new duration, the HUD slot of a timed power-up.
-    static void SetPanelShowItem(TypeItems codeItem, const engine::SpritePtr& icon);
-    // Shortest and longest seconds of a power-up at its upgrade level.
-    static engine::Vector2 GetTimeItemUse(TypeItems codeItem);
-    // Fixed physics steps in `seconds`: the smallest whole number not below seconds / step.
-    static int SecondsToTimePerFrame(int seconds);
-    // Attaches a copy of `itemAdd` to the hero's bone its placement for `codeBody` names; none
-    // when the template has no placement for that body.
-    static engine::GameObject* SetModelUseItem(engine::Transform* tran, const std::string& codeBody,
-                                               engine::GameObject* itemAdd, const std::string& nameItem);
-    static void RemoveModelUseItem(engine::Transform* tran, std::string_view nameItem);
-    static engine::GameObject* GetModelUseItem(engine::Transform* tran, std::string_view nameItem);
-    static engine::GameObject* HideModelUseItem(engine::Transform* tran, std::string_view nameItem);
-    // Whether a hoverbike may be used right now (tunnels and low ceilings forbid it).
-    static void SetAllowHoverbike(bool value);
-    // The icon of a board code (empty: the tried, else the chosen board) and of the jetpack worn.
-    static engine::SpritePtr ChangeIconHoverboard(const std::string& code);
-    static engine::SpritePtr ChangeIconJetpack(const std::string& code);
 
     // ---- Timed power-ups, gear models and icons (defined with the run's items) ----
     // Starts, or restarts with a new duration, the HUD slot of a timed power-up.
