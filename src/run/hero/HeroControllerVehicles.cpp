@@ -475,3 +475,22 @@ void HeroController::EndFlightAtFall() {
     if (flew)
         if (CameraController* cam = FollowCamera()) cam->ResetTimeFollow();
 }
+
+// ---------------------------------------------------------------------------------------------
+// The gear's effects
+
+void HeroController::PlayBoardFlame() {
+    if (!Modules::useSkis) return;
+    if (GameObject* board = skisNow.get())
+        if (auto* flames = board->GetComponent<PlayFlameSkis>()) flames->PlaySpeedFlame();
+}
+
+void HeroController::ShowBoatSparks(bool show) {
+    if (GameObject* boat = boatNow.get())
+        if (auto* sparks = boat->GetComponentInChildren<PlaySparksBoat>(true)) sparks->ShowHideSparks(show);
+}
+
+void HeroController::PlayBoardSparks(bool left) {
+    if (GameObject* board = skisNow.get())
+        if (auto* sparks = board->GetComponent<PlaySparksSkis>()) sparks->PlayParticle(left);
+}
