@@ -21,6 +21,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlBackend.h"
+#include "engine/render/gl/GlUiAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -400,11 +401,13 @@ TEST_F(GlRender, UiPicturesShareOneTextureAndStillShowTheirOwnPixels) {
     canvasGo->AddComponent<Canvas>();
     // Twenty pictures, each of one colour; big enough that the shared texture fills up and starts
     // over within the frame, and one too tall for it at all.
+    const int side = GlUiAtlas::kMaxHeight - 6;
+    ASSERT_GT(20 * (side + 2) * (side + 2), GlUiAtlas::kSize * GlUiAtlas::kSize);
     std::vector<Color> colours;
     for (int i = 0; i < 20; ++i) {
         auto tex = std::make_shared<Texture>();
-        tex->width = 500;
-        tex->height = i == 7 ? 700 : 500;
+        tex->width = side;
+        tex->height = i == 7 ? GlUiAtlas::kMaxHeight + 100 : side;
         uint8_t r = static_cast<uint8_t>(40 + i * 10), g = static_cast<uint8_t>(250 - i * 12),
                 b = static_cast<uint8_t>(i % 2 ? 200 : 30);
         for (int k = 0; k < tex->width * tex->height; ++k) tex->rgba.insert(tex->rgba.end(), {r, g, b, 255});

@@ -185,6 +185,14 @@ TEST(TextLayout, CacheReturnsTheSameTextureUntilSomethingChanges) {
     EXPECT_NE(TextLayout::Rasterize("one", s, 50, 20), first);  // it was the least recently used
     EXPECT_LE(TextLayout::cacheSize(), 2u);
     TextLayout::SetCacheCapacity(512);
+
+    // A counter shows a new value every frame: the pictures it leaves behind stay within the
+    // cache's pixel bound, however long it counts.
+    TextLayout::ClearCache();
+    for (int score = 0; score < 400; ++score)
+        TextLayout::Rasterize("Score " + std::to_string(score), s, 600, 100);
+    EXPECT_LE(TextLayout::cacheBytes(), size_t{8} << 20);
+    EXPECT_GT(TextLayout::cacheBytes(), size_t{4} << 20);
 }
 
 TEST(TextLayout, BadInputNeverBreaksALabel) {

@@ -303,10 +303,15 @@ TEST_F(UiTest, ALabelRasterisesOnlyWhenItChanges) {
     UiSystem::BuildDrawList(list, 540, 960);
     ASSERT_EQ(list.batches.size(), 1u);
     ASSERT_TRUE(list.batches[0].texture);
-    // Drawn at the screen's resolution: 200 x 40 units are 225 x 45 pixels.
-    EXPECT_EQ(list.batches[0].texture->width, 225);
-    EXPECT_EQ(list.batches[0].texture->height, 45);
-    EXPECT_NEAR(list.vertices[2].x - list.vertices[0].x, 225, 0.01f);
+    // Drawn at the screen's resolution (200 x 40 units are 225 x 45 pixels), only as large as
+    // the text, and centred in the box as the alignment says.
+    const int texW = list.batches[0].texture->width;
+    EXPECT_GT(texW, 30);
+    EXPECT_LT(texW, 150);
+    EXPECT_GT(list.batches[0].texture->height, 10);
+    EXPECT_LE(list.batches[0].texture->height, 45);
+    EXPECT_NEAR(list.vertices[2].x - list.vertices[0].x, texW, 0.01f);
+    EXPECT_NEAR((list.vertices[2].x + list.vertices[0].x) / 2, 270, 1.0f);
     UiSystem::BuildDrawList(list, 540, 960);
     EXPECT_EQ(label->rasterCount(), 1);
     label->color.a = 0.3f;  // a fade goes on the vertices

@@ -69,15 +69,14 @@ void Label::Populate(UiMeshWriter& out) {
     int boxH = BoxPixels(r.height * s);
 
     if (!texture_ || boxW != drawnW_ || boxH != drawnH_ || !(st == drawnStyle_) || text != drawnText_) {
-        int w = boxW, h = boxH;
-        if (horizontalOverflow == HorizontalWrapMode::Overflow ||
-            verticalOverflow == VerticalWrapMode::Overflow) {
-            TextSize m = TextLayout::Measure(text, st);
-            if (horizontalOverflow == HorizontalWrapMode::Overflow)
-                w = std::max(w, static_cast<int>(std::ceil(m.width)));
-            if (verticalOverflow == VerticalWrapMode::Overflow)
-                h = std::max(h, static_cast<int>(std::ceil(m.height)));
-        }
+        // Only the text's own extent is drawn (with a pixel to spare on each side for glyphs
+        // that overhang), clipped to the box unless the label overflows it. A short score in a
+        // wide box is then a small picture that lives in the UI atlas, not megabytes of clear
+        // pixels for every value it shows, each with a texture of its own.
+        TextSize m = TextLayout::Measure(text, st);
+        int textW = BoxPixels(m.width) + 2, textH = BoxPixels(m.height) + 2;
+        int w = horizontalOverflow == HorizontalWrapMode::Overflow ? textW : std::min(boxW, textW);
+        int h = verticalOverflow == VerticalWrapMode::Overflow ? textH : std::min(boxH, textH);
         texture_ = TextLayout::Rasterize(text, st, w, h);
         ++rasterCount_;
         drawnText_ = text;

@@ -15,8 +15,10 @@ namespace engine {
 
 class GlUiAtlas {
   public:
-    static constexpr int kSize = 2048;
-    static constexpr int kMaxWidth = 1024, kMaxHeight = 512;
+    // Labels are drawn at their text's size, so the whole interface of a screen takes a small
+    // part of this; software GL keeps the sheet in the program's own memory.
+    static constexpr int kSize = 1024;
+    static constexpr int kMaxWidth = 1000, kMaxHeight = 256;
 
     bool Init();
     void Shutdown();

@@ -27,8 +27,10 @@ struct Cache {
     std::list<Entry> lru;  // front: most recently used
     std::unordered_map<std::string, std::list<Entry>::iterator> index;
     size_t capacity = 512;
-    // Full-screen labels are megabytes each; the pixels held are bounded as well as the count.
-    size_t maxBytes = size_t{64} << 20;
+    // The pixels held are bounded as well as the count. A label keeps its own picture while it
+    // shows, so the cache only spares labels that go back to an earlier text; a counter that
+    // shows a new value each frame would otherwise fill it with pictures never drawn again.
+    size_t maxBytes = size_t{8} << 20;
     size_t bytes = 0;
 
     static size_t BytesOf(const Entry& e) { return e.texture ? e.texture->rgba.size() : 0; }
@@ -252,6 +254,10 @@ void TextLayout::SetCacheCapacity(size_t entries) {
 
 size_t TextLayout::cacheSize() {
     return TheCache().lru.size();
+}
+
+size_t TextLayout::cacheBytes() {
+    return TheCache().bytes;
 }
 
 void TextLayout::ClearCache() {
