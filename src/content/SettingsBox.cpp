@@ -14,7 +14,7 @@ using Icon = MenuArt::Icon;
 namespace {
 
 constexpr float kPanelW = 440, kPanelH = 720;
-constexpr float kRowW = 404, kRowH = 52, kRowStep = 57, kFirstRow = -98;
+constexpr float kRowW = 404, kRowH = 52, kRowStep = 56, kFirstRow = -108;
 constexpr float kValueW = 132;
 
 struct Row {
@@ -104,8 +104,8 @@ GameObject* SettingsBox::Build(Transform* parent, GameObject* world, GameObject*
     RectTransform* captionRect =
         MakeRect("TextCaption", sensitivity->transform(), {0, 1}, {1, 1}, {0, -4}, {0, 26});
     captionRect->pivot = {0.5f, 1};
-    captionRect->SetOffsetMin({54, -30});
-    captionRect->SetOffsetMax({-10, -4});
+    captionRect->SetOffsetMin({54, -34});
+    captionRect->SetOffsetMax({-10, -2});
     setting->textSensitivity = MenuUi::Text(captionRect, 17, MenuArt::Ink(), TextAlign::MiddleLeft);
     setting->textSensitivity->gameObject()->AddComponent<LabelBestFit>();
     RectTransform* track = MakeRect("SliderSensitivity", sensitivity->transform(), {0, 0}, {1, 0}, {0, 20}, {0, 16});
