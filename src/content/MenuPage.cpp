@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "menus/LabelBestFit.h"
 #include "menus/LanguageLabel.h"
+#include "menus/MainPageButtons.h"
 #include "menus/PagePlaceholder.h"
 #include "menus/TotalsLabel.h"
 #include "run/page/PageMainGame.h"
@@ -85,7 +86,7 @@ void MenuPage::Build(PageMainGame* page, GameObject* canvas) {
     GameObject* container = page->containMainGame.get();
     // The main page's screen belongs to the main page: hidden with it while another page shows.
     if (container) canvas->transform()->SetParent(container->transform(), false);
-    // MAINPAGEBUTTONS
+    camera->AddComponent<MainPageButtons>();
 
     // ---- The page roots of the menu pages ----
     page->containHeroConstruct = PageRoot("ContainHeroConstruct");
@@ -154,7 +155,7 @@ void MenuPage::Build(PageMainGame* page, GameObject* canvas) {
     page->textButSpin = spinCaption;
     page->textButMission = missionCaption;
     page->textButChallenge = challengeCaption;
-    // TEXTBUTTASK
+    page->textButTask = taskCaption;
 
     // ---- The page buttons along the bottom ----
     const Vector2 big{106, 96};
