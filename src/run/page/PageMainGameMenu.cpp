@@ -7,7 +7,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/platform/Settings.h"
-#include "menus/MenuPages.h"
+#include "menus/GearIcons.h"
 #include "run/page/PageMainGame.h"
 #include "run/scenery/PlaneController.h"
 #include "state/Modules.h"
@@ -68,6 +68,11 @@ void PageMainGame::ResetStats() {
 }
 
 void PageMainGame::OnEnableMenu() {
+    // The hoverboard button and the buy box show the board being tried, else the one in use.
+    if (SpritePtr board = GearIcons::ChangeIconHoverboard("")) {
+        iconButSkis = board;
+        iconMesSkis = board;
+    }
     // The scenery planes start their wait again, once: a pending call is dropped first.
     if (auto* planes = GetComponent<PlaneController>()) {
         planes->CancelInvoke("CallPlane");
