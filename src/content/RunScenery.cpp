@@ -15,6 +15,7 @@
 #include "run/chaser/EnemyController.h"
 #include "run/hero/HeroController.h"
 #include "run/items/HighItemsController.h"
+#include "run/items/ItemInformation.h"
 #include "run/page/PageMainGame.h"
 #include "run/scenery/CallAniRandom.h"
 #include "run/scenery/ChangeLightCar.h"
@@ -203,6 +204,8 @@ void BuildPlanes(GameObject* camera, Transform* parent) {
         plane->SetActive(false);
         controller->listPlane.emplace_back(fly);
     }
+    // The page schedules the next pass each time it shows; the first is scheduled here.
+    controller->CallPlaneStart();
 }
 
 // The pooled pick-up effects live with the sky-item pools, which outlive the scene.
@@ -238,6 +241,17 @@ void BuildEffectPools() {
             effect("ParEatItem", {0.6f, 0.9f, 1, 1}, 0.35f, 5, 0.6f, 18, "audioPickItem"));
     for (int i = 0; i < 3; ++i)
         high->listParBoom.push_back(effect("ParBoom", {1, 0.45f, 0.1f, 1}, 0.8f, 9, 0.8f, 30, "audioBoom"));
+}
+
+// The pooled pieces' sound markers play their chime as the hero comes up to them.
+void GiveMarkersTheirSound() {
+    GameObject* pools = Modules::poolTerrains.get();
+    if (!pools) return;
+    const Sounds::ClipMap clips = Sounds::Build();
+    const auto chime = clips.find("audioPlay");
+    if (chime == clips.end()) return;
+    for (ItemInformation* item : pools->GetComponentsInChildren<ItemInformation>(true))
+        if (item->typeItem == TypeItems::playAudio && !item->audioPlay) item->audioPlay = chime->second;
 }
 
 }  // namespace
@@ -374,6 +388,7 @@ void Build(PageMainGame* page, GameObject* container, GameObject* camera) {
     }
 
     BuildEffectPools();
+    GiveMarkersTheirSound();
 }
 
 }  // namespace RunScenery

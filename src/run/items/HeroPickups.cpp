@@ -59,6 +59,7 @@ CameraController* Camera() {
 
 void HeroPickups::BindOperations(Operations<HeroPickups>& ops) {
     ops.Bind("RemoveBlueArrow", &HeroPickups::RemoveBlueArrow);
+    ops.Bind("AudoHideChallenge", &HeroPickups::AudoHideChallenge);
     ops.Bind("UseDoubleCoin", &HeroPickups::UseDoubleCoin);
     ops.Bind("UpdateXPoint", &HeroPickups::UpdateXPoint);
     ops.Bind("RemoveXPointSecretBox", &HeroPickups::RemoveXPointSecretBox);
@@ -327,14 +328,30 @@ void HeroPickups::RunFunctionItem(TypeItems codeItem, float pointXItems, bool us
                 hero->SetAniAddJetBall();
             }
             break;
+        case TypeItems::waterRamp:
+            UseWaterRamp();
+            break;
+        case TypeItems::roadBonus:
+            UseRoadBonus();
+            break;
+        case TypeItems::boxBonus:
+            UseBoxBonus();
+            break;
+        case TypeItems::missions:
+            UseMissionsItem();
+            break;
+        case TypeItems::challenge:
+            UseChallengeItem();
+            break;
         default:
-            // The bonus road, missions and challenges bring their own effects.
+            // The balloon ride brings its own effect.
             break;
     }
 }
 
 void HeroPickups::UseDoubleCoin() {
     Modules::useDouble = true;
+    ShowTextDiamond();
     Modules::SetPanelShowItem(TypeItems::doubleCoin, ItemIcon(7));
     if (Modules::containMainGame) {
         Transform* cam = Modules::containMainGame->transform()->Find("CamContent/MainCamera");

@@ -22,6 +22,16 @@ class HeroPickups : public engine::Behaviour<HeroPickups> {
     void CreateEffectItemFly(float speedMore);
     void RemoveEffectItemFly();
 
+    // The bonus-road, water-ramp, mission and challenge rows (HeroPickupsBonus.cpp).
+    void UseWaterRamp();
+    void UseRoadBonus();
+    void UseBoxBonus();
+    void UseMissionsItem();
+    void UseChallengeItem();
+    void AudoHideChallenge();
+    // The double-coin banner in the player's language, with the markers stepping aside.
+    void ShowTextDiamond();
+
     void RemoveBlueArrow();
     void UpdateXPoint();
     void RemoveXPointSecretBox();

@@ -6,18 +6,23 @@
 #include "app/EngineSetup.h"
 #include "content/Scenes.h"
 #include "content/Terrains.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
-#include "run/track/CreatePoolTerrains.h"
 #include "run/hero/HeroController.h"
 #include "run/page/PageMainGame.h"
+#include "run/scenery/ChangeLightCar.h"
+#include "run/scenery/PlaneController.h"
+#include "run/scenery/PlaneFly.h"
+#include "run/scenery/RotateParticleSpeed.h"
+#include "run/track/CreatePoolTerrains.h"
 #include "run/track/TerrainInformation.h"
-#include "engine/anim/Animator.h"
 #include "state/GearRecord.h"
 #include "state/Modules.h"
 #include "support/EngineTest.h"
@@ -466,21 +471,24 @@ namespace {
 TEST_F(MainPageTest, TheRunsDisplayAndTheBoxRootsArePublishedForTheRestOfTheRun) {
     // What the run's other parts reach through the state holder is there, from the scene.
     for (const Modules::ObjectRef* ref :
-         {&Modules::containMesItems, &Modules::containButtonBuy, &Modules::containEffectAddPoint,
-          &Modules::containMesBoom, &Modules::panelShowEatItemsLeft, &Modules::panelShowEatItemsRight,
-          &Modules::panelEffectAddPoint, &Modules::panelHighScoreNow, &Modules::panelGameGuide,
-          &Modules::panelMissions, &Modules::panelChallenge, &Modules::panelBonus, &Modules::panelCrackGlass,
-          &Modules::panelFakeCity, &Modules::panelFakeTemple, &Modules::panelChangeSky, &Modules::mesSaveMeBox,
-          &Modules::mesSaveMeFullBox, &Modules::mesNotEnoughKey, &Modules::bonusFirstBox, &Modules::resultOnlineBox,
-          &Modules::parentResultOnline, &Modules::buttonHoverboard, &Modules::parentTextEffect,
-          &Modules::parentShowHide, &Modules::itemShoeLeft, &Modules::itemMagnet, &Modules::itemJetBall,
-          &Modules::parSpeedFly, &Modules::parReborn, &Modules::containFlyCam})
+         {&Modules::containMesItems,     &Modules::containButtonBuy,      &Modules::containEffectAddPoint,
+          &Modules::containMesBoom,      &Modules::panelShowEatItemsLeft, &Modules::panelShowEatItemsRight,
+          &Modules::panelEffectAddPoint, &Modules::panelHighScoreNow,     &Modules::panelGameGuide,
+          &Modules::panelMissions,       &Modules::panelChallenge,        &Modules::panelBonus,
+          &Modules::panelCrackGlass,     &Modules::panelFakeCity,         &Modules::panelFakeTemple,
+          &Modules::panelChangeSky,      &Modules::mesSaveMeBox,          &Modules::mesSaveMeFullBox,
+          &Modules::mesNotEnoughKey,     &Modules::bonusFirstBox,         &Modules::resultOnlineBox,
+          &Modules::parentResultOnline,  &Modules::buttonHoverboard,      &Modules::parentTextEffect,
+          &Modules::parentShowHide,      &Modules::itemShoeLeft,          &Modules::itemMagnet,
+          &Modules::itemJetBall,         &Modules::parSpeedFly,           &Modules::parReborn,
+          &Modules::containFlyCam})
         EXPECT_TRUE(*ref);
     for (const Modules::TextRef* label :
          {&Modules::textCoinPlay, &Modules::textScorePlay, &Modules::textXPointPlay, &Modules::textHighScore,
           &Modules::textWorldScore})
         EXPECT_TRUE(*label);
-    for (const Modules::ObjectList* texts : {&Modules::textGood, &Modules::textDiamond, &Modules::textDelivery})
+    for (const Modules::ObjectList* texts :
+         {&Modules::textGood, &Modules::textDiamond, &Modules::textDelivery})
         EXPECT_EQ(texts->size(), 11u);
     EXPECT_EQ(Modules::textXPointPlay->text, "x1");
     // The boxes start hidden and open with their animator.
@@ -557,6 +565,34 @@ TEST_F(MainPageTest, AScoreBoosterUsedInTheRunRaisesTheSpeedToItsFloor) {
     Modules::countScoreUse = 3;
     page->RunEffectScoreBooster();
     EXPECT_FLOAT_EQ(Modules::speedGame, 0.9f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainPageTest, TheMenusWorldIsAliveWithPassingPlanesAndTurningLights) {
+    auto* planes = page->GetComponent<PlaneController>();
+    ASSERT_TRUE(planes);
+    ASSERT_FALSE(planes->listPlane.empty());
+    auto flying = [&] {
+        int n = 0;
+        for (const auto& plane : planes->listPlane) n += plane && plane->gameObject()->activeSelf();
+        return n;
+    };
+    auto* lights = page->carPolice->GetComponent<ChangeLightCar>();
+    ASSERT_TRUE(lights);
+    const MaterialPtr before = lights->meshA->material();
+    int seen = 0;
+    for (int second = 0; second < 30 && seen == 0; ++second) {
+        Step(60);
+        seen = flying();
+    }
+    EXPECT_GT(seen, 0) << "a plane crosses the sky within half a minute";
+    EXPECT_NE(lights->meshA->material(), before) << "the police car's lights have turned";
+    // The speed lines lean with the window's shape.
+    ASSERT_TRUE(Modules::parSpeedFly);
+    EXPECT_TRUE(Modules::parSpeedFly->GetComponent<RotateParticleSpeed>());
 }
 
 }  // namespace

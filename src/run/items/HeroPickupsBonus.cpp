@@ -1,0 +1,172 @@
+// HeroPickups' rows for the bonus road (its entry and its reward boxes), the water ramp, the day's
+// mission items and challenge letters, and the double-coin banner.
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "menus/SkisController.h"
+#include "run/hero/HeroController.h"
+#include "run/items/HeroPickups.h"
+#include "run/scenery/DestroyParticle.h"
+#include "state/Modules.h"
+#include "tasks/TaskData.h"
+#include "texts/AllLanguages.h"
+
+using namespace engine;
+
+namespace {
+
+// The events every collected item counts toward.
+void CountPickUp() {
+    TaskData::HandleTask(2, 1, 2, 0);
+    TaskData::HandleTask(34, 1, 12, 0);
+    TaskData::HandleTask(86, 1, 50, 0);
+    TaskData::HandleTask(110, 1, 120, 0);
+    TaskData::HandleTask(128, 1, 25, 0);
+    TaskData::countScoreNoItem = 0;
+}
+
+const std::string& InLanguage(const std::vector<std::string>& texts) {
+    static const std::string none;
+    const int i = Modules::indexLanguage;
+    if (i >= 0 && i < static_cast<int>(texts.size())) return texts[static_cast<size_t>(i)];
+    return texts.empty() ? none : texts.front();
+}
+
+const std::string& PickClip(const std::vector<std::string>& clips) {
+    static const std::string none;
+    return clips.empty() ? none
+                         : clips[static_cast<size_t>(Random::Range(0, static_cast<int>(clips.size())))];
+}
+
+}  // namespace
+
+void HeroPickups::UseWaterRamp() {
+    HeroController* hero = GetComponent<HeroController>();
+    if (!hero) return;
+    if (Modules::useBoat && hero->boatNow) {
+        // The boat leaves the water: its spray and its engine stop.
+        hero->boatNow->SendMessage("ShowHideSparks", false);
+        Modules::StopAudioClipLoop(Modules::containMainGame.get());
+    }
+    hero->JumpHero(true);
+    const bool magnet = Modules::useMagnet;
+    bool hoverbike = false;
+    if (Modules::useSkis && hero->skisNow)
+        if (auto* board = hero->skisNow->GetComponent<SkisController>()) hoverbike = board->isHoverbike;
+    const std::vector<std::string>* clips = nullptr;
+    if (Modules::useSkis && hoverbike)
+        clips = magnet ? &hero->aniJumpCableMagnetPower : &hero->aniJumpCablePower;
+    else if (Modules::useBoat)
+        clips = magnet ? &hero->aniJumpBoatMagnetPower : &hero->aniJumpBoatPower;
+    else if (Modules::useSkis)
+        clips = magnet ? &hero->aniJumpSkisMagnetPower : &hero->aniJumpSkisPower;
+    else
+        clips = magnet ? &hero->aniJumpMagnetPower : &hero->aniJumpPower;
+    if (const std::string& clip = PickClip(*clips); !clip.empty()) hero->CallAniNew(clip, hero->typeAniRun);
+}
+
+void HeroPickups::UseRoadBonus() {
+    HeroController* hero = GetComponent<HeroController>();
+    Modules::distanceEnemy = 2;
+    Modules::useBonus = true;
+    Modules::SetAllowHoverbike(false);
+    Modules::runAffterDownBonus = false;
+    Modules::statusGame = StatusGame::bonusEffect;
+    if (hero) hero->JumpHero(false);
+    // The ride up to the bonus road and the drone's retreat come with those scenes.
+    SendMessage("SetAniAddBonus");
+    SendMessage("HideFlyCam");
+}
+
+void HeroPickups::UseBoxBonus() {
+    if (!Modules::useBonus) return;
+    Modules::PlayAudioClipFree(Modules::audioEatBonusBox);
+    // Head starts are a reward only where hoverbikes are allowed.
+    const bool hoverbikes = Modules::allowHoverbike;
+    const int r = Random::Range(1, hoverbikes ? 5 : 4);
+    int kind = 4, amount = 7;
+    if (r == 1) {
+        kind = 1;
+        amount = 15;
+    } else if (r == 2) {
+        kind = 2;
+        amount = 15;
+    } else if (r == 3 && hoverbikes) {
+        kind = 3;
+        amount = 10;
+    }
+    Modules::BonusMissionsChallenge(kind, "", amount, {0, 0, 0}, false);
+    // The bonus road's way back down (after 2 s) comes with the bonus road.
+    SendMessage("SetDownBonusRoad");
+}
+
+void HeroPickups::UseMissionsItem() {
+    CountPickUp();
+    Modules::runItemMissions += 1;
+    if (Modules::runItemMissions == Modules::totalItemMissions) {
+        Modules::newMissions = false;
+        Modules::dataMissionsOld = Modules::dataMissionsUse;
+        Modules::SaveDataMissionsOld();
+        Modules::dataMissionsUse = "";
+        Modules::SaveDataMissions();
+        if (GameObject* panel = Modules::panelMissions.get()) panel->SetActive(false);
+        Modules::BonusMissionsChallenge(Modules::indexBonusMissions,
+                                        InLanguage(AllLanguages::playMissionComplete()),
+                                        Modules::totalBonusMissions, {0, 0, 0}, false);
+        Modules::PlayAudioClipFree(Modules::audioChallMissDone);
+    } else if (!Modules::dataMissionsUse.empty()) {
+        Modules::UpdateValueMissions();
+        if (GameObject* panel = Modules::panelMissions.get()) panel->SetActive(true);
+    }
+}
+
+void HeroPickups::UseChallengeItem() {
+    CountPickUp();
+    HeroController* hero = GetComponent<HeroController>();
+    // Only the next letter of the word counts.
+    if (!hero || hero->indexChallenge != static_cast<int>(Modules::listTextColect.size())) return;
+    Modules::listTextColect.push_back(hero->valueChallenge);
+    if (Modules::listTextColect.size() == Modules::listTextRequire.size()) {
+        TaskData::HandleTask(17, 1, 1, 0);
+        TaskData::HandleTaskSave(95, 1, 5, 0);
+        TaskData::HandleTaskSave(114, 1, 20, 0);
+        Modules::newChallenge = false;
+        Modules::dataChallengeOld = Modules::dataChallengeUse;
+        Modules::SaveDataChallengeOld();
+        Modules::dataChallengeUse = "";
+        Modules::SaveDataChallenge();
+        if (GameObject* panel = Modules::panelChallenge.get()) panel->SetActive(false);
+        Modules::BonusMissionsChallenge(Modules::indexBonusChallenge,
+                                        InLanguage(AllLanguages::playChallengeComplete()),
+                                        Modules::totalBonusChallenge, {0, 0, 0}, false);
+        Modules::PlayAudioClipFree(Modules::audioChallMissDone);
+    } else if (!Modules::dataChallengeUse.empty()) {
+        Modules::UpdateValueChallenge();
+        if (GameObject* panel = Modules::panelChallenge.get()) panel->SetActive(true);
+        CancelInvoke("AudoHideChallenge");
+        Invoke("AudoHideChallenge", 2);
+    }
+}
+
+void HeroPickups::AudoHideChallenge() {
+    if (GameObject* panel = Modules::panelChallenge.get()) panel->SetActive(false);
+}
+
+void HeroPickups::ShowTextDiamond() {
+    GameObject* parent = Modules::parentTextEffect.get();
+    if (!parent) return;
+    for (Transform* child : parent->transform()->children()) World::Get().Destroy(child->gameObject());
+    const auto& texts = Modules::textDiamond;
+    const int i = Modules::indexLanguage;
+    const GameObject* text = i >= 0 && i < static_cast<int>(texts.size())
+                                 ? texts[static_cast<size_t>(i)].get()
+                             : texts.empty() ? nullptr
+                                             : texts.front().get();
+    if (!text) return;
+    GameObject* copy = Instantiate(text, parent->transform(), false);
+    copy->SetActive(true);
+    if (auto* effect = copy->GetComponent<DestroyParticle>()) effect->hideObjects = Modules::parentShowHide;
+}
