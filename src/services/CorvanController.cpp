@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -21,6 +22,13 @@ GameObject* PageCamera(GameObject* root) {
     if (!root) return nullptr;
     Transform* cam = root->transform()->Find("MainCamera");
     return cam ? cam->gameObject() : nullptr;
+}
+
+// Whether some component of the object publishes the operation.
+bool Answers(const GameObject* go, std::string_view operation) {
+    for (const auto& c : go->components())
+        if (c && c->HasOperation(operation)) return true;
+    return false;
 }
 
 // The grants of the box page: which page the button sat on and which fixed prize it pays.
@@ -97,8 +105,9 @@ void CorvanController::GrantOnBoxPage(GameObject* hidePage, const char* nextPage
                                       int prize, bool addBox) {
     GameObject* boxRoot = Modules::containOpenBox.get();
     GameObject* boxPage = PageCamera(boxRoot);
-    // Without the box page nothing is hidden, so the player is never left on an empty screen.
-    if (!boxPage) {
+    // Without the box page (or one that cannot pay this prize yet) nothing is hidden, so the
+    // player is never left on an empty screen.
+    if (!boxPage || !Answers(boxPage, operation)) {
         Debug::LogWarning("reward: the mystery-box page is not in this scene");
         return;
     }

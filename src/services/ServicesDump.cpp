@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/StateDump.h"
+#include "engine/platform/Notifications.h"
 #include "engine/platform/RewardedVideos.h"
 #include "services/CorvanController.h"
 
@@ -20,5 +21,12 @@ void ServicesDump::Register() {
                     {"closed", c.closed},
                     {"openFailed", c.openFailed},
                     {"lastChoice", CorvanController::lastChoice}};
+    });
+    StateDump::Register("notifications", [](nlohmann::json& j) {
+        auto list = nlohmann::json::array();
+        for (const Notifications::Scheduled& n : Notifications::scheduled())
+            list.push_back(
+                {{"time", Notifications::TimeText(n.fireTime)}, {"text", n.text}, {"channel", n.channel}});
+        j["notifications"] = {{"scheduled", list}};
     });
 }

@@ -63,10 +63,10 @@ RewardedVideosOverlay* RewardedVideosOverlay::Open(double seconds, double autoCl
     Image* picture = Fill("Picture", t, mid, {0, 60}, {90, 90}, Color{1.0f, 0.72f, 0.2f, 1});
     picture->raycastTarget = false;
     Text("TextTitle", t, mid, {0, 250}, {440, 50}, 30, Color::white())->text = "Rewarded video";
-    Label* countdown = Text("TextCountdown", t, mid, {0, -140}, {200, 80}, 64, Color::white());
-    Label* status = Text("TextStatus", t, mid, {0, -210}, {440, 40}, 22, Color{1, 1, 1, 0.8f});
-    Fill("BarBack", t, mid, {0, -100}, {400, 12}, Color{1, 1, 1, 0.2f})->raycastTarget = false;
-    Image* bar = Fill("BarProgress", t, mid, {0, -100}, {400, 12}, Color{0.3f, 0.85f, 0.4f, 1});
+    Label* countdown = Text("TextCountdown", t, mid, {0, -170}, {200, 80}, 64, Color::white());
+    Label* status = Text("TextStatus", t, mid, {0, -240}, {440, 40}, 22, Color{1, 1, 1, 0.8f});
+    Fill("BarBack", t, mid, {0, -118}, {400, 12}, Color{1, 1, 1, 0.2f})->raycastTarget = false;
+    Image* bar = Fill("BarProgress", t, mid, {0, -118}, {400, 12}, Color{0.3f, 0.85f, 0.4f, 1});
     bar->raycastTarget = false;
     bar->type = ImageType::Filled;
     bar->fillMethod = FillMethod::Horizontal;

@@ -1,0 +1,90 @@
+// The local notification scheduler (see LocalNotificationManager.h).
+#include "services/LocalNotificationManager.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/platform/Notifications.h"
+#include "engine/platform/Settings.h"
+
+using namespace engine;
+
+void LocalNotificationManager::Awake() {
+    if (Instance && Instance.get() != this) {
+        duplicate_ = true;
+        Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+}
+
+void LocalNotificationManager::OnDestroy() {
+    if (Instance.get() == this) Instance = nullptr;
+}
+
+void LocalNotificationManager::StoreStatus(int status) {
+    Settings::SetInt(notificationsStatus, status);
+    Settings::Save();
+}
+
+void LocalNotificationManager::Start() {
+    if (duplicate_) return;
+    if (!Settings::HasKey(notificationsStatus)) StoreStatus(0);
+    if (Settings::GetInt(notificationsStatus, 0) < 0) return;
+    Notifications::RegisterChannel(
+        {kChannelId, kChannelId, kChannelDescription, Notifications::Importance::High});
+    Notifications::CancelAll();
+    StoreStatus(0);
+    StartRoutines();
+}
+
+void LocalNotificationManager::StartRoutines() {
+    StartRoutine(InitNotifications(0.5f));
+    StartRoutine(InitSpecialNotifications(1.0f));
+}
+
+bool LocalNotificationManager::NotificationsStatus() const {
+    return Settings::GetInt(notificationsStatus, 0) >= 0;
+}
+
+void LocalNotificationManager::EnableNotifications() {
+    StoreStatus(0);
+    StartRoutines();
+}
+
+void LocalNotificationManager::DisableNotifictions() {
+    if (!NotificationsStatus()) return;
+    Notifications::CancelAll();
+    StoreStatus(-1);
+}
+
+void LocalNotificationManager::ClearAllNotifications() {
+    Notifications::CancelAll();
+}
+
+void LocalNotificationManager::SetNotification(const DateTime& time, const Notification& message) {
+    const int64_t secondsAhead = (time.Ticks() - Clock::Now().Ticks()) / DateTime::kTicksPerSecond;
+    if (secondsAhead < kMinSecondsAhead) return;
+    Notifications::Schedule({time, message.message + kLollipop, kLargeIcon, kChannelId});
+}
+
+Routine LocalNotificationManager::InitNotifications(float delay) {
+    co_await WaitForSecondsRealtime(delay);
+    if (notifications.empty() || notificationAfterDays.empty()) co_return;
+    for (const NotificationAlert& alert : notificationAfterDays) {
+        const DateTime t =
+            Clock::Now().Date().AddHours(alert.hour).AddMinutes(alert.minute).AddDays(alert.day);
+        notification = notifications[Random::Range(0, static_cast<int>(notifications.size()))];
+        SetNotification(t, notification);
+    }
+    StoreStatus(1);
+}
+
+Routine LocalNotificationManager::InitSpecialNotifications(float delay) {
+    co_await WaitForSecondsRealtime(delay);
+    DateTime t =
+        Clock::Now().Date().AddHours(specialNotificationTime.hour).AddMinutes(specialNotificationTime.minute);
+    for (int i = 0; i < kSpecialDays; ++i) {
+        if (WeekDayOf(t) == specialNotificationDay) SetNotification(t, specialNotification);
+        t = t.AddDays(1);
+    }
+}
