@@ -83,6 +83,14 @@ void ItemInformation::CallStart() {
         CallStartObject(objectOther);
         return Hide();
     }
+    if (typeItem == TypeItems::challenge) {
+        // The next letter still to collect; none left, and the item has nothing to offer. The
+        // letter's own model comes with the challenge catalogue of the daily challenge.
+        const size_t next = Modules::listTextColect.size();
+        if (next >= Modules::listTextRequire.size()) return Hide();
+        valueText = Modules::listTextRequire[next];
+        indexText = static_cast<int>(next);
+    }
     CallStartObject(objectMore);
     if (typeItem == TypeItems::coin || heightItem) {
         for (Transform* child : transform()->children()) child->gameObject()->SetActive(false);

@@ -9,7 +9,10 @@
 #include "engine/ui/RectTransform.h"
 #include "run/hero/HeroFixture.h"
 #include "run/items/HeroPickups.h"
+#include "run/items/ItemInformation.h"
+#include "run/items/RunItems.h"
 #include "run/scenery/DestroyParticle.h"
+#include "run/track/PieceBuilder.h"
 
 using namespace engine;
 
@@ -173,6 +176,33 @@ TEST_F(BonusItemsTest, ChallengeLettersCountOnlyInOrderAndTheWordPays) {
     EXPECT_EQ(Modules::dataChallengeOld, "RUN");
     EXPECT_EQ(Modules::totalKey, keys + 3);
     EXPECT_FALSE(panel->activeSelf());
+}
+
+TEST_F(BonusItemsTest, AChallengeItemOffersTheNextLetterStillToCollect) {
+    RunItems::Install();
+    Modules::dataChallengeUse = "GO";
+    Modules::listTextRequire = {"G", "O"};
+    auto arm = [] {
+        PieceItem it;
+        it.typeItem = static_cast<int>(TypeItems::challenge);
+        auto* info = PieceBuilder::BuildItem(it, GameObject::Create("Row")->transform())
+                         ->GetComponent<ItemInformation>();
+        info->CallStart();
+        return info;
+    };
+    ItemInformation* first = arm();
+    EXPECT_EQ(first->valueText, "G");
+    EXPECT_EQ(first->indexText, 0);
+    hero->valueChallenge = first->valueText;
+    hero->indexChallenge = first->indexText;
+    pickups->RunFunctionItem(TypeItems::challenge, 0, false);
+    ItemInformation* second = arm();
+    EXPECT_EQ(second->valueText, "O");
+    EXPECT_EQ(second->indexText, 1);
+    Modules::listTextColect = {"G", "O"};
+    Modules::dataChallengeUse = "GO";  // still held, but every letter is in
+    EXPECT_FALSE(arm()->gameObject()->activeSelf());
+    PieceBuilder::SetItemHook(nullptr);
 }
 
 TEST_F(BonusItemsTest, DoubleCoinsShowTheirBannerInThePlayersLanguageInPlaceOfTheLastText) {
