@@ -100,6 +100,16 @@ void MainGameScene::Build() {
     track->listIndexScenesTemple = Terrains::SceneIndexes("temple");
     // The built-in bonus road has four pieces, and a road shows one more than this backwards.
     track->maxShowTerrainBack = 3;
+    // The run's pace: 26 units a second at the start speed, growing every 3 s to the cap in about
+    // five minutes; two points for each unit run, so the score counts up briskly.
+    track->maxShowTerrainFront = 4;
+    track->numEditSpeed = 40;
+    track->pointBySpeed = 2;
+    track->timeChangeSpeed = 3;
+    track->stepSpeedMove = 0.008f;
+    track->destanShowMore = 15;
+    // Each pass of a train draws one of these liveries for its wagons.
+    if (Modules::listMaterTrain.empty()) Modules::listMaterTrain = Terrains::TrainLiveries();
     // ---- End of the track ----
 
     // ---- The main page: menu and run display, the hero, the page on the main camera ----
