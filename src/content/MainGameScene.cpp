@@ -6,8 +6,10 @@
 #include "content/ChaserModel.h"
 #include "content/GearModels.h"
 #include "content/HeroModel.h"
-#include "content/MenuPage.h"
 #include "content/LifeBoxes.h"
+#include "content/MenuPage.h"
+#include "content/RunHud.h"
+#include "content/RunScenery.h"
 #include "content/ServicesObjects.h"
 #include "content/ServicesScene.h"
 #include "content/Terrains.h"
@@ -200,15 +202,13 @@ void MainGameScene::Build() {
             if (PageMainGame* p = target.get()) p->InputButtonUp();
         });
         page->containUIPlay = play;
+        RunHud::Build(page, camera, play);
+        RunHud::BuildBoxRoots(page);
+        LifeBoxes::Build(page);
+        RunScenery::Build(page, container, camera);
         MenuPage::Build(page, canvas);
-        page->textScorePlay = label("TextScorePlay", play->transform(), {1, 1}, {-120, -40}, {220, 44}, 32,
-                                    TextAlign::MiddleRight);
-        page->textCoinPlay = label("TextCoinPlay", play->transform(), {1, 1}, {-120, -84}, {220, 36}, 26,
-                                   TextAlign::MiddleRight);
-        page->textCoinPlay->color = Color{1.0f, 0.85f, 0.2f, 1};
         GearModels::DressRun(container, canvas);
         play->SetActive(false);
-        LifeBoxes::Build(page);
     }
     // ---- End of the main page ----
 
