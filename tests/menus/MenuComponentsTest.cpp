@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -183,4 +184,30 @@ TEST_F(MenuComponentsTest, BuyingTheLastUpgradeLevelHidesItsButtonAndFillsTheBar
     upgrade->ButtonClick();
     EXPECT_EQ(Modules::levelUpgradeMagnet, 10);
     EXPECT_EQ(Modules::totalCoin, 300000 - 256000);
+}
+
+TEST_F(MenuComponentsTest, TheMusicSwitchRestartsTheClipPlayingNowAtTheNewVolume) {
+    auto menuMusic = std::make_shared<AudioClip>();
+    menuMusic->name = "BGMenu";
+    auto runMusic = std::make_shared<AudioClip>();
+    runMusic->name = "Backgrond";
+    menuMusic->samples.assign(44100, 0);
+    Modules::audioBGMenu = menuMusic;
+    Modules::audioBackgrond = runMusic;
+    GameObject* camera = GameObject::Create("MainCamera");
+    camera->tag = "MainCamera";
+    Modules::PlayAudioClipLoop(menuMusic, camera, true, true);
+    GameObject* box = GameObject::Create("Settings");
+    auto* setting = box->AddComponent<MessageSetting>();
+
+    setting->ButtonVolumeBGClick();
+    auto* source = camera->GetComponent<AudioSource>();
+    EXPECT_EQ(Modules::volumeBackground, 0);
+    EXPECT_EQ(source->clip, menuMusic);  // never the run's music on the menu
+    EXPECT_FLOAT_EQ(source->volume, 0.0f);
+    EXPECT_TRUE(source->isPlaying());
+    setting->ButtonVolumeBGClick();
+    EXPECT_EQ(source->clip, menuMusic);
+    EXPECT_FLOAT_EQ(source->volume, 1.0f);
+    EXPECT_TRUE(source->isPlaying());
 }

@@ -134,6 +134,51 @@ TEST(MenuScenarioTest, TheShopShowsInPlaceOfTheMenuAndTheSettingsBoxOverIt) {
     EXPECT_EQ(LabelAt(setting.dump, "RowLanguage/ButtonValue/Text"), "EN");
 }
 
+TEST(MenuScenarioTest, TheLanguagePickerOpensFromTheSettingsBoxAndTheBackKeyClosesBoth) {
+    scenario::Folder folder;
+    scenario::ReturningPlayer(folder);
+    const std::string open = Line(kReady, "press ButtonSettingClick") + Line(kReady + 0.5, "press ButtonLanguageClick");
+    const auto r = scenario::Play(folder, open, Frames(kReady + 1));
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.dump["boxes"]["open"], nlohmann::json::array({"mesSetting", "listLanguageBox"}));
+    const auto back = scenario::Play(folder, open + Line(kReady + 1, "key Escape"), Frames(kReady + 2));
+    ASSERT_EQ(back.exitCode, 0) << back.errors;
+    EXPECT_TRUE(back.dump["boxes"]["open"].empty()) << back.dump["boxes"].dump();
+}
+
+TEST(MenuScenarioTest, TheShareBoxOpensWhileItsRewardIsDueAndRatingRemembersThePlayerWasAsked) {
+    scenario::Folder folder;
+    scenario::ReturningPlayer(folder);
+    scenario::Seed(folder, [] {
+        Modules::listHeroUnlock = {"001"};
+        Modules::SaveListHeroUnlock();
+    });
+    const auto share = scenario::Play(folder, Line(kReady, "press ButtonShareFacebook"), Frames(kReady + 1));
+    ASSERT_EQ(share.exitCode, 0) << share.errors;
+    EXPECT_EQ(share.dump["boxes"]["open"], nlohmann::json::array({"shareFBBox"}));
+    EXPECT_EQ(LabelAt(share.dump, "ButtonAction/Text"), "SHARE NOW");
+    const auto closed = scenario::Play(
+        folder, Line(kReady, "press ButtonShareFacebook") + Line(kReady + 1, "key Escape"), Frames(kReady + 2));
+    ASSERT_EQ(closed.exitCode, 0) << closed.errors;
+    EXPECT_TRUE(closed.dump["boxes"]["open"].empty());
+
+    // The rate box's own button: no store address is known, so nothing opens, but the player
+    // counts as asked, and the box closes.
+    double x = 0, y = 0;
+    const auto rate = scenario::Play(folder, Line(kReady, "press ButtonRateClick"), Frames(kReady + 1));
+    ASSERT_EQ(rate.exitCode, 0) << rate.errors;
+    ASSERT_TRUE(FindButton(rate.dump, "MessageRate/Panel/ButtonAction", x, y) ||
+                FindButton(rate.dump, "RateBox/Panel/ButtonAction", x, y))
+        << rate.dump["ui"]["buttons"].dump();
+    const auto rated = scenario::Play(folder, Line(kReady, "press ButtonRateClick") + Tap(kReady + 1, x, y),
+                                      Frames(kReady + 2));
+    ASSERT_EQ(rated.exitCode, 0) << rated.errors;
+    EXPECT_EQ(rated.dump["settings"]["clickRate"], 1);
+    EXPECT_TRUE(rated.dump["boxes"]["open"].empty());
+    const auto again = scenario::Play(folder, "# a new start\n", Frames(kReady));
+    EXPECT_EQ(again.dump["settings"]["clickRate"], 1);
+}
+
 struct UpgradeCase {
     const char* name;
     int coins;
