@@ -41,12 +41,9 @@ struct Watched {
 const Watched kBoxes[] = {
     {"mesSaveMeBox", &Modules::mesSaveMeBox},       {"mesSaveMeFullBox", &Modules::mesSaveMeFullBox},
     {"mesNotEnoughKey", &Modules::mesNotEnoughKey}, {"bonusFirstBox", &Modules::bonusFirstBox},
-    {"resultOnlineBox", &Modules::resultOnlineBox},
-    {"mesSetting", &Modules::mesSetting},
-    {"listLanguageBox", &Modules::listLanguageBox},
-    {"rateBox", &Modules::rateBox},
-    {"shareFBBox", &Modules::shareFBBox},
-    {"inviteFBBox", &Modules::inviteFBBox},
+    {"resultOnlineBox", &Modules::resultOnlineBox}, {"mesSetting", &Modules::mesSetting},
+    {"listLanguageBox", &Modules::listLanguageBox}, {"rateBox", &Modules::rateBox},
+    {"shareFBBox", &Modules::shareFBBox},           {"inviteFBBox", &Modules::inviteFBBox},
 };
 const Watched kPages[] = {
     {"containMainGame", &Modules::containMainGame},
@@ -64,15 +61,21 @@ const Watched kPages[] = {
 // ---- End of the table ----
 
 // Per process, as the dump's counts are.
-struct Counter {
-    GameObject* last = nullptr;  // compared only, never dereferenced
-    bool wasActive = false;
-    int opened = 0;
-};
-std::map<std::string, Counter>& Counts() {
-    static std::map<std::string, Counter> counts;
+std::map<std::string, int>& Counts() {
+    static std::map<std::string, int> counts;
     return counts;
 }
+
+// Rides on a watched box or page root and counts each activation of it, also one that is
+// undone within the same frame (a not-enough-keys box cancelled at once, say). A copy of the
+// object carries a copy of the counter, which counts nothing: it is not the watched object.
+class OpenCounter : public Behaviour<OpenCounter> {
+  public:
+    const Watched* watched = nullptr;
+    void OnEnable() override {
+        if (watched && watched->field->get() == gameObject()) Counts()[watched->name] += 1;
+    }
+};
 
 std::function<std::optional<int>()>& CountdownSource() {
     static std::function<std::optional<int>()> source;
@@ -83,18 +86,21 @@ bool Shown(GameObject* go) {
     return go && !go->isDestroyed() && go->activeInHierarchy();
 }
 
-// A page root counts as open when its own flag is on: the main page's root has no parent that
-// could hide it, and the after-run pages are switched by their own flags.
+// Puts a counter on each watched object that has none yet; one already active counts now.
 template <size_t N>
 void Watch(const Watched (&list)[N]) {
     for (const Watched& w : list) {
         GameObject* go = w.field->get();
-        Counter& c = Counts()[w.name];
-        const bool active = Shown(go);
-        if (go != c.last) c.wasActive = false;  // another object now: a fresh start
-        if (active && !c.wasActive) c.opened += 1;
-        c.wasActive = active;
-        c.last = go;
+        if (!go || go->isDestroyed()) continue;
+        bool counted = false;
+        for (const auto& c : go->components())
+            if (auto* counter = dynamic_cast<OpenCounter*>(c.get()); counter && counter->watched == &w)
+                counted = true;
+        if (counted) continue;
+        auto* counter = go->AddComponent<OpenCounter>();
+        counter->watched = &w;
+        // Added to an active object, the counter's OnEnable ran before it knew what it watches.
+        if (go->activeInHierarchy()) Counts()[w.name] += 1;
     }
 }
 
@@ -143,7 +149,7 @@ void WriteBoxes(nlohmann::json& j) {
     };
     for (Transform* root : World::Get().roots()) visit(root);
     nlohmann::json shown = nlohmann::json::object();
-    for (const Watched& w : kBoxes) shown[w.name] = Counts()[w.name].opened;
+    for (const Watched& w : kBoxes) shown[w.name] = Counts()[w.name];
     nlohmann::json& boxes = j["boxes"];
     boxes["open"] = open;
     boxes["shown"] = shown;
@@ -156,7 +162,7 @@ void WritePages(nlohmann::json& j) {
     nlohmann::json opened = nlohmann::json::object();
     for (const Watched& w : kPages) {
         if (Shown(w.field->get())) active.push_back(w.name);
-        opened[w.name] = Counts()[w.name].opened;
+        opened[w.name] = Counts()[w.name];
     }
     j["pages"] = {{"active", active},
                   {"opened", opened},
@@ -223,12 +229,14 @@ void ScreenDump::RegisterStateDump() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    // Once a frame, after the frame's own steps: a box opened and closed again within one
-    // frame would be missed, and no box does that.
-    World::Get().AddRenderHook([] {
+    // At the start and the end of each frame, so the objects of a scene just built carry their
+    // counters before anything can open them.
+    auto watch = [] {
         Watch(kBoxes);
         Watch(kPages);
-    });
+    };
+    World::Get().AddInputHook(watch);
+    World::Get().AddRenderHook(watch);
     StateDump::Register("boxes", WriteBoxes);
     StateDump::Register("pages", WritePages);
     StateDump::Register("ui", WriteUi);
