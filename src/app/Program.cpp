@@ -23,8 +23,8 @@
 #include "engine/net/Http.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/platform/SaveOnPause.h"
 #include "engine/platform/RewardedVideos.h"
+#include "engine/platform/SaveOnPause.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/SqliteSettingsStore.h"
@@ -99,8 +99,9 @@ int RunProgram(int argc, char** argv) {
 
     if (!cl.headless && !HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY") && !HasEnv("SDL_VIDEODRIVER") &&
         (cl.screenshot.empty() || cl.frames < 0))
-        return Fail("there is no display (neither X nor Wayland) to open the window on; "
-                    "run with --headless to play without one");
+        return Fail(
+            "there is no display (neither X nor Wayland) to open the window on; "
+            "run with --headless to play without one");
 
     // The settings open first: they keep the device identifier their protected values were
     // written with, which brings back a lost or damaged `device-id` file.

@@ -23,8 +23,8 @@ struct Result {
 // `wrapped`: `args` is the whole command, which runs the program itself.
 Result RunCli(const std::string& args, bool wrapped = false) {
     fs::path errFile = fs::temp_directory_path() / ("er-prog-err-" + std::to_string(::getpid()));
-    std::string cmd = (wrapped ? args : std::string(ER_PROGRAM_PATH) + " " + args) + " 2>" + errFile.string() +
-                      " >/dev/null";
+    std::string cmd = (wrapped ? args : std::string(ER_PROGRAM_PATH) + " " + args) + " 2>" +
+                      errFile.string() + " >/dev/null";
     int status = std::system(cmd.c_str());
     std::ifstream in(errFile);
     std::stringstream ss;
@@ -88,7 +88,8 @@ TEST_F(ProgramTest, ScriptThatIsNotAFileOrIsTooLongStopsBeforeTheStart) {
     std::ofstream(big) << "0 key Left\n";
     fs::resize_file(big, (size_t{16} << 20) + 1);
     for (std::string script : {dir.string(), std::string("/dev/zero"), big.string()}) {
-        Result r = RunCli("--headless --frames 10 --data-dir " + (dir / "d").string() + " --script " + script);
+        Result r =
+            RunCli("--headless --frames 10 --data-dir " + (dir / "d").string() + " --script " + script);
         EXPECT_EQ(r.code, 2) << script;
         EXPECT_NE(r.err.find("cannot read the script"), std::string::npos) << script << ": " << r.err;
     }

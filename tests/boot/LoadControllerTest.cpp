@@ -293,7 +293,8 @@ TEST_F(LoadControllerRealPoolTest, TheBarFollowsTheBundleAsItDownloads) {
     }
     EXPECT_EQ(pool->GetIndexLoad(), 1) << "the download never ended";
     EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end())) << ::testing::PrintToString(fills);
-    const auto between = std::count_if(fills.begin(), fills.end(), [](float f) { return f > 0.2f && f < 0.8f; });
+    const auto between =
+        std::count_if(fills.begin(), fills.end(), [](float f) { return f > 0.2f && f < 0.8f; });
     EXPECT_GT(between, 0) << "the bar jumped from empty to full";
     EXPECT_TRUE(pool->loadError.empty()) << pool->loadError;
 }

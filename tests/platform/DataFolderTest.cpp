@@ -146,7 +146,8 @@ TEST(DataFolderTest, TheSettingsIdRestoresALostOrDamagedFile) {
         TempFolder tmp;
         if (c.file) TempFolder::Write(tmp / "device-id", *c.file);
         std::string error, warning;
-        EXPECT_EQ(DataFolder::LoadOrCreateDeviceId(tmp.path(), "", &error, &warning, stored), stored) << c.name;
+        EXPECT_EQ(DataFolder::LoadOrCreateDeviceId(tmp.path(), "", &error, &warning, stored), stored)
+            << c.name;
         EXPECT_EQ(TempFolder::Read(tmp / "device-id"), stored + "\n") << c.name;
         if (*c.warning)
             EXPECT_NE(warning.find(c.warning), std::string::npos) << c.name << ": " << warning;

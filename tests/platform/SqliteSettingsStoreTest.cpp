@@ -2,8 +2,8 @@
 // damaged files.
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <sqlite3.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -247,8 +247,10 @@ class SqliteStoreFileTest : public SqliteSettingsStoreTest {};
 
 TEST_F(SqliteStoreFileTest, AForeignFileIsRefusedWithoutAByteChanged) {
     const std::pair<const char*, const char*> cases[] = {
-        {"other tables", "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes VALUES(1, 'x');"},
-        {"settings of another layout", "CREATE TABLE settings(name TEXT, value TEXT); INSERT INTO settings VALUES('a','b');"},
+        {"other tables",
+         "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes VALUES(1, 'x');"},
+        {"settings of another layout",
+         "CREATE TABLE settings(name TEXT, value TEXT); INSERT INTO settings VALUES('a','b');"},
         {"settings without a key", "CREATE TABLE settings(key TEXT, type TEXT, value);"},
     };
     for (auto [name, sql] : cases) {
@@ -281,8 +283,9 @@ TEST_F(SqliteStoreFileTest, AnEmptyFileOrAnOlderStoreOpens) {
 
 TEST_F(SqliteStoreFileTest, AFailedRewriteSaysWhy) {
     ASSERT_TRUE(Open()->Flush());
-    ExecOn(file_,
-           "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no rows today'); END;");
+    ExecOn(
+        file_,
+        "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no rows today'); END;");
     auto store = Open();
     ::testing::internal::CaptureStderr();
     store->SetInt("coins", 5);

@@ -57,14 +57,13 @@ LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) 
             });
         } else if (reply.pieceBytes > 0) {
             auto body = std::make_shared<std::string>(reply.body);
-            res.set_content_provider(
-                body->size(), reply.contentType,
-                [this, body, piece = reply.pieceBytes, pause = reply.pieceSeconds](size_t offset, size_t length,
-                                                                                  httplib::DataSink& sink) {
-                    if (offset > 0 && WaitStopping(pause)) return false;
-                    sink.write(body->data() + offset, std::min(piece, length));
-                    return true;
-                });
+            res.set_content_provider(body->size(), reply.contentType,
+                                     [this, body, piece = reply.pieceBytes, pause = reply.pieceSeconds](
+                                         size_t offset, size_t length, httplib::DataSink& sink) {
+                                         if (offset > 0 && WaitStopping(pause)) return false;
+                                         sink.write(body->data() + offset, std::min(piece, length));
+                                         return true;
+                                     });
         } else {
             res.set_content(reply.body, reply.contentType);
         }

@@ -81,7 +81,8 @@ bool InputScript::Load(const std::string& path, std::string* error) {
         if (n == 0) break;
         got += static_cast<size_t>(n);
     }
-    if (got > kMaxScriptBytes) return fail("it is longer than " + std::to_string(kMaxScriptBytes >> 20) + " MB");
+    if (got > kMaxScriptBytes)
+        return fail("it is longer than " + std::to_string(kMaxScriptBytes >> 20) + " MB");
     text.resize(got);
     return Parse(text, error);
 }

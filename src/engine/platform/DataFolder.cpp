@@ -157,7 +157,8 @@ std::string DataFolder::NewDeviceId() {
 }
 
 std::string DataFolder::LoadOrCreateDeviceId(const std::string& folder, std::string_view overrideId,
-                                             std::string* error, std::string* warning, std::string_view storedId) {
+                                             std::string* error, std::string* warning,
+                                             std::string_view storedId) {
     if (!overrideId.empty()) return std::string(overrideId);
     std::string path = folder + "/" + kDeviceIdFile;
     bool stored = IsValidDeviceId(storedId);

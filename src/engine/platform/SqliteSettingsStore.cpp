@@ -43,7 +43,8 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
 }
 
 // The column names of `table`, and which one is the primary key (empty when there is none).
-std::optional<std::vector<std::string>> Columns(sqlite3* db, const std::string& table, std::string* primaryKey) {
+std::optional<std::vector<std::string>> Columns(sqlite3* db, const std::string& table,
+                                                std::string* primaryKey) {
     sqlite3_stmt* stmt = nullptr;
     std::string sql = "SELECT name, pk FROM pragma_table_info(?1)";
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) return std::nullopt;
@@ -132,8 +133,9 @@ bool SqliteSettingsStore::Prepare(std::string* error) {
 bool SqliteSettingsStore::CheckLayout(std::string* error) {
     // The first read of the file happens here, so this is where a damaged file shows.
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'",
-                                -1, &stmt, nullptr);
+    int rc = sqlite3_prepare_v2(
+        db_, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", -1, &stmt,
+        nullptr);
     std::vector<std::string> tables;
     if (rc == SQLITE_OK) {
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) tables.push_back(ColumnText(stmt, 0));
@@ -261,7 +263,8 @@ void SqliteSettingsStore::SetInt(std::string_view key, int value) {
     if (it != cache_.end() && it->second == Value(value)) return;
     Value v(value);
     if (!needsRewrite_ && !WriteValue(key, v))
-        WriteFailed(std::string("settings: could not write ") + std::string(key) + ": " + sqlite3_errmsg(db_));
+        WriteFailed(std::string("settings: could not write ") + std::string(key) + ": " +
+                    sqlite3_errmsg(db_));
     cache_.insert_or_assign(std::string(key), std::move(v));
 }
 
@@ -273,7 +276,8 @@ void SqliteSettingsStore::SetString(std::string_view key, std::string_view value
     }
     Value v{std::string(value)};
     if (!needsRewrite_ && !WriteValue(key, v))
-        WriteFailed(std::string("settings: could not write ") + std::string(key) + ": " + sqlite3_errmsg(db_));
+        WriteFailed(std::string("settings: could not write ") + std::string(key) + ": " +
+                    sqlite3_errmsg(db_));
     cache_.insert_or_assign(std::string(key), std::move(v));
 }
 
@@ -293,7 +297,9 @@ void SqliteSettingsStore::DeleteKey(std::string_view key) {
         sqlite3_reset(delete_);
         sqlite3_clear_bindings(delete_);
     }
-    if (!ok) WriteFailed(std::string("settings: could not delete ") + std::string(key) + ": " + sqlite3_errmsg(db_));
+    if (!ok)
+        WriteFailed(std::string("settings: could not delete ") + std::string(key) + ": " +
+                    sqlite3_errmsg(db_));
 }
 
 void SqliteSettingsStore::DeleteAll() {
@@ -310,7 +316,8 @@ void SqliteSettingsStore::DeleteAll() {
 bool SqliteSettingsStore::WriteDeviceId() {
     if (!BeginIfNeeded() || !Exec("DELETE FROM device")) return false;
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, "INSERT INTO device(id) VALUES(?1)", -1, &stmt, nullptr) != SQLITE_OK) return false;
+    if (sqlite3_prepare_v2(db_, "INSERT INTO device(id) VALUES(?1)", -1, &stmt, nullptr) != SQLITE_OK)
+        return false;
     BindText(stmt, 1, boundId_);
     int rc = sqlite3_step(stmt);
     sqlite3_finalize(stmt);

@@ -30,7 +30,8 @@ void FakeTransport::Start(const HttpRequestPtr& request) {
 
 void FakeTransport::ReportShare(const Pending& p, double now) {
     double share = 1;
-    if (p.frames > 0) share = std::min(share, 1.0 - static_cast<double>(std::max(p.framesLeft, 0)) / p.frames);
+    if (p.frames > 0)
+        share = std::min(share, 1.0 - static_cast<double>(std::max(p.framesLeft, 0)) / p.frames);
     if (p.dueTime > p.startTime) share = std::min(share, (now - p.startTime) / (p.dueTime - p.startTime));
     share = std::clamp(share, 0.0, 1.0);
     const size_t size = p.reply.text.size();
