@@ -11,6 +11,7 @@
 #include "menus/LabelBestFit.h"
 #include "menus/LanguageLabel.h"
 #include "menus/MainPageButtons.h"
+#include "menus/MessageTexts.h"
 #include "menus/PagePlaceholder.h"
 #include "menus/TotalsLabel.h"
 #include "run/page/PageMainGame.h"
@@ -67,6 +68,7 @@ Label* Counter(const char* name, Transform* parent, float x, Icon icon, Label* n
     rt->SetOffsetMin({52, 0});
     rt->SetOffsetMax({plusOperation ? -38.0f : -10.0f, 0});
     number->fontSize = 24;
+    number->font = MessageTexts::FontA();
     number->color = total == TotalsLabel::Total::Coins ? MenuArt::Gold() : Color::white();
     number->alignment = TextAlign::MiddleCenter;
     number->gameObject()->AddComponent<TotalsLabel>()->total = total;

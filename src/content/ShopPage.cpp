@@ -15,6 +15,7 @@
 #include "menus/BuyItemController.h"
 #include "menus/EffectUpScore.h"
 #include "menus/LabelBestFit.h"
+#include "menus/MessageTexts.h"
 #include "menus/PageShopItems.h"
 #include "menus/UpgradesController.h"
 
@@ -153,8 +154,9 @@ Label* PriceTag(Transform* button, const char* price) {
     RectTransform* rt = MakeRect("TextCost", button, {0, 0.5f}, {1, 0.5f}, {0, 8}, {0, 28});
     rt->SetOffsetMin({32, -6});
     rt->SetOffsetMax({-6, 22});
-    Label* cost = Fitted(MenuUi::Text(rt, 20, Color::white(), TextAlign::MiddleCenter));
+    Label* cost = Fitted(MenuUi::Text(rt, 21, Color::white(), TextAlign::MiddleCenter));
     cost->text = price;
+    cost->font = MessageTexts::FontA();
     return cost;
 }
 
@@ -321,7 +323,9 @@ void ShopPage::Build(GameObject* root) {
         RectTransform* text = MakeRect("Text", pill->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
         text->SetOffsetMin({50, 0});
         text->SetOffsetMax({-10, 0});
-        return Fitted(MenuUi::Text(text, 24, color, TextAlign::MiddleCenter));
+        Label* number = Fitted(MenuUi::Text(text, 24, color, TextAlign::MiddleCenter));
+        number->font = MessageTexts::FontA();
+        return number;
     };
     shop->textCoin = counter("Coins", 170, Icon::Coin, MenuArt::Gold());
     shop->textKey = counter("Keys", 332, Icon::Key, Color::white());
@@ -332,6 +336,7 @@ void ShopPage::Build(GameObject* root) {
     RectTransform* bestText = MakeRect("TextHighScore", best->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
     bestText->SetOffsetMin({46, 0});
     Label* bestLabel = MenuUi::Text(bestText, 28, Color::white(), TextAlign::MiddleLeft);
+    bestLabel->font = MessageTexts::FontA();
     bestLabel->gameObject()->AddComponent<EffectUpScore>();
     shop->textHighScore = bestLabel;
 
