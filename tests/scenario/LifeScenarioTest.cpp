@@ -1,0 +1,152 @@
+// A run's end as a player meets it in the shipped game: the crash opens the revive box, keys
+// revive at a doubling price, a video revives through the services, the first decline ever pays
+// its bonus once, and the game over banks the coins and brings the main page back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+
+#include "state/Modules.h"
+#include "support/Scenario.h"
+
+namespace {
+
+constexpr int kFps = 60;
+// The tap on the menu that starts a run.
+constexpr double kPlayAt = scenario::kMenuReady + 0.5;
+
+// `press OPERATION` for each operation every quarter second from `from` to `to`: whichever
+// box is open then takes it, and the lines that find no button are skipped.
+std::string Presses(std::initializer_list<const char*> operations, double from, double to) {
+    std::ostringstream s;
+    for (double t = from; t < to; t += 0.25)
+        for (const char* operation : operations) s << t << " press " << operation << "\n";
+    return s.str();
+}
+
+std::string TapPlay(double at = kPlayAt) {
+    return std::to_string(at) + " tap 240 400\n";
+}
+
+// A returning player past the first-run guide, whose first-decline bonus is paid unless
+// bonusFirst says otherwise, with `keys` keys.
+void Player(const scenario::Folder& folder, int keys, int bonusFirst = 1) {
+    scenario::ReturningPlayer(folder);
+    scenario::Seed(folder, [&] {
+        Modules::totalKey = keys;
+        Modules::SaveKey();
+        Modules::bonusFirst = bonusFirst;
+        Modules::SaveBonusWinFirst();
+        Modules::gameGuide = "NO";
+        Modules::SaveGameGuide();
+    });
+}
+
+int Shown(const nlohmann::json& dump, const char* box) {
+    return dump["boxes"]["shown"].value(box, 0);
+}
+
+int ReviveBoxesShown(const nlohmann::json& dump) {
+    return Shown(dump, "mesSaveMeBox") + Shown(dump, "mesSaveMeFullBox");
+}
+
+// The game is back on the main page's menu with no box left open.
+void ExpectBackOnTheMenu(const nlohmann::json& dump) {
+    EXPECT_EQ(dump["statusGameName"], "menu");
+    EXPECT_NE(std::find(dump["pages"]["active"].begin(), dump["pages"]["active"].end(), "containMainGame"),
+              dump["pages"]["active"].end())
+        << dump["pages"].dump();
+    EXPECT_TRUE(dump["boxes"]["open"].empty()) << dump["boxes"].dump();
+}
+
+}  // namespace
+
+TEST(LifeScenarioTest, WithNoInputARunCrashesIntoTheReviveBoxAndEndsWithTheCoinsBanked) {
+    scenario::Folder folder;
+    Player(folder, 0);
+    const auto r = scenario::Play(folder, TapPlay(), static_cast<int>(45 * kFps), {"--ads", "unavailable"});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_FALSE(r.dump.is_discarded());
+    ASSERT_TRUE(r.dump.contains("lastRun")) << "no run ended: " << r.dump["run"].dump();
+    const auto& last = r.dump["lastRun"];
+    EXPECT_EQ(last["endedBy"], "crash");
+    ASSERT_EQ(last["crashes"].size(), 1u);
+    // The first obstacle comes within seconds of the start.
+    EXPECT_LT(last["crashes"][0].get<double>(), 20.0);
+    EXPECT_EQ(Shown(r.dump, "mesSaveMeBox"), 1);
+    EXPECT_EQ(Shown(r.dump, "mesSaveMeFullBox"), 0);
+    ExpectBackOnTheMenu(r.dump);
+
+    // The coins are stored: the next start reads them back.
+    const int banked = r.dump["totals"]["coin"];
+    EXPECT_EQ(banked, last["coinPlayer"].get<int>());
+    const auto again = scenario::Play(folder, "", static_cast<int>(scenario::kMenuReady * kFps));
+    ASSERT_EQ(again.exitCode, 0) << again.errors;
+    EXPECT_EQ(again.dump["totals"]["coin"], banked);
+}
+
+TEST(LifeScenarioTest, KeyRevivesCostOneThenTwoKeys) {
+    scenario::Folder folder;
+    Player(folder, 3);
+    // Every box's key button is pressed as soon as it shows; the third price (4) is beyond the
+    // keys left, and the not-enough-keys box is cancelled.
+    const std::string script = TapPlay() + Presses({"ButtonSaveMeClick", "ButtonCancel"}, kPlayAt + 1, 110);
+    const auto r = scenario::Play(folder, script, static_cast<int>(115 * kFps), {"--ads", "unavailable"});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_TRUE(r.dump.contains("lastRun")) << r.dump["run"].dump();
+    EXPECT_EQ(r.dump["lastRun"]["timeSaveMe"], 2);
+    EXPECT_EQ(r.dump["lastRun"]["crashes"].size(), 3u);
+    EXPECT_EQ(r.dump["totals"]["key"], 0);
+    EXPECT_EQ(Shown(r.dump, "mesNotEnoughKey"), 1);
+    ExpectBackOnTheMenu(r.dump);
+}
+
+TEST(LifeScenarioTest, TheFirstDeclineEverPaysItsBonusOnce) {
+    scenario::Folder folder;
+    Player(folder, 0, 0);
+    scenario::Seed(folder, [] {
+        Modules::totalCoin = 100;
+        Modules::SaveCoin();
+    });
+    // Two runs: the first ends in the bonus box, the second straight in the game over.
+    const std::string script = TapPlay() + Presses({"ButtonCloseBox"}, kPlayAt + 1, 45) + TapPlay(46);
+    const auto r = scenario::Play(folder, script, static_cast<int>(85 * kFps), {"--ads", "unavailable"});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(Shown(r.dump, "bonusFirstBox"), 1);
+    EXPECT_EQ(ReviveBoxesShown(r.dump), 2);
+    EXPECT_EQ(r.dump["totals"]["key"], 3);
+    // 5000 once, and the coins of both runs.
+    EXPECT_GE(r.dump["totals"]["coin"].get<int>(), 5100);
+    EXPECT_LT(r.dump["totals"]["coin"].get<int>(), 10100);
+    ExpectBackOnTheMenu(r.dump);
+}
+
+TEST(LifeScenarioTest, EveryVideoModeEndsTheReviveBoxCleanly) {
+    struct Case {
+        const char* mode;
+        bool videoBox;  // the box offers a video
+        int revives;    // video revives in the run
+    };
+    const Case cases[] = {
+        {"unavailable", false, 0}, {"fail-load", false, 0}, {"fail-open", true, 0},
+        {"closed-early", true, 0}, {"earned", true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        scenario::Folder folder;
+        Player(folder, 0);
+        const std::string script = TapPlay() + Presses({"ButtonSaveMeAdsClick"}, kPlayAt + 1, 100);
+        const auto r = scenario::Play(folder, script, static_cast<int>(110 * kFps), {"--ads", c.mode});
+        ASSERT_EQ(r.exitCode, 0) << r.errors;
+        ASSERT_TRUE(r.dump.contains("lastRun")) << r.dump["run"].dump();
+        EXPECT_EQ(r.dump["lastRun"]["timeSaveMe"], c.revives);
+        EXPECT_EQ(Shown(r.dump, "mesSaveMeFullBox") > 0, c.videoBox);
+        // At most two boxes a run offer a video; the third crash gets the keys-only box.
+        EXPECT_LE(Shown(r.dump, "mesSaveMeFullBox"), 2);
+        if (c.revives == 2) EXPECT_EQ(Shown(r.dump, "mesSaveMeBox"), 1);
+        EXPECT_FALSE(r.dump["run"]["rebornVideoPending"].get<bool>());
+        ExpectBackOnTheMenu(r.dump);
+    }
+}
