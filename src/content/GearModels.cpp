@@ -260,8 +260,9 @@ GameObject* GearModels::BuildJetpack(const GearEntry& e) {
     auto* effects = root->AddComponent<TurnOffJectpackEffect>();
     auto flame = [&](Vector3 at) {
         GameObject* f = Node("Flame", rt, at);
-        f->transform()->SetLocalEulerAngles({90, 0, 0});
-        Flame(f, {1, 0.55f, 0.15f, 0.9f}, 5, 0.3f);
+        f->transform()->SetLocalEulerAngles({-90, 0, 0});
+        ParticleSystem* ps = Flame(f, {1, 0.55f, 0.15f, 0.9f}, 4, 0.18f);
+        ps->startLifetime = 0.18f;
         effects->listEffect.emplace_back(f);
     };
     if (e.broom) {
@@ -432,7 +433,7 @@ void GearModels::DressRun(GameObject* world, GameObject* canvas) {
     // The slots' two columns sit at x = -490 and 250 in the slots' own units: the container is
     // scaled so both columns fit on the screen, each slot hanging from its left edge.
     if (GameObject* items = find(canvas, "ContainMesItems"))
-        items->transform()->localScale = {0.46f, 0.46f, 1};
+        items->transform()->localScale = {0.48f, 0.48f, 1};
     for (const char* name : {"PanelShowEatItemsLeft", "PanelShowEatItemsRight"})
         if (GameObject* slot = find(canvas, name))
             if (auto* rect = slot->GetComponent<RectTransform>()) rect->pivot = {0, 0.5f};
