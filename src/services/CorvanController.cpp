@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
+#include "menus/PagePlaceholder.h"
 #include "services/MediationAdsController.h"
 #include "state/Modules.h"
 
@@ -24,10 +25,11 @@ GameObject* PageCamera(GameObject* root) {
     return cam ? cam->gameObject() : nullptr;
 }
 
-// Whether some component of the object publishes the operation.
+// Whether a page component of the object (not the stand-in of a page still to come) publishes
+// the operation.
 bool Answers(const GameObject* go, std::string_view operation) {
     for (const auto& c : go->components())
-        if (c && c->HasOperation(operation)) return true;
+        if (c && c->HasOperation(operation) && !dynamic_cast<const PagePlaceholder*>(c.get())) return true;
     return false;
 }
 

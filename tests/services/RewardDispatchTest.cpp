@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "menus/PagePlaceholder.h"
 #include "services/CorvanController.h"
 #include "state/Modules.h"
 #include "support/EngineTest.h"
@@ -134,12 +135,23 @@ TEST_F(RewardDispatchTest, IdsOutsideTheTableGrantNothingAndStayStored) {
 }
 
 TEST_F(RewardDispatchTest, WithoutTheBoxPageTheShopStaysAndNothingIsAdded) {
-    Modules::containOpenBox = nullptr;
-    Modules::totalMysteryBox = 2;
-    Earn(9);
-    EXPECT_TRUE(shop->activeSelf());
-    EXPECT_EQ(Modules::totalMysteryBox, 2);
-    EXPECT_EQ(Modules::nextPageOpenBox, "ShowAchievement");
+    // No page root at all, or a root whose page is only the stand-in of a page still to come.
+    GameObject* placeholderRoot = GameObject::Create("ContainOpenBoxToCome");
+    GameObject::Create("MainCamera", placeholderRoot->transform())->AddComponent<PagePlaceholder>();
+    placeholderRoot->SetActive(false);
+    for (GameObject* root : {static_cast<GameObject*>(nullptr), placeholderRoot}) {
+        SCOPED_TRACE(root ? "placeholder" : "none");
+        Modules::containOpenBox = root;
+        Modules::totalMysteryBox = 2;
+        for (int id : {9, 5, 11}) {
+            Earn(id);
+            EXPECT_TRUE(shop->activeSelf());
+            EXPECT_TRUE(results->activeSelf());
+            EXPECT_EQ(Modules::totalMysteryBox, 2);
+            EXPECT_EQ(Modules::nextPageOpenBox, "ShowAchievement");
+        }
+        if (root) EXPECT_FALSE(root->activeSelf());
+    }
 }
 
 TEST_F(RewardDispatchTest, ABoxAddedAtTheTopOfTheCountStaysInRange) {
