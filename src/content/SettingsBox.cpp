@@ -130,6 +130,12 @@ GameObject* SettingsBox::Build(Transform* parent, GameObject* world, GameObject*
                                        MenuArt::Tone::Red, box, "ButtonQuitGame", 18);
     setting->textButtonQuitGame = quit.caption;
 
+    // The privacy choices again (the first start's popup), opposite the close button.
+    RectTransform* ads = MakeRect("ButtonPersonalizedAds", panel, {0, 1}, {0, 1}, {-10, 10}, {54, 54});
+    ads->pivot = {0, 1};
+    MenuUi::Picture(ads, MenuArt::IconOf(Icon::Shield), true)->preserveAspect = true;
+    ads->gameObject()->AddComponent<Button>()->onClick.AddCall(box, "ButtonPersonalizedAds");
+
     if (world) {
         if (Transform* bend = world->transform()->Find("CurvedWorld")) setting->curvedWorld = bend->gameObject();
         if (Transform* camera = world->transform()->Find("CamContent/MainCamera"))
