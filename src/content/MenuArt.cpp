@@ -90,7 +90,8 @@ SpritePtr Framed(const std::string& name, int w, int h, float radius, float fram
                  Rgba bottom, bool gloss) {
     SpritePtr s = Paint(name, w, h, [=](float x, float y) {
         const float outer = RoundBox(x, y, w / 2.0f, h / 2.0f, w / 2.0f, h / 2.0f, radius);
-        const float inner = RoundBox(x, y, w / 2.0f, h / 2.0f, w / 2.0f - frame, h / 2.0f - frame, radius - frame);
+        const float inner =
+            RoundBox(x, y, w / 2.0f, h / 2.0f, w / 2.0f - frame, h / 2.0f - frame, radius - frame);
         Rgba fill = Mix(top, bottom, y / h);
         if (gloss && y < h * 0.48f) fill = Mix(fill, Rgba{1, 1, 1, 1}, 0.16f);
         Rgba c = Mix(edge, fill, Cover(inner));
@@ -151,8 +152,11 @@ SpritePtr MakeIcon(MenuArt::Icon icon) {
                 add([=](float x, float y) { return Circle(x, y, cx, cy - 1, r - 3); }, kGold);
                 add([=](float x, float y) { return std::fabs(Circle(x, y, cx, cy - 1, r * 0.55f)) - 1.6f; },
                     kGoldDark);
-                add([=](float x, float y) { return Segment(x, y, cx - r * 0.45f, cy - r * 0.5f, cx - r * 0.15f,
-                                                           cy - r * 0.7f, 1.8f); },
+                add(
+                    [=](float x, float y) {
+                        return Segment(x, y, cx - r * 0.45f, cy - r * 0.5f, cx - r * 0.15f, cy - r * 0.7f,
+                                       1.8f);
+                    },
                     Rgba{1, 1, 1, 0.8f});
             };
             if (icon == I::Coin) {
@@ -172,24 +176,30 @@ SpritePtr MakeIcon(MenuArt::Icon icon) {
             outlined([](float x, float y) { return Segment(x, y, 38, 40, 43, 35, 3.5f); }, kGold);
             break;
         case I::Board:
-            outlined([](float x, float y) {
-                // A long rounded board on a slant.
-                const float c = std::cos(-0.5f), s = std::sin(-0.5f);
-                const float u = (x - 32) * c - (y - 32) * s, v = (x - 32) * s + (y - 32) * c;
-                return RoundBox(u, v, 0, 0, 27, 9, 9);
-            }, Rgb8(255, 92, 120));
-            add([](float x, float y) {
-                const float c = std::cos(-0.5f), s = std::sin(-0.5f);
-                const float u = (x - 32) * c - (y - 32) * s, v = (x - 32) * s + (y - 32) * c;
-                return RoundBox(u, v, 0, 0, 18, 2, 2);
-            }, kWhite);
+            outlined(
+                [](float x, float y) {
+                    // A long rounded board on a slant.
+                    const float c = std::cos(-0.5f), s = std::sin(-0.5f);
+                    const float u = (x - 32) * c - (y - 32) * s, v = (x - 32) * s + (y - 32) * c;
+                    return RoundBox(u, v, 0, 0, 27, 9, 9);
+                },
+                Rgb8(255, 92, 120));
+            add(
+                [](float x, float y) {
+                    const float c = std::cos(-0.5f), s = std::sin(-0.5f);
+                    const float u = (x - 32) * c - (y - 32) * s, v = (x - 32) * s + (y - 32) * c;
+                    return RoundBox(u, v, 0, 0, 18, 2, 2);
+                },
+                kWhite);
             break;
         case I::Gear:
-            outlined([](float x, float y) {
-                const float a = std::atan2(y - 32, x - 32);
-                const float teeth = 21 + 5 * std::clamp(std::cos(a * 8) * 3, -1.0f, 1.0f);
-                return std::hypot(x - 32, y - 32) - teeth;
-            }, Rgb8(214, 222, 236));
+            outlined(
+                [](float x, float y) {
+                    const float a = std::atan2(y - 32, x - 32);
+                    const float teeth = 21 + 5 * std::clamp(std::cos(a * 8) * 3, -1.0f, 1.0f);
+                    return std::hypot(x - 32, y - 32) - teeth;
+                },
+                Rgb8(214, 222, 236));
             add([](float x, float y) { return Circle(x, y, 32, 32, 8); }, kOutline);
             break;
         case I::Star:
@@ -199,9 +209,11 @@ SpritePtr MakeIcon(MenuArt::Icon icon) {
             break;
         case I::Share:
         case I::Invite: {
-            outlined([](float x, float y) {
-                return std::min({Segment(x, y, 20, 32, 44, 18, 3), Segment(x, y, 20, 32, 44, 46, 3)});
-            }, kWhite);
+            outlined(
+                [](float x, float y) {
+                    return std::min({Segment(x, y, 20, 32, 44, 18, 3), Segment(x, y, 20, 32, 44, 46, 3)});
+                },
+                kWhite);
             for (auto [cx, cy] : {std::array<float, 2>{20, 32}, {44, 18}, {44, 46}})
                 outlined([=](float x, float y) { return Circle(x, y, cx, cy, 8); },
                          icon == I::Share ? kBlue : kGreen);
@@ -218,37 +230,48 @@ SpritePtr MakeIcon(MenuArt::Icon icon) {
             add([](float x, float y) { return RoundBox(x, y, 32, 12, 13, 5, 4); }, kRed);
             break;
         case I::Trophy:
-            outlined([](float x, float y) {
-                return std::min({RoundBox(x, y, 32, 24, 16, 14, 10), RoundBox(x, y, 32, 44, 4, 8, 1),
-                                 RoundBox(x, y, 32, 52, 13, 4, 2)});
-            }, kGold);
-            outlined([](float x, float y) {
-                return std::min(std::fabs(Circle(x, y, 14, 24, 7)) - 2.2f, std::fabs(Circle(x, y, 50, 24, 7)) - 2.2f);
-            }, kGold);
+            outlined(
+                [](float x, float y) {
+                    return std::min({RoundBox(x, y, 32, 24, 16, 14, 10), RoundBox(x, y, 32, 44, 4, 8, 1),
+                                     RoundBox(x, y, 32, 52, 13, 4, 2)});
+                },
+                kGold);
+            outlined(
+                [](float x, float y) {
+                    return std::min(std::fabs(Circle(x, y, 14, 24, 7)) - 2.2f,
+                                    std::fabs(Circle(x, y, 50, 24, 7)) - 2.2f);
+                },
+                kGold);
             add([](float x, float y) { return Star(x, y, 32, 24, 8, 0.45f); }, kWhite);
             break;
         case I::Crown:
-            outlined([](float x, float y) {
-                const float base = RoundBox(x, y, 32, 44, 22, 8, 3);
-                const float peaks = std::min({Segment(x, y, 12, 40, 10, 18, 4), Segment(x, y, 32, 40, 32, 14, 4),
-                                              Segment(x, y, 52, 40, 54, 18, 4),
-                                              RoundBox(x, y, 32, 34, 20, 8, 2)});
-                return std::min(base, peaks);
-            }, kGold);
+            outlined(
+                [](float x, float y) {
+                    const float base = RoundBox(x, y, 32, 44, 22, 8, 3);
+                    const float peaks =
+                        std::min({Segment(x, y, 12, 40, 10, 18, 4), Segment(x, y, 32, 40, 32, 14, 4),
+                                  Segment(x, y, 52, 40, 54, 18, 4), RoundBox(x, y, 32, 34, 20, 8, 2)});
+                    return std::min(base, peaks);
+                },
+                kGold);
             add([](float x, float y) { return Circle(x, y, 32, 44, 4); }, kRed);
             break;
         case I::Wheel:
             outlined([](float x, float y) { return Circle(x, y, 32, 32, 26); }, kWhite);
-            add([](float x, float y) {
-                const float a = std::atan2(y - 32, x - 32);
-                const bool part = std::fmod(a + 7 * 3.14159265f, 3.14159265f / 3) < 3.14159265f / 6;
-                return part ? Circle(x, y, 32, 32, 22) : 99.0f;
-            }, kRed);
-            add([](float x, float y) {
-                const float a = std::atan2(y - 32, x - 32);
-                const bool part = std::fmod(a + 7 * 3.14159265f, 3.14159265f / 3) >= 3.14159265f / 6;
-                return part ? Circle(x, y, 32, 32, 22) : 99.0f;
-            }, kGold);
+            add(
+                [](float x, float y) {
+                    const float a = std::atan2(y - 32, x - 32);
+                    const bool part = std::fmod(a + 7 * 3.14159265f, 3.14159265f / 3) < 3.14159265f / 6;
+                    return part ? Circle(x, y, 32, 32, 22) : 99.0f;
+                },
+                kRed);
+            add(
+                [](float x, float y) {
+                    const float a = std::atan2(y - 32, x - 32);
+                    const bool part = std::fmod(a + 7 * 3.14159265f, 3.14159265f / 3) >= 3.14159265f / 6;
+                    return part ? Circle(x, y, 32, 32, 22) : 99.0f;
+                },
+                kGold);
             outlined([](float x, float y) { return Circle(x, y, 32, 32, 6); }, kWhite);
             break;
         case I::Flag:
@@ -258,10 +281,12 @@ SpritePtr MakeIcon(MenuArt::Icon icon) {
             add([](float x, float y) { return Circle(x, y, 32, 32, 9); }, kRed);
             break;
         case I::Bolt:
-            outlined([](float x, float y) {
-                return std::min({Segment(x, y, 38, 6, 22, 34, 5), Segment(x, y, 22, 34, 42, 30, 5),
-                                 Segment(x, y, 42, 30, 26, 58, 5)});
-            }, kGold);
+            outlined(
+                [](float x, float y) {
+                    return std::min({Segment(x, y, 38, 6, 22, 34, 5), Segment(x, y, 22, 34, 42, 30, 5),
+                                     Segment(x, y, 42, 30, 26, 58, 5)});
+                },
+                kGold);
             break;
         case I::List:
             outlined([](float x, float y) { return RoundBox(x, y, 32, 32, 20, 25, 5); }, kWhite);
@@ -278,37 +303,49 @@ SpritePtr MakeIcon(MenuArt::Icon icon) {
             break;
         case I::Rocket:
         case I::HeadStart:
-            outlined([](float x, float y) {
-                return std::min(RoundBox(x, y, 32, 30, 10, 20, 10), Segment(x, y, 32, 6, 32, 14, 4));
-            }, icon == I::Rocket ? Rgb8(230, 230, 240) : kWhite);
-            outlined([](float x, float y) {
-                return std::min(Segment(x, y, 22, 40, 14, 52, 4), Segment(x, y, 42, 40, 50, 52, 4));
-            }, kRed);
+            outlined(
+                [](float x, float y) {
+                    return std::min(RoundBox(x, y, 32, 30, 10, 20, 10), Segment(x, y, 32, 6, 32, 14, 4));
+                },
+                icon == I::Rocket ? Rgb8(230, 230, 240) : kWhite);
+            outlined(
+                [](float x, float y) {
+                    return std::min(Segment(x, y, 22, 40, 14, 52, 4), Segment(x, y, 42, 40, 50, 52, 4));
+                },
+                kRed);
             add([](float x, float y) { return Circle(x, y, 32, 26, 5); }, kSky);
             add([](float x, float y) { return Segment(x, y, 32, 52, 32, 60, 4); }, Rgb8(255, 140, 30));
             break;
         case I::Sneaker:
-            outlined([](float x, float y) {
-                return std::min(RoundBox(x, y, 30, 40, 22, 10, 8), RoundBox(x, y, 20, 28, 10, 12, 6));
-            }, Rgb8(80, 220, 120));
+            outlined(
+                [](float x, float y) {
+                    return std::min(RoundBox(x, y, 30, 40, 22, 10, 8), RoundBox(x, y, 20, 28, 10, 12, 6));
+                },
+                Rgb8(80, 220, 120));
             add([](float x, float y) { return RoundBox(x, y, 30, 48, 22, 3, 2); }, kWhite);
             add([](float x, float y) { return Segment(x, y, 46, 24, 56, 18, 2.5f); }, kWhite);
             add([](float x, float y) { return Segment(x, y, 46, 32, 58, 30, 2.5f); }, kWhite);
             break;
         case I::Magnet:
-            outlined([](float x, float y) {
-                const float ring = std::fabs(Circle(x, y, 32, 30, 16)) - 7;
-                return y > 30 ? std::max(ring, -(y - 30)) : ring;
-            }, kRed);
-            outlined([](float x, float y) {
-                return std::min(RoundBox(x, y, 16, 50, 7, 6, 1), RoundBox(x, y, 48, 50, 7, 6, 1));
-            }, Rgb8(220, 226, 236));
+            outlined(
+                [](float x, float y) {
+                    const float ring = std::fabs(Circle(x, y, 32, 30, 16)) - 7;
+                    return y > 30 ? std::max(ring, -(y - 30)) : ring;
+                },
+                kRed);
+            outlined(
+                [](float x, float y) {
+                    return std::min(RoundBox(x, y, 16, 50, 7, 6, 1), RoundBox(x, y, 48, 50, 7, 6, 1));
+                },
+                Rgb8(220, 226, 236));
             break;
         case I::Multiplier:
             outlined([](float x, float y) { return Circle(x, y, 32, 32, 25); }, kPurple);
-            add([](float x, float y) {
-                return std::min(Segment(x, y, 24, 22, 40, 42, 3.5f), Segment(x, y, 40, 22, 24, 42, 3.5f));
-            }, kWhite);
+            add(
+                [](float x, float y) {
+                    return std::min(Segment(x, y, 24, 22, 40, 42, 3.5f), Segment(x, y, 40, 22, 24, 42, 3.5f));
+                },
+                kWhite);
             break;
         case I::Hoverbike:
             outlined([](float x, float y) { return RoundBox(x, y, 32, 36, 26, 8, 8); }, kSky);
@@ -318,105 +355,141 @@ SpritePtr MakeIcon(MenuArt::Icon icon) {
         case I::Balloon:
             outlined([](float x, float y) { return Circle(x, y, 24, 24, 14); }, kRed);
             outlined([](float x, float y) { return Circle(x, y, 42, 28, 13); }, kBlue);
-            add([](float x, float y) {
-                return std::min(Segment(x, y, 24, 38, 32, 58, 1.2f), Segment(x, y, 42, 41, 32, 58, 1.2f));
-            }, kOutline);
+            add(
+                [](float x, float y) {
+                    return std::min(Segment(x, y, 24, 38, 32, 58, 1.2f), Segment(x, y, 42, 41, 32, 58, 1.2f));
+                },
+                kOutline);
             break;
         case I::Booster:
             outlined([](float x, float y) { return Circle(x, y, 32, 32, 25); }, kGreen);
-            add([](float x, float y) {
-                return std::min({Segment(x, y, 32, 46, 32, 18, 4), Segment(x, y, 32, 18, 21, 29, 4),
-                                 Segment(x, y, 32, 18, 43, 29, 4)});
-            }, kWhite);
+            add(
+                [](float x, float y) {
+                    return std::min({Segment(x, y, 32, 46, 32, 18, 4), Segment(x, y, 32, 18, 21, 29, 4),
+                                     Segment(x, y, 32, 18, 43, 29, 4)});
+                },
+                kWhite);
             break;
         case I::Video:
             outlined([](float x, float y) { return RoundBox(x, y, 32, 32, 25, 18, 6); }, kRed);
-            add([](float x, float y) {
-                // A play triangle pointing right.
-                const float d1 = (x - 26) * -1, d2 = (y - 32) * 0.55f - (42 - x) * 0.5f,
-                            d3 = -(y - 32) * 0.55f - (42 - x) * 0.5f;
-                return std::max({d1, d2, d3});
-            }, kWhite);
+            add(
+                [](float x, float y) {
+                    // A play triangle pointing right.
+                    const float d1 = (x - 26) * -1, d2 = (y - 32) * 0.55f - (42 - x) * 0.5f,
+                                d3 = -(y - 32) * 0.55f - (42 - x) * 0.5f;
+                    return std::max({d1, d2, d3});
+                },
+                kWhite);
             break;
         case I::Plus:
             outlined([](float x, float y) { return Circle(x, y, 32, 32, 24); }, kGreen);
-            add([](float x, float y) {
-                return std::min(Segment(x, y, 32, 20, 32, 44, 4), Segment(x, y, 20, 32, 44, 32, 4));
-            }, kWhite);
+            add(
+                [](float x, float y) {
+                    return std::min(Segment(x, y, 32, 20, 32, 44, 4), Segment(x, y, 20, 32, 44, 32, 4));
+                },
+                kWhite);
             break;
         case I::Back:
-            outlined([](float x, float y) {
-                return std::min({Segment(x, y, 18, 32, 46, 32, 5), Segment(x, y, 18, 32, 31, 19, 5),
-                                 Segment(x, y, 18, 32, 31, 45, 5)});
-            }, kWhite);
+            outlined(
+                [](float x, float y) {
+                    return std::min({Segment(x, y, 18, 32, 46, 32, 5), Segment(x, y, 18, 32, 31, 19, 5),
+                                     Segment(x, y, 18, 32, 31, 45, 5)});
+                },
+                kWhite);
             break;
         case I::Close:
             outlined([](float x, float y) { return Circle(x, y, 32, 32, 24); }, kRed);
-            add([](float x, float y) {
-                return std::min(Segment(x, y, 23, 23, 41, 41, 4), Segment(x, y, 41, 23, 23, 41, 4));
-            }, kWhite);
+            add(
+                [](float x, float y) {
+                    return std::min(Segment(x, y, 23, 23, 41, 41, 4), Segment(x, y, 41, 23, 23, 41, 4));
+                },
+                kWhite);
             break;
         case I::Music:
-            outlined([](float x, float y) {
-                return std::min({Circle(x, y, 20, 46, 8), Circle(x, y, 44, 42, 8), Segment(x, y, 27, 46, 27, 16, 3),
-                                 Segment(x, y, 51, 42, 51, 12, 3), Segment(x, y, 27, 16, 51, 12, 4)});
-            }, kWhite);
+            outlined(
+                [](float x, float y) {
+                    return std::min({Circle(x, y, 20, 46, 8), Circle(x, y, 44, 42, 8),
+                                     Segment(x, y, 27, 46, 27, 16, 3), Segment(x, y, 51, 42, 51, 12, 3),
+                                     Segment(x, y, 27, 16, 51, 12, 4)});
+                },
+                kWhite);
             break;
         case I::Speaker:
-            outlined([](float x, float y) {
-                return std::min(RoundBox(x, y, 18, 32, 7, 9, 2), Segment(x, y, 20, 32, 34, 18, 6) - 0.0f);
-            }, kWhite);
+            outlined(
+                [](float x, float y) {
+                    return std::min(RoundBox(x, y, 18, 32, 7, 9, 2), Segment(x, y, 20, 32, 34, 18, 6) - 0.0f);
+                },
+                kWhite);
             outlined([](float x, float y) { return Segment(x, y, 20, 32, 34, 46, 6); }, kWhite);
-            add([](float x, float y) {
-                const float r = std::fabs(Circle(x, y, 30, 32, 20)) - 2;
-                return x < 42 ? 99.0f : r;
-            }, kWhite);
+            add(
+                [](float x, float y) {
+                    const float r = std::fabs(Circle(x, y, 30, 32, 20)) - 2;
+                    return x < 42 ? 99.0f : r;
+                },
+                kWhite);
             break;
         case I::Globe:
             outlined([](float x, float y) { return Circle(x, y, 32, 32, 25); }, kSky);
-            add([](float x, float y) {
-                return std::min({std::fabs(Circle(x, y, 32, 32, 25)) - 1.5f,
-                                 std::fabs(std::hypot((x - 32) * 2.2f, y - 32) - 25) / 2.2f - 1.5f,
-                                 std::fabs(y - 32) - 1.5f});
-            }, kBlue);
+            add(
+                [](float x, float y) {
+                    return std::min({std::fabs(Circle(x, y, 32, 32, 25)) - 1.5f,
+                                     std::fabs(std::hypot((x - 32) * 2.2f, y - 32) - 25) / 2.2f - 1.5f,
+                                     std::fabs(y - 32) - 1.5f});
+                },
+                kBlue);
             break;
         case I::Bell:
-            outlined([](float x, float y) {
-                return std::min({RoundBox(x, y, 32, 32, 16, 18, 14), RoundBox(x, y, 32, 46, 22, 4, 3),
-                                 Circle(x, y, 32, 54, 5)});
-            }, kGold);
+            outlined(
+                [](float x, float y) {
+                    return std::min({RoundBox(x, y, 32, 32, 16, 18, 14), RoundBox(x, y, 32, 46, 22, 4, 3),
+                                     Circle(x, y, 32, 54, 5)});
+                },
+                kGold);
             break;
         case I::Curve:
-            outlined([](float x, float y) {
-                const float r = std::fabs(Circle(x, y, 32, 64, 40)) - 5;
-                return std::max(r, y - 50);
-            }, kGreen);
-            add([](float x, float y) {
-                const float r = std::fabs(Circle(x, y, 32, 64, 40)) - 1.2f;
-                return std::max(r, y - 50);
-            }, kWhite);
+            outlined(
+                [](float x, float y) {
+                    const float r = std::fabs(Circle(x, y, 32, 64, 40)) - 5;
+                    return std::max(r, y - 50);
+                },
+                kGreen);
+            add(
+                [](float x, float y) {
+                    const float r = std::fabs(Circle(x, y, 32, 64, 40)) - 1.2f;
+                    return std::max(r, y - 50);
+                },
+                kWhite);
             break;
         case I::Shield:
-            outlined([](float x, float y) {
-                return std::min(RoundBox(x, y, 32, 24, 20, 14, 4), Segment(x, y, 32, 52, 32, 30, 14));
-            }, kBlue);
-            add([](float x, float y) {
-                return std::min(Segment(x, y, 24, 32, 30, 40, 3), Segment(x, y, 30, 40, 42, 24, 3));
-            }, kWhite);
+            outlined(
+                [](float x, float y) {
+                    return std::min(RoundBox(x, y, 32, 24, 20, 14, 4), Segment(x, y, 32, 52, 32, 30, 14));
+                },
+                kBlue);
+            add(
+                [](float x, float y) {
+                    return std::min(Segment(x, y, 24, 32, 30, 40, 3), Segment(x, y, 30, 40, 42, 24, 3));
+                },
+                kWhite);
             break;
         case I::Exit:
-            outlined([](float x, float y) { return std::fabs(RoundBox(x, y, 26, 32, 14, 22, 3)) - 2.5f; }, kWhite);
-            outlined([](float x, float y) {
-                return std::min({Segment(x, y, 30, 32, 54, 32, 4), Segment(x, y, 54, 32, 46, 24, 4),
-                                 Segment(x, y, 54, 32, 46, 40, 4)});
-            }, kRed);
+            outlined([](float x, float y) { return std::fabs(RoundBox(x, y, 26, 32, 14, 22, 3)) - 2.5f; },
+                     kWhite);
+            outlined(
+                [](float x, float y) {
+                    return std::min({Segment(x, y, 30, 32, 54, 32, 4), Segment(x, y, 54, 32, 46, 24, 4),
+                                     Segment(x, y, 54, 32, 46, 40, 4)});
+                },
+                kRed);
             break;
         case I::Hand:
-            outlined([](float x, float y) {
-                return std::min({RoundBox(x, y, 32, 42, 16, 14, 8), Segment(x, y, 22, 40, 22, 18, 4),
-                                 Segment(x, y, 30, 38, 30, 12, 4), Segment(x, y, 38, 38, 38, 14, 4),
-                                 Segment(x, y, 46, 40, 46, 22, 4)});
-            }, Rgb8(255, 210, 170));
+            outlined(
+                [](float x, float y) {
+                    return std::min({RoundBox(x, y, 32, 42, 16, 14, 8), Segment(x, y, 22, 40, 22, 18, 4),
+                                     Segment(x, y, 30, 38, 30, 12, 4), Segment(x, y, 38, 38, 38, 14, 4),
+                                     Segment(x, y, 46, 40, 46, 22, 4)});
+                },
+                Rgb8(255, 210, 170));
             break;
     }
     return Build("MenuIcon" + std::to_string(static_cast<int>(icon)), L);
@@ -428,14 +501,22 @@ struct ToneColors {
 ToneColors ColorsOf(MenuArt::Tone tone) {
     using T = MenuArt::Tone;
     switch (tone) {
-        case T::Orange: return {Rgb8(150, 62, 10), Rgb8(255, 190, 60), Rgb8(244, 116, 24)};
-        case T::Blue: return {Rgb8(22, 52, 128), Rgb8(96, 170, 255), Rgb8(40, 102, 214)};
-        case T::Green: return {Rgb8(24, 98, 30), Rgb8(140, 226, 90), Rgb8(52, 164, 56)};
-        case T::Purple: return {Rgb8(70, 30, 120), Rgb8(190, 130, 255), Rgb8(118, 64, 206)};
-        case T::Red: return {Rgb8(120, 20, 24), Rgb8(255, 120, 110), Rgb8(212, 46, 46)};
-        case T::Grey: return {Rgb8(70, 76, 92), Rgb8(200, 206, 218), Rgb8(140, 148, 166)};
-        case T::Dark: return {Rgb8(10, 16, 40), Rgb8(44, 58, 104), Rgb8(24, 34, 72)};
-        case T::Cream: return {Rgb8(170, 150, 110), Rgb8(255, 252, 242), Rgb8(240, 232, 212)};
+        case T::Orange:
+            return {Rgb8(150, 62, 10), Rgb8(255, 190, 60), Rgb8(244, 116, 24)};
+        case T::Blue:
+            return {Rgb8(22, 52, 128), Rgb8(96, 170, 255), Rgb8(40, 102, 214)};
+        case T::Green:
+            return {Rgb8(24, 98, 30), Rgb8(140, 226, 90), Rgb8(52, 164, 56)};
+        case T::Purple:
+            return {Rgb8(70, 30, 120), Rgb8(190, 130, 255), Rgb8(118, 64, 206)};
+        case T::Red:
+            return {Rgb8(120, 20, 24), Rgb8(255, 120, 110), Rgb8(212, 46, 46)};
+        case T::Grey:
+            return {Rgb8(70, 76, 92), Rgb8(200, 206, 218), Rgb8(140, 148, 166)};
+        case T::Dark:
+            return {Rgb8(10, 16, 40), Rgb8(44, 58, 104), Rgb8(24, 34, 72)};
+        case T::Cream:
+            return {Rgb8(170, 150, 110), Rgb8(255, 252, 242), Rgb8(240, 232, 212)};
     }
     return {kOutline, kWhite, kWhite};
 }
@@ -451,22 +532,22 @@ SpritePtr MenuArt::ButtonFace(Tone tone) {
 
 SpritePtr MenuArt::BoxPanel() {
     return Once("BoxPanel", [] {
-        return Framed("MenuBoxPanel", 128, 128, 24, 4, Rgb8(28, 44, 104), Rgb8(255, 252, 244), Rgb8(232, 226, 208),
-                      false);
+        return Framed("MenuBoxPanel", 128, 128, 24, 4, Rgb8(28, 44, 104), Rgb8(255, 252, 244),
+                      Rgb8(232, 226, 208), false);
     });
 }
 
 SpritePtr MenuArt::TitleStrip() {
     return Once("TitleStrip", [] {
-        return Framed("MenuTitleStrip", 96, 64, 18, 3, Rgb8(22, 52, 128), Rgb8(100, 168, 250), Rgb8(44, 100, 206),
-                      true);
+        return Framed("MenuTitleStrip", 96, 64, 18, 3, Rgb8(22, 52, 128), Rgb8(100, 168, 250),
+                      Rgb8(44, 100, 206), true);
     });
 }
 
 SpritePtr MenuArt::RowCard() {
     return Once("RowCard", [] {
-        return Framed("MenuRowCard", 64, 64, 14, 2, Rgb8(168, 180, 212), Rgb8(255, 255, 255), Rgb8(232, 238, 250),
-                      false);
+        return Framed("MenuRowCard", 64, 64, 14, 2, Rgb8(168, 180, 212), Rgb8(255, 255, 255),
+                      Rgb8(232, 238, 250), false);
     });
 }
 

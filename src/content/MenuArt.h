@@ -23,9 +23,45 @@ class MenuArt {
     static engine::SpritePtr SwitchFace(bool on);
 
     enum class Icon {
-        Coin, Key, Board, Gear, Star, Share, Invite, Cart, Hero, Trophy, Crown, Wheel, Flag, Bolt, List,
-        Box, Rocket, Sneaker, Magnet, Multiplier, Hoverbike, Balloon, CoinStack, Booster, HeadStart,
-        Video, Plus, Back, Close, Music, Speaker, Sparkle, Globe, Bell, Curve, Target, Shield, Exit, Hand
+        Coin,
+        Key,
+        Board,
+        Gear,
+        Star,
+        Share,
+        Invite,
+        Cart,
+        Hero,
+        Trophy,
+        Crown,
+        Wheel,
+        Flag,
+        Bolt,
+        List,
+        Box,
+        Rocket,
+        Sneaker,
+        Magnet,
+        Multiplier,
+        Hoverbike,
+        Balloon,
+        CoinStack,
+        Booster,
+        HeadStart,
+        Video,
+        Plus,
+        Back,
+        Close,
+        Music,
+        Speaker,
+        Sparkle,
+        Globe,
+        Bell,
+        Curve,
+        Target,
+        Shield,
+        Exit,
+        Hand
     };
     static engine::SpritePtr IconOf(Icon icon);
 

@@ -31,15 +31,16 @@ Small Build(const char* name, Transform* parent, GameObject* root, MenuArt::Icon
     noteRect->SetOffsetMax({-28, -162});
     Label* note = MenuUi::Text(noteRect, 20, MenuArt::Ink(), TextAlign::MiddleCenter);
     note->gameObject()->AddComponent<LabelBestFit>();
-    auto button = MenuUi::MakeTextButton("ButtonAction", panel, {0.5f, 0}, {0, 56}, {240, 64}, tone, frame.box,
-                                         action, 24);
+    auto button = MenuUi::MakeTextButton("ButtonAction", panel, {0.5f, 0}, {0, 56}, {240, 64}, tone,
+                                         frame.box, action, 24);
     return {frame.box, frame.title, note, button.caption};
 }
 
 }  // namespace
 
 GameObject* MenuBoxes::BuildRate(Transform* parent, GameObject* root) {
-    Small s = Build("MessageRate", parent, root, MenuArt::Icon::Star, MenuArt::Tone::Orange, "ButtonRateClick");
+    Small s =
+        Build("MessageRate", parent, root, MenuArt::Icon::Star, MenuArt::Tone::Orange, "ButtonRateClick");
     auto* box = s.box->AddComponent<MessageRate>();
     box->textTitle = s.title;
     box->textNote = s.note;
@@ -48,7 +49,8 @@ GameObject* MenuBoxes::BuildRate(Transform* parent, GameObject* root) {
 }
 
 GameObject* MenuBoxes::BuildShare(Transform* parent, GameObject* root) {
-    Small s = Build("MessageShareFB", parent, root, MenuArt::Icon::Share, MenuArt::Tone::Blue, "ButtonShareClick");
+    Small s =
+        Build("MessageShareFB", parent, root, MenuArt::Icon::Share, MenuArt::Tone::Blue, "ButtonShareClick");
     auto* box = s.box->AddComponent<MessageShareFB>();
     box->textTitle = s.title;
     box->textNote = s.note;
@@ -57,7 +59,8 @@ GameObject* MenuBoxes::BuildShare(Transform* parent, GameObject* root) {
 }
 
 GameObject* MenuBoxes::BuildInvite(Transform* parent, GameObject* root) {
-    Small s = Build("MessageInviteFB", parent, root, MenuArt::Icon::Invite, MenuArt::Tone::Green, "ButtonInviteClick");
+    Small s = Build("MessageInviteFB", parent, root, MenuArt::Icon::Invite, MenuArt::Tone::Green,
+                    "ButtonInviteClick");
     auto* box = s.box->AddComponent<MessageInviteFB>();
     box->textTitle = s.title;
     box->textNote = s.note;

@@ -4,9 +4,9 @@
 #include "content/LanguagePickerBox.h"
 #include "content/MenuBoxes.h"
 #include "content/MenuUi.h"
-#include "engine/core/World.h"
 #include "content/SettingsBox.h"
 #include "content/ShopPage.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "menus/LabelBestFit.h"
 #include "menus/LanguageLabel.h"
@@ -49,15 +49,16 @@ void Caption(Label* label, LanguageLabel::TextList text) {
 }
 
 // A counter: a dark pill with the item's icon, the number, and a plus button when given.
-Label* Counter(const char* name, Transform* parent, float x, Icon icon, Label* number, TotalsLabel::Total total,
-               GameObject* target, const char* plusOperation) {
+Label* Counter(const char* name, Transform* parent, float x, Icon icon, Label* number,
+               TotalsLabel::Total total, GameObject* target, const char* plusOperation) {
     RectTransform* pill = MakeRect(name, parent, {0, 1}, {0, 1}, {x, -34}, {148, 46});
     MenuUi::Picture(pill, MenuArt::CounterPill(), false, true);
     RectTransform* iconRect = MakeRect("Icon", pill->transform(), {0, 0.5f}, {0, 0.5f}, {4, 0}, {50, 50});
     iconRect->pivot = {0, 0.5f};
     MenuUi::Picture(iconRect, MenuArt::IconOf(icon), false)->preserveAspect = true;
-    if (!number) number = MenuUi::Text(MakeRect("Text", pill->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0}), 24,
-                                       MenuArt::Gold(), TextAlign::MiddleCenter);
+    if (!number)
+        number = MenuUi::Text(MakeRect("Text", pill->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0}), 24,
+                              MenuArt::Gold(), TextAlign::MiddleCenter);
     RectTransform* rt = number->gameObject()->GetComponent<RectTransform>();
     number->transform()->SetParent(pill->transform(), false);
     rt->anchorMin = {0, 0};
@@ -73,7 +74,8 @@ Label* Counter(const char* name, Transform* parent, float x, Icon icon, Label* n
     number->alignment = TextAlign::MiddleCenter;
     number->gameObject()->AddComponent<TotalsLabel>()->total = total;
     if (plusOperation) {
-        RectTransform* plus = MakeRect("ButtonPlus", pill->transform(), {1, 0.5f}, {1, 0.5f}, {4, 0}, {40, 40});
+        RectTransform* plus =
+            MakeRect("ButtonPlus", pill->transform(), {1, 0.5f}, {1, 0.5f}, {4, 0}, {40, 40});
         plus->pivot = {1, 0.5f};
         MenuUi::Picture(plus, MenuArt::IconOf(Icon::Plus), true)->preserveAspect = true;
         plus->gameObject()->AddComponent<Button>()->onClick.AddCall(target, plusOperation);
@@ -110,54 +112,47 @@ void MenuPage::Build(PageMainGame* page, GameObject* canvas) {
     Counter("CoinTotal", m, 84, Icon::Coin, nullptr, TotalsLabel::Total::Coins, camera, nullptr);
     Counter("KeyTotal", m, 240, Icon::Key, page->textTotalKeys.get(), TotalsLabel::Total::Keys, camera,
             "ButtonKeyMenuClick");
-    Counter("SkisTotal", m, 396, Icon::Board, page->textTotalSkis.get(), TotalsLabel::Total::Hoverboards, camera,
-            "ButtonSkisMenuClick");
+    Counter("SkisTotal", m, 396, Icon::Board, page->textTotalSkis.get(), TotalsLabel::Total::Hoverboards,
+            camera, "ButtonSkisMenuClick");
 
     // ---- Side columns: settings and sharing on the left, the daily boxes on the right ----
     const Vector2 side{78, 78};
+    // The left column's captions follow the language themselves; the right column's are the
+    // page's labels, which its language refresh fills.
     struct SideButton {
         const char* name;
         Icon icon;
         Tone tone;
         const char* operation;
-        Label** caption;  // a page label the page fills, else null
         LanguageLabel::TextList text;
+        PageMainGame::TextRef PageMainGame::*caption;
     };
-    Label* settingCaption = nullptr;
-    Label* rateCaption = nullptr;
-    Label* shareCaption = nullptr;
-    Label* inviteCaption = nullptr;
-    Label* spinCaption = nullptr;
-    Label* missionCaption = nullptr;
-    Label* challengeCaption = nullptr;
-    Label* taskCaption = nullptr;
     const SideButton left[] = {
-        {"ButtonSetting", Icon::Gear, Tone::Blue, "ButtonSettingClick", &settingCaption, &AllLanguages::menuSetting},
-        {"ButtonRate", Icon::Star, Tone::Blue, "ButtonRateClick", &rateCaption, &AllLanguages::menuRate},
-        {"ButtonShareFB", Icon::Share, Tone::Blue, "ButtonShareFacebook", &shareCaption, &AllLanguages::menuShare},
-        {"ButtonInviteFB", Icon::Invite, Tone::Blue, "ButtonInviteFacebook", &inviteCaption, &AllLanguages::menuInvite},
+        {"ButtonSetting", Icon::Gear, Tone::Blue, "ButtonSettingClick", &AllLanguages::menuSetting, nullptr},
+        {"ButtonRate", Icon::Star, Tone::Blue, "ButtonRateClick", &AllLanguages::menuRate, nullptr},
+        {"ButtonShareFB", Icon::Share, Tone::Blue, "ButtonShareFacebook", &AllLanguages::menuShare, nullptr},
+        {"ButtonInviteFB", Icon::Invite, Tone::Blue, "ButtonInviteFacebook", &AllLanguages::menuInvite,
+         nullptr},
     };
     const SideButton right[] = {
-        {"ButtonSpin", Icon::Wheel, Tone::Purple, "ButtonSpinWheel", &spinCaption, nullptr},
-        {"ButtonMissions", Icon::Target, Tone::Purple, "ButtonMissionsClick", &missionCaption, nullptr},
-        {"ButtonChallenge", Icon::Bolt, Tone::Purple, "ButtonChallengeClick", &challengeCaption, nullptr},
-        {"ButtonTask", Icon::List, Tone::Purple, "ButtonTaskClick", &taskCaption, nullptr},
+        {"ButtonSpin", Icon::Wheel, Tone::Purple, "ButtonSpinWheel", nullptr, &PageMainGame::textButSpin},
+        {"ButtonMissions", Icon::Target, Tone::Purple, "ButtonMissionsClick", nullptr,
+         &PageMainGame::textButMission},
+        {"ButtonChallenge", Icon::Bolt, Tone::Purple, "ButtonChallengeClick", nullptr,
+         &PageMainGame::textButChallenge},
+        {"ButtonTask", Icon::List, Tone::Purple, "ButtonTaskClick", nullptr, &PageMainGame::textButTask},
     };
     for (int i = 0; i < 4; ++i) {
+        const float y = -112.0f - static_cast<float>(i) * 94.0f;
         const SideButton& l = left[i];
-        auto made = MakeIconButton(l.name, m, {0, 1}, {48, -112.0f - i * 94.0f}, side, l.tone, l.icon, camera,
-                                   l.operation, {}, 13);
-        *l.caption = made.caption;
-        Caption(made.caption, l.text);
+        Caption(MakeIconButton(l.name, m, {0, 1}, {48, y}, side, l.tone, l.icon, camera, l.operation, {}, 13)
+                    .caption,
+                l.text);
         const SideButton& r = right[i];
-        auto madeR = MakeIconButton(r.name, m, {1, 1}, {-48, -112.0f - i * 94.0f}, side, r.tone, r.icon, camera,
-                                    r.operation, {}, 13);
-        *r.caption = madeR.caption;
+        page->*r.caption =
+            MakeIconButton(r.name, m, {1, 1}, {-48, y}, side, r.tone, r.icon, camera, r.operation, {}, 13)
+                .caption;
     }
-    page->textButSpin = spinCaption;
-    page->textButMission = missionCaption;
-    page->textButChallenge = challengeCaption;
-    page->textButTask = taskCaption;
 
     // ---- The page buttons along the bottom ----
     const Vector2 big{106, 96};
@@ -165,16 +160,16 @@ void MenuPage::Build(PageMainGame* page, GameObject* canvas) {
                                "ButtonHeroClick", {}, 16);
     auto shop = MakeIconButton("ButtonShop", m, {0.5f, 0}, {-57, 62}, big, Tone::Green, Icon::Cart, camera,
                                "ButtonShopClick", {}, 16);
-    auto topRun = MakeIconButton("ButtonTopRun", m, {0.5f, 0}, {57, 62}, big, Tone::Orange, Icon::Trophy, camera,
-                                 "ButtonRankingClick", {}, 16);
-    auto highScore = MakeIconButton("ButtonHighScore", m, {0.5f, 0}, {171, 62}, big, Tone::Orange, Icon::Crown,
-                                    camera, "ButtonRankClick", {}, 16);
+    auto topRun = MakeIconButton("ButtonTopRun", m, {0.5f, 0}, {57, 62}, big, Tone::Orange, Icon::Trophy,
+                                 camera, "ButtonRankingClick", {}, 16);
+    auto highScore = MakeIconButton("ButtonHighScore", m, {0.5f, 0}, {171, 62}, big, Tone::Orange,
+                                    Icon::Crown, camera, "ButtonRankClick", {}, 16);
     page->textButHero = hero.caption;
     page->textButShop = shop.caption;
     page->textButTopRun = topRun.caption;
     page->textButHighScore = highScore.caption;
 
-    // "Tap to play" over a soft band, with a pointing hand.
+    // "Tap to play" over a soft band, above the hero.
     if (Label* tap = page->textTapToPlay.get()) {
         RectTransform* band = MakeRect("BandTapToPlay", m, {0.5f, 0}, {0.5f, 0}, {0, 270}, {320, 56});
         MenuUi::Picture(band, MenuArt::CounterPill(), false, true);
@@ -193,7 +188,7 @@ void MenuPage::Build(PageMainGame* page, GameObject* canvas) {
     // Built into the box roots the scene placed for them, when it did.
     GameObject* oldPicker = page->listLanguageBox.get();
     Transform* boxes = oldPicker && oldPicker->transform()->parent() ? oldPicker->transform()->parent()
-                                                                      : canvas->transform();
+                                                                     : canvas->transform();
     GameObject* setting = SettingsBox::Build(boxes, container, page->mesSetting.get());
     page->mesSetting = setting;
     MessageListLanguage* picker = LanguagePickerBox::Build(boxes, setting);

@@ -109,7 +109,8 @@ BoxFrame MakeBox(const char* name, Transform* parent, Vector2 size, const char* 
     out.title = Text(title, 30, Color::white(), TextAlign::MiddleCenter);
     out.title->gameObject()->AddComponent<LabelBestFit>();
 
-    RectTransform* close = MakeRect("ButtonClose", out.panel->transform(), {1, 1}, {1, 1}, {14, 14}, {58, 58});
+    RectTransform* close =
+        MakeRect("ButtonClose", out.panel->transform(), {1, 1}, {1, 1}, {14, 14}, {58, 58});
     close->pivot = {1, 1};
     Picture(close, MenuArt::IconOf(MenuArt::Icon::Close), true)->preserveAspect = true;
     out.close = close->gameObject()->AddComponent<Button>();

@@ -20,12 +20,14 @@ namespace MenuUi {
 engine::Image* Picture(engine::RectTransform* rt, engine::SpritePtr sprite, bool catchesPointer,
                        bool sliced = false);
 
-// A label filling `rt` (with `inset` canvas units left and right).
-engine::Label* Text(engine::RectTransform* rt, int fontSize, engine::Color color, engine::TextAlign alignment);
+// A label filling `rt`.
+engine::Label* Text(engine::RectTransform* rt, int fontSize, engine::Color color,
+                    engine::TextAlign alignment);
 
 // A label object placed like MakeRect.
-engine::Label* TextAt(const char* name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 pos,
-                      engine::Vector2 size, int fontSize, engine::Color color, engine::TextAlign alignment);
+engine::Label* TextAt(const char* name, engine::Transform* parent, engine::Vector2 anchor,
+                      engine::Vector2 pos, engine::Vector2 size, int fontSize, engine::Color color,
+                      engine::TextAlign alignment);
 
 struct IconButton {
     engine::GameObject* object = nullptr;
@@ -37,18 +39,19 @@ struct IconButton {
 
 // A framed button in `tone` with an icon and, when captionSize > 0, a caption under the icon
 // (or beside it when `wide`); its click calls `operation` with `arg` on `target`.
-IconButton MakeIconButton(const char* name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 pos,
-                          engine::Vector2 size, MenuArt::Tone tone, MenuArt::Icon icon, engine::GameObject* target,
-                          const char* operation, const engine::Arg& arg = {}, int captionSize = 18,
-                          bool wide = false);
+IconButton MakeIconButton(const char* name, engine::Transform* parent, engine::Vector2 anchor,
+                          engine::Vector2 pos, engine::Vector2 size, MenuArt::Tone tone, MenuArt::Icon icon,
+                          engine::GameObject* target, const char* operation, const engine::Arg& arg = {},
+                          int captionSize = 18, bool wide = false);
 
 // A text button: a framed face with one caption.
-IconButton MakeTextButton(const char* name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 pos,
-                          engine::Vector2 size, MenuArt::Tone tone, engine::GameObject* target, const char* operation,
-                          int captionSize, const engine::Arg& arg = {});
+IconButton MakeTextButton(const char* name, engine::Transform* parent, engine::Vector2 anchor,
+                          engine::Vector2 pos, engine::Vector2 size, MenuArt::Tone tone,
+                          engine::GameObject* target, const char* operation, int captionSize,
+                          const engine::Arg& arg = {});
 
 struct BoxFrame {
-    engine::GameObject* box = nullptr;     // the object the opener activates (full screen)
+    engine::GameObject* box = nullptr;  // the object the opener activates (full screen)
     engine::RectTransform* panel = nullptr;
     engine::Label* title = nullptr;
     engine::Button* close = nullptr;
@@ -59,7 +62,7 @@ struct BoxFrame {
 // on the box itself, and the box's opening and closing animation (with its show sound and its
 // end hiding the box). The box starts hidden. With `existing`, the box is built into that
 // object (a box root the scene placed already) instead of a new one under `parent`.
-BoxFrame MakeBox(const char* name, engine::Transform* parent, engine::Vector2 size, const char* closeOperation,
-                 engine::GameObject* existing = nullptr);
+BoxFrame MakeBox(const char* name, engine::Transform* parent, engine::Vector2 size,
+                 const char* closeOperation, engine::GameObject* existing = nullptr);
 
 }  // namespace MenuUi

@@ -38,13 +38,14 @@ Row AddRow(Transform* panel, const char* name, int index, Icon icon, GameObject*
     caption->gameObject()->AddComponent<LabelBestFit>();
     Row out{caption, nullptr, nullptr};
     if (operation) {
-        auto button = MenuUi::MakeTextButton("ButtonValue", row->transform(), {1, 0.5f}, {-8, 0}, {kValueW, 42},
-                                             MenuArt::Tone::Blue, box, operation, 19);
+        auto button = MenuUi::MakeTextButton("ButtonValue", row->transform(), {1, 0.5f}, {-8, 0},
+                                             {kValueW, 42}, MenuArt::Tone::Blue, box, operation, 19);
         button.object->GetComponent<RectTransform>()->pivot = {1, 0.5f};
         out.value = button.caption;
         out.valueButton = button.object->GetComponent<RectTransform>();
     } else {
-        RectTransform* valueRect = MakeRect("TextValue", row->transform(), {1, 0.5f}, {1, 0.5f}, {-8, 0}, {kValueW, 42});
+        RectTransform* valueRect =
+            MakeRect("TextValue", row->transform(), {1, 0.5f}, {1, 0.5f}, {-8, 0}, {kValueW, 42});
         valueRect->pivot = {1, 0.5f};
         out.value = MenuUi::Text(valueRect, 19, MenuArt::Ink(), TextAlign::MiddleCenter);
     }
@@ -95,10 +96,11 @@ GameObject* SettingsBox::Build(Transform* parent, GameObject* world, GameObject*
     setting->notifButtonText = notify.value;
 
     // Sensitivity: the caption above a slider from 0 to 1.
-    RectTransform* sensitivity =
-        MakeRect("RowSensitivity", panel, {0.5f, 1}, {0.5f, 1}, {0, kFirstRow - 8 * kRowStep - 10}, {kRowW, 70});
+    RectTransform* sensitivity = MakeRect("RowSensitivity", panel, {0.5f, 1}, {0.5f, 1},
+                                          {0, kFirstRow - 8 * kRowStep - 10}, {kRowW, 70});
     MenuUi::Picture(sensitivity, MenuArt::RowCard(), false, true);
-    RectTransform* iconRect = MakeRect("Icon", sensitivity->transform(), {0, 0.5f}, {0, 0.5f}, {8, 0}, {38, 38});
+    RectTransform* iconRect =
+        MakeRect("Icon", sensitivity->transform(), {0, 0.5f}, {0, 0.5f}, {8, 0}, {38, 38});
     iconRect->pivot = {0, 0.5f};
     MenuUi::Picture(iconRect, MenuArt::IconOf(Icon::Hand), false)->preserveAspect = true;
     RectTransform* captionRect =
@@ -108,13 +110,15 @@ GameObject* SettingsBox::Build(Transform* parent, GameObject* world, GameObject*
     captionRect->SetOffsetMax({-10, -2});
     setting->textSensitivity = MenuUi::Text(captionRect, 17, MenuArt::Ink(), TextAlign::MiddleLeft);
     setting->textSensitivity->gameObject()->AddComponent<LabelBestFit>();
-    RectTransform* track = MakeRect("SliderSensitivity", sensitivity->transform(), {0, 0}, {1, 0}, {0, 20}, {0, 16});
+    RectTransform* track =
+        MakeRect("SliderSensitivity", sensitivity->transform(), {0, 0}, {1, 0}, {0, 20}, {0, 16});
     track->SetOffsetMin({64, 12});
     track->SetOffsetMax({-24, 28});
     MenuUi::Picture(track, MenuArt::ButtonFace(MenuArt::Tone::Grey), true, true)->pixelsPerUnit = 2.5f;
     RectTransform* fill = MakeRect("Fill", track->transform(), {0, 0}, {0.5f, 1}, {0, 0}, {0, 0});
     MenuUi::Picture(fill, MenuArt::ButtonFace(MenuArt::Tone::Green), false, true)->pixelsPerUnit = 2.5f;
-    RectTransform* handle = MakeRect("Handle", track->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {34, 34});
+    RectTransform* handle =
+        MakeRect("Handle", track->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {34, 34});
     MenuUi::Picture(handle, MenuArt::IconOf(Icon::Coin), true)->preserveAspect = true;
     auto* slider = track->gameObject()->AddComponent<Slider>();
     slider->fillRect = fill;
@@ -137,9 +141,11 @@ GameObject* SettingsBox::Build(Transform* parent, GameObject* world, GameObject*
     ads->gameObject()->AddComponent<Button>()->onClick.AddCall(box, "ButtonPersonalizedAds");
 
     if (world) {
-        if (Transform* bend = world->transform()->Find("CurvedWorld")) setting->curvedWorld = bend->gameObject();
+        if (Transform* bend = world->transform()->Find("CurvedWorld"))
+            setting->curvedWorld = bend->gameObject();
         if (Transform* camera = world->transform()->Find("CamContent/MainCamera"))
-            if (camera->gameObject()->GetComponent<PlaneController>()) setting->callPlane = camera->gameObject();
+            if (camera->gameObject()->GetComponent<PlaneController>())
+                setting->callPlane = camera->gameObject();
     }
     return box;
 }

@@ -87,7 +87,8 @@ Label* Fitted(Label* label) {
 }
 
 // A scrolling list filling the content window; returns the list's content.
-RectTransform* ScrollList(const char* name, Transform* parent, GameObject** panelOut, ScrollRect** scrollOut) {
+RectTransform* ScrollList(const char* name, Transform* parent, GameObject** panelOut,
+                          ScrollRect** scrollOut) {
     RectTransform* view = MakeRect(name, parent, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     view->SetOffsetMin({8, kListBottom});
     view->SetOffsetMax({-8, -kListTop});
@@ -169,13 +170,14 @@ void BuildSingles(PageShopItems* shop, Transform* list, GameObject* page, Scroll
         Image* icon = RowIcon(all->transform(), s.icon);
         if (s.code == 2) shop->iconSkisBuy = icon;
         shop->*s.title = RowTitle(all->transform(), kBuyW + 20);
-        shop->*s.note = RowNote(all->transform(), 42, kRowOpenH - 8, kBuyW + 20, 16, Color::FromRGBA8(84, 92, 120));
+        shop->*s.note =
+            RowNote(all->transform(), 42, kRowOpenH - 8, kBuyW + 20, 16, Color::FromRGBA8(84, 92, 120));
 
         // The owned count on a badge over the icon.
         RectTransform* badge = MakeRect("Owned", all->transform(), {0, 1}, {0, 1}, {58, -70}, {44, 26});
         MenuUi::Picture(badge, MenuArt::CounterPill(), false, true);
-        Label* owned = MenuUi::Text(MakeRect("TextTotal", badge->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0}), 16,
-                                    Color::white(), TextAlign::MiddleCenter);
+        Label* owned = MenuUi::Text(MakeRect("TextTotal", badge->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0}),
+                                    16, Color::white(), TextAlign::MiddleCenter);
         auto* counter = row->gameObject()->AddComponent<BuyItemController>();
         counter->codeItem = s.code;
         counter->textTotal = owned;
@@ -183,7 +185,8 @@ void BuildSingles(PageShopItems* shop, Transform* list, GameObject* page, Scroll
         shop->listSingleItems.emplace_back(row->gameObject());
 
         // The tap on the row's picture and title opens it to show the note.
-        RectTransform* down = MakeRect("ButDown", all->transform(), {0, 1}, {1, 1}, {0, -kRowH / 2}, {0, kRowH});
+        RectTransform* down =
+            MakeRect("ButDown", all->transform(), {0, 1}, {1, 1}, {0, -kRowH / 2}, {0, kRowH});
         down->SetOffsetMin({0, -kRowH});
         down->SetOffsetMax({-(kBuyW + 20), 0});
         MenuUi::Picture(down, nullptr, true)->color = Color{1, 1, 1, 0};
@@ -195,8 +198,8 @@ void BuildSingles(PageShopItems* shop, Transform* list, GameObject* page, Scroll
         expand->myScrollrect = scroll;
         down->gameObject()->AddComponent<Button>()->onClick.AddCall(down->gameObject(), "ButtonClick");
 
-        auto buy = MenuUi::MakeTextButton("ButtonBuy", all->transform(), {1, 1}, {-12, -kRowH / 2}, {kBuyW, kBuyH},
-                                          Tone::Green, nullptr, "", 15);
+        auto buy = MenuUi::MakeTextButton("ButtonBuy", all->transform(), {1, 1}, {-12, -kRowH / 2},
+                                          {kBuyW, kBuyH}, Tone::Green, nullptr, "", 15);
         buy.object->GetComponent<RectTransform>()->pivot = {1, 0.5f};
         RectTransform* caption = buy.caption->gameObject()->GetComponent<RectTransform>();
         caption->SetOffsetMin({6, 2});
@@ -237,8 +240,8 @@ void BuildUpgrades(PageShopItems* shop, Transform* list) {
         fill->fillMethod = FillMethod::Horizontal;
         fill->fillOrigin = Image::kOriginLeft;
         for (int step = 1; step < 10; ++step) {
-            RectTransform* tick = MakeRect("Tick", track->transform(), {step / 10.0f, 0}, {step / 10.0f, 1}, {0, 0},
-                                           {2, -6});
+            RectTransform* tick =
+                MakeRect("Tick", track->transform(), {step / 10.0f, 0}, {step / 10.0f, 1}, {0, 0}, {2, -6});
             MenuUi::Picture(tick, nullptr, false)->color = Color{1, 1, 1, 0.55f};
         }
         controller->progressBox = fill;
@@ -246,11 +249,12 @@ void BuildUpgrades(PageShopItems* shop, Transform* list) {
         RectTransform* error = MakeRect("TextError", all->transform(), {0, 1}, {1, 1}, {0, 0}, {0, 0});
         error->SetOffsetMin({88, -76});
         error->SetOffsetMax({-(kBuyW + 20), -40});
-        Label* errorNote = Fitted(MenuUi::Text(error, 17, Color::FromRGBA8(220, 30, 30), TextAlign::MiddleLeft));
+        Label* errorNote =
+            Fitted(MenuUi::Text(error, 17, Color::FromRGBA8(220, 30, 30), TextAlign::MiddleLeft));
         controller->textNote = errorNote;
 
-        auto buy = MenuUi::MakeTextButton("ButtonUpgrade", all->transform(), {1, 0.5f}, {-12, 0}, {kBuyW, kBuyH},
-                                          Tone::Orange, nullptr, "", 15);
+        auto buy = MenuUi::MakeTextButton("ButtonUpgrade", all->transform(), {1, 0.5f}, {-12, 0},
+                                          {kBuyW, kBuyH}, Tone::Orange, nullptr, "", 15);
         buy.object->GetComponent<RectTransform>()->pivot = {1, 0.5f};
         RectTransform* caption = buy.caption->gameObject()->GetComponent<RectTransform>();
         caption->SetOffsetMin({6, 2});
@@ -277,17 +281,19 @@ void BuildFree(PageShopItems* shop, Transform* list, GameObject* page) {
         RectTransform* row = Row(name.c_str(), list, kRowH);
         RowIcon(row->transform(), f.icon);
         shop->*f.title = RowTitle(row->transform(), kBuyW + 20);
-        if (f.note) shop->*f.note = RowNote(row->transform(), 44, 88, kBuyW + 20, 16, Color::FromRGBA8(84, 92, 120));
-        auto watch = MenuUi::MakeIconButton("ButtonWatch", row->transform(), {1, 0.5f}, {-12, 0}, {kBuyW, kBuyH},
-                                            Tone::Red, Icon::Video, page, "RewardClicked", Arg(f.rewardId), 14,
-                                            true);
+        if (f.note)
+            shop->*f.note = RowNote(row->transform(), 44, 88, kBuyW + 20, 16, Color::FromRGBA8(84, 92, 120));
+        auto watch =
+            MenuUi::MakeIconButton("ButtonWatch", row->transform(), {1, 0.5f}, {-12, 0}, {kBuyW, kBuyH},
+                                   Tone::Red, Icon::Video, page, "RewardClicked", Arg(f.rewardId), 14, true);
         watch.object->GetComponent<RectTransform>()->pivot = {1, 0.5f};
         shop->buttonWatchAd.emplace_back(watch.caption);
         // Shown instead of the button while no video can be had.
-        RectTransform* none = MakeRect("TextNoConnection", row->transform(), {1, 0.5f}, {1, 0.5f}, {-12, 0},
-                                       {kBuyW, kBuyH});
+        RectTransform* none =
+            MakeRect("TextNoConnection", row->transform(), {1, 0.5f}, {1, 0.5f}, {-12, 0}, {kBuyW, kBuyH});
         none->pivot = {1, 0.5f};
-        Label* noConnection = Fitted(MenuUi::Text(none, 15, Color::FromRGBA8(150, 150, 160), TextAlign::MiddleCenter));
+        Label* noConnection =
+            Fitted(MenuUi::Text(none, 15, Color::FromRGBA8(150, 150, 160), TextAlign::MiddleCenter));
         none->gameObject()->SetActive(false);
         shop->noConnectionText.emplace_back(noConnection);
     }
@@ -342,7 +348,8 @@ void ShopPage::Build(GameObject* root) {
 
     // ---- Tabs ----
     auto tab = [&](const char* name, float x, Tone tone, const char* operation) {
-        auto made = MenuUi::MakeTextButton(name, p, {0.5f, 1}, {x, -160}, {148, 50}, tone, page, operation, 20);
+        auto made =
+            MenuUi::MakeTextButton(name, p, {0.5f, 1}, {x, -160}, {148, 50}, tone, page, operation, 20);
         return made.caption;
     };
     shop->buttonItemsText.emplace_back(tab("TabItems", -154, Tone::Orange, "ButtonBuyItemClick"));

@@ -5,5 +5,6 @@
 #include "engine/core/GameObject.h"
 
 void AnimatorIgnoreStopTime::Awake() {
-    if (auto* animator = GetComponent<engine::Animator>()) animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+    if (auto* animator = GetComponent<engine::Animator>())
+        animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
 }

@@ -22,7 +22,8 @@ size_t CountCharacters(const std::string& text) {
 void AutoScaleUILabel::Awake() {
     myText = GetComponent<Label>();
     auto* own = GetComponent<RectTransform>();
-    if (RectTransform* back = background.get(); back && own) deltaWidth = back->sizeDelta.x - own->sizeDelta.x;
+    if (RectTransform* back = background.get(); back && own)
+        deltaWidth = back->sizeDelta.x - own->sizeDelta.x;
 }
 
 void AutoScaleUILabel::Update() {

@@ -51,7 +51,8 @@ void ButtonDownItem::ButtonDown() {
     TurnOffEffectScroll();
     // The pointer's height from the bottom in reference units.
     const float height = static_cast<float>(Screen::height());
-    const float fromBottom = height > 0 ? (height - Input::mousePosition().y) * Modules::KTCScenes.y / height : 0;
+    const float fromBottom =
+        height > 0 ? (height - Input::mousePosition().y) * Modules::KTCScenes.y / height : 0;
     pullUp = fromBottom < pointWorld;
     CloseItemOther();
 }

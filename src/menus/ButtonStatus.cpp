@@ -18,7 +18,8 @@ void ButtonStatus::Disable() {
 
 void ButtonStatus::Apply(bool on) {
     if (auto* button = GetComponent<Button>()) button->interactable = on;
-    if (Image* background = myBackground.get()) background->color = on ? enableColorBackground : disableColorBackground;
+    if (Image* background = myBackground.get())
+        background->color = on ? enableColorBackground : disableColorBackground;
     const Color text = on ? enableColorText : disableColorText;
     if (Label* label = myText.get()) label->color = text;
     if (Image* icon = myIcon.get()) icon->color = text;

@@ -16,17 +16,30 @@ void BuyItemController::LoadDataNow() {
     if (!total) return;
     int count = 0;
     switch (codeItem) {
-        case 0: count = Modules::totalCoin; break;
-        case 1: count = Modules::totalKey; break;
-        case 2: count = Modules::totalSkis; break;
+        case 0:
+            count = Modules::totalCoin;
+            break;
+        case 1:
+            count = Modules::totalKey;
+            break;
+        case 2:
+            count = Modules::totalSkis;
+            break;
         case 3:
             if (engine::FontPtr font = MessageTexts::FontB()) total->font = font;
             total->text = "";
             return;
-        case 4: count = Modules::totalHeadStart; break;
-        case 5: count = Modules::totalScoreBooster; break;
-        case 6: count = Modules::totalWheelSpin; break;
-        default: return;
+        case 4:
+            count = Modules::totalHeadStart;
+            break;
+        case 5:
+            count = Modules::totalScoreBooster;
+            break;
+        case 6:
+            count = Modules::totalWheelSpin;
+            break;
+        default:
+            return;
     }
     if (engine::FontPtr font = MessageTexts::FontB()) total->font = font;
     total->text = std::to_string(count);

@@ -65,5 +65,6 @@ void EffectUpScore::FixedUpdate() {
     if (!label) return;
     const float sign = runUp ? 1.0f : -1.0f;
     label->color = Add(label->color, stepColor, sign);
-    label->fontSize = static_cast<int>(Mathf::RoundHalfEven(static_cast<double>(label->fontSize) + sign * stepSize));
+    label->fontSize =
+        static_cast<int>(Mathf::RoundHalfEven(static_cast<double>(label->fontSize) + sign * stepSize));
 }

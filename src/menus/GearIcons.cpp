@@ -15,7 +15,8 @@ engine::SpritePtr Find(const Modules::IconList& list, const std::string& code) {
 
 engine::SpritePtr GearIcons::ChangeIconHoverboard(const std::string& code) {
     if (!code.empty()) return Find(Modules::listIcon, code);
-    return Find(Modules::listIcon, Modules::codeSkisTrying.empty() ? Modules::codeSkisUse : Modules::codeSkisTrying);
+    return Find(Modules::listIcon,
+                Modules::codeSkisTrying.empty() ? Modules::codeSkisUse : Modules::codeSkisTrying);
 }
 
 engine::SpritePtr GearIcons::ChangeIconJetpack(const std::string& code) {

@@ -88,6 +88,8 @@ void LabelBestFit::LateUpdate() {
     auto* rt = GetComponent<RectTransform>();
     if (!label || !rt) return;
     const Rect r = rt->rect();
-    if (label->text == fittedText_ && label->font == fittedFont_ && r.width == fittedW_ && r.height == fittedH_) return;
+    if (label->text == fittedText_ && label->font == fittedFont_ && r.width == fittedW_ &&
+        r.height == fittedH_)
+        return;
     Fit();
 }

@@ -5,8 +5,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/time/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -68,7 +68,8 @@ void MessageSetting::StartShowMessage() {
     const auto& flags = AllLanguages::listIconLang();
     if (Image* flag = iconFlag.get()) {
         const int index = Modules::indexLanguage;
-        if (index >= 0 && index < static_cast<int>(flags.size())) flag->sprite = flags[static_cast<size_t>(index)];
+        if (index >= 0 && index < static_cast<int>(flags.size()))
+            flag->sprite = flags[static_cast<size_t>(index)];
     }
     MessageTexts::Set(valueLanguage, AllLanguages::listLangShort(), fontA);
     ShowText(textTitle, AllLanguages::menuSetting());
@@ -93,7 +94,8 @@ void MessageSetting::ShowValues() {
     ShowText(valueVolumeAT, OnOff(Modules::volumeAction == 1));
     ShowText(valueReducedEffect, EffectLevel(Modules::reducedEffect));
     ShowText(valueSkyEffect, OnOff(Modules::skyEffect == 1));
-    ShowText(valueCountryEnemy, Modules::countryEnemy == 1 ? AllLanguages::menuCountry() : AllLanguages::menuFriend());
+    ShowText(valueCountryEnemy,
+             Modules::countryEnemy == 1 ? AllLanguages::menuCountry() : AllLanguages::menuFriend());
     ShowText(valueCurvedWorld, OnOff(Modules::curvedWorld == 1));
     ShowText(notifButtonText, OnOff(NotificationsOn()));
 }
@@ -166,7 +168,8 @@ void MessageSetting::SliderSensitivity() {
 
 void MessageSetting::ButtonCountryEnemy() {
     Modules::countryEnemy = Modules::countryEnemy == 0 ? 1 : 0;
-    ShowText(valueCountryEnemy, Modules::countryEnemy == 1 ? AllLanguages::menuCountry() : AllLanguages::menuFriend());
+    ShowText(valueCountryEnemy,
+             Modules::countryEnemy == 1 ? AllLanguages::menuCountry() : AllLanguages::menuFriend());
     Modules::SaveSettingValue();
     Click();
 }
@@ -195,7 +198,8 @@ void MessageSetting::ButtonPersonalizedAds() {
 }
 
 void MessageSetting::ButtonPrivacyPolicy() {
-    if (PrivacyPolicy* privacy = PrivacyPolicy::Instance.get()) Application::OpenURL(privacy->privacyPolicyLink);
+    if (PrivacyPolicy* privacy = PrivacyPolicy::Instance.get())
+        Application::OpenURL(privacy->privacyPolicyLink);
 }
 
 void MessageSetting::ButtonQuitGame() {

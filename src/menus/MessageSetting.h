@@ -5,9 +5,8 @@
 // key closes it.
 #pragma once
 
-#include <functional>
-
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -24,15 +23,15 @@ class MessageSetting : public engine::Behaviour<MessageSetting> {
     using TextRef = engine::Ref<engine::Label>;
     using ObjectRef = engine::Ref<engine::GameObject>;
 
-    TextRef valueLanguage, valueVolumeBG, valueVolumeAT, valueReducedEffect, valueSkyEffect, valueCountryEnemy,
-        valueCurvedWorld;
+    TextRef valueLanguage, valueVolumeBG, valueVolumeAT, valueReducedEffect, valueSkyEffect,
+        valueCountryEnemy, valueCurvedWorld;
     engine::Ref<engine::Image> iconFlag;
     engine::Ref<engine::Slider> sliderSensitivity;
     ObjectRef listLanguages;
     ObjectRef curvedWorld;
     ObjectRef callPlane;
-    TextRef textTitle, textLanguage, textBGMusic, textAGMusic, textLevelEffect, textSkyEffect, textSensitivity,
-        textCompetitor, textCurvedWorld, textButtonPrivacyPolicy, textButtonQuitGame;
+    TextRef textTitle, textLanguage, textBGMusic, textAGMusic, textLevelEffect, textSkyEffect,
+        textSensitivity, textCompetitor, textCurvedWorld, textButtonPrivacyPolicy, textButtonQuitGame;
     TextRef notifButtonText, notifText;
 
     // The notification service's switch: its state, and turning it on or off. Unset until the

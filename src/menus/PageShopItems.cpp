@@ -81,7 +81,8 @@ void PageShopItems::CallStart() {
     UpdateCoins();
     UpdateKeys();
     if (Label* best = textHighScore.get())
-        if (auto* effect = best->gameObject()->GetComponent<EffectUpScore>()) effect->StartEffect(Modules::totalScore);
+        if (auto* effect = best->gameObject()->GetComponent<EffectUpScore>())
+            effect->StartEffect(Modules::totalScore);
     Modules::PlayAudioClipLoop(Modules::audioBGMenu, gameObject(), true, true);
 }
 

@@ -26,11 +26,11 @@ class PageShopItems : public engine::Behaviour<PageShopItems> {
     engine::Ref<engine::Image> iconSkisBuy, iconSkisUpgrade, iconJetpackUpgrade;
     TextRef textBuyItemA, textUpgradeB, textSingleUse, textPlay;
     TextList textBuy;
-    TextRef textHoverboard, textHoverboardNote, textChestBox, textChestBoxNote, textHeadStart, textHeadStartNote,
-        textScoreBooster, textScoreBoosterNote, textWheelSpin, textWheelSpinNote;
+    TextRef textHoverboard, textHoverboardNote, textChestBox, textChestBoxNote, textHeadStart,
+        textHeadStartNote, textScoreBooster, textScoreBoosterNote, textWheelSpin, textWheelSpinNote;
     TextRef textJetpack, textJetpackNote, textSuperSneaker, textSuperSneakerNote, textMagnet, textMagnetNote,
-        textMultiplier, textMultiplierNote, textHoverbike, textHoverbikeNote, textHoverboardU, textHoverboardUNote,
-        textJetBall, textJetBallNote, textDouble, textDoubleNote;
+        textMultiplier, textMultiplierNote, textHoverbike, textHoverbikeNote, textHoverboardU,
+        textHoverboardUNote, textJetBall, textJetBallNote, textDouble, textDoubleNote;
     TextRef freeStuffText, freeCoinsText, freeLollipopsText, upgradesBoostsText, freeCoinsNoteText,
         freeLollipopsNoteText, scoreBoostersText, safeBoxText, hoverboardsText;
     TextList buttonItemsText, buttonBoostsText, buttonFreeText, buttonWatchAd, noConnectionText;

@@ -21,35 +21,62 @@ float ShopRules::UpgradePrice(int code, int level, float maxCost) {
 }
 
 std::string ShopRules::PriceText(float price) {
-    if (price == std::floor(price) && std::fabs(price) < 1e15f) return std::to_string(static_cast<long long>(price));
+    if (price == std::floor(price) && std::fabs(price) < 1e15f)
+        return std::to_string(static_cast<long long>(price));
     return std::to_string(price);
 }
 
 int* ShopRules::UpgradeLevel(int code) {
     switch (code) {
-        case 0: return &Modules::levelUpgradeRocket;
-        case 1: return &Modules::levelUpgradePower;
-        case 2: return &Modules::levelUpgradeMagnet;
-        case 3: return &Modules::levelUpgradeXPoint;
-        case 4: return &Modules::levelUpgradeCable;
-        case 5: return &Modules::levelUpgradeSkis;
-        case 6: return &Modules::levelUpgradeJetBall;
-        case 7: return &Modules::levelUpgradeDouble;
-        default: return nullptr;
+        case 0:
+            return &Modules::levelUpgradeRocket;
+        case 1:
+            return &Modules::levelUpgradePower;
+        case 2:
+            return &Modules::levelUpgradeMagnet;
+        case 3:
+            return &Modules::levelUpgradeXPoint;
+        case 4:
+            return &Modules::levelUpgradeCable;
+        case 5:
+            return &Modules::levelUpgradeSkis;
+        case 6:
+            return &Modules::levelUpgradeJetBall;
+        case 7:
+            return &Modules::levelUpgradeDouble;
+        default:
+            return nullptr;
     }
 }
 
 void ShopRules::SaveUpgradeLevel(int code) {
     switch (code) {
-        case 0: Modules::SaveLevelRocket(); break;
-        case 1: Modules::SaveLevelPower(); break;
-        case 2: Modules::SaveLevelMagnet(); break;
-        case 3: Modules::SaveLevelXPoint(); break;
-        case 4: Modules::SaveLevelCable(); break;
-        case 5: Modules::SaveLevelSkis(); break;
-        case 6: Modules::SaveLevelJetBall(); break;
-        case 7: Modules::SaveLevelDouble(); break;
-        default: break;
+        case 0:
+            Modules::SaveLevelRocket();
+            break;
+        case 1:
+            Modules::SaveLevelPower();
+            break;
+        case 2:
+            Modules::SaveLevelMagnet();
+            break;
+        case 3:
+            Modules::SaveLevelXPoint();
+            break;
+        case 4:
+            Modules::SaveLevelCable();
+            break;
+        case 5:
+            Modules::SaveLevelSkis();
+            break;
+        case 6:
+            Modules::SaveLevelJetBall();
+            break;
+        case 7:
+            Modules::SaveLevelDouble();
+            break;
+        default:
+            break;
     }
 }
 

@@ -18,5 +18,6 @@ void UpgradesController::LoadDataNow() {
     if (engine::Label* cost = textCost.get())
         cost->text = ShopRules::PriceText(ShopRules::UpgradePrice(codeItem, *level, maxCost));
     if (engine::Image* bar = progressBox.get())
-        bar->fillAmount = Modules::maxLevelItem > 0 ? static_cast<float>(*level) / Modules::maxLevelItem : 1.0f;
+        bar->fillAmount =
+            Modules::maxLevelItem > 0 ? static_cast<float>(*level) / Modules::maxLevelItem : 1.0f;
 }

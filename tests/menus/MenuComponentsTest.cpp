@@ -62,8 +62,8 @@ TEST_F(MenuComponentsTest, ACountUpPassesItsTargetByOneStepAndSettlesOnIt) {
     label->fontSize = 20;
     auto* effect = label->gameObject()->AddComponent<EffectUpScore>();
     Frames(1, 1.0 / 50.0);
-    EXPECT_EQ(CountUp(label, effect, 5, 13), (std::vector<std::string>{"0", "1", "2", "2", "2", "3", "4", "4", "4",
-                                                                         "5", "6", "5", "5"}));
+    EXPECT_EQ(CountUp(label, effect, 5, 13),
+              (std::vector<std::string>{"0", "1", "2", "2", "2", "3", "4", "4", "4", "5", "6", "5", "5"}));
     EXPECT_EQ(label->fontSize, 20);
 
     // To 0 the number stays 0, and the look still swells and comes back.

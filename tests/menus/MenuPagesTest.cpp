@@ -18,7 +18,9 @@ namespace {
 class CountingPage : public Behaviour<CountingPage> {
   public:
     static inline int starts = 0;
-    static void BindOperations(Operations<CountingPage>& ops) { ops.Bind("CallStart", &CountingPage::CallStart); }
+    static void BindOperations(Operations<CountingPage>& ops) {
+        ops.Bind("CallStart", &CountingPage::CallStart);
+    }
     void CallStart() { ++starts; }
 };
 
@@ -26,7 +28,9 @@ class CountingPage : public Behaviour<CountingPage> {
 class ResettingPage : public Behaviour<ResettingPage> {
   public:
     static inline int resets = 0;
-    static void BindOperations(Operations<ResettingPage>& ops) { ops.Bind("ResetGame", &ResettingPage::ResetGame); }
+    static void BindOperations(Operations<ResettingPage>& ops) {
+        ops.Bind("ResetGame", &ResettingPage::ResetGame);
+    }
     void ResetGame() { ++resets; }
 };
 

@@ -72,7 +72,8 @@ TEST_F(MenuTextFitTest, EveryCaptionFitsInEveryLanguage) {
         box->SetActive(true);
     Transform* shopPage = page->containShopItem->transform()->Find("MainCamera");
     // Each tab in turn: a hidden tab's labels are not laid out.
-    GameObject* tabs[] = {shopPage->Find("PanelBuyItem")->gameObject(), shopPage->Find("PanelUpgrades")->gameObject(),
+    GameObject* tabs[] = {shopPage->Find("PanelBuyItem")->gameObject(),
+                          shopPage->Find("PanelUpgrades")->gameObject(),
                           shopPage->Find("PanelFreeStuff")->gameObject()};
 
     for (int language = 0; language < 11; ++language) {
@@ -87,8 +88,8 @@ TEST_F(MenuTextFitTest, EveryCaptionFitsInEveryLanguage) {
             for (GameObject* tab : tabs) tab->SetActive(tab == shown);
             Frames(2);
             std::set<LabelBestFit*> fits;
-            for (GameObject* root : {canvas, page->mesSetting.get(), page->rateBox.get(), page->shareFBBox.get(),
-                                     page->inviteFBBox.get(), shopPage->gameObject()})
+            for (GameObject* root : {canvas, page->mesSetting.get(), page->rateBox.get(),
+                                     page->shareFBBox.get(), page->inviteFBBox.get(), shopPage->gameObject()})
                 for (LabelBestFit* f : root->GetComponentsInChildren<LabelBestFit>()) fits.insert(f);
             for (LabelBestFit* fit : fits) {
                 auto* label = fit->GetComponent<Label>();

@@ -94,7 +94,8 @@ class PurchaseKillTest : public EngineTest {
         if (child == 0) {
             auto store = Open();
             if (!store) ::_exit(2);
-            Settings::Install(killKey ? std::make_unique<KillingStore>(std::move(store), killKey) : std::move(store));
+            Settings::Install(killKey ? std::make_unique<KillingStore>(std::move(store), killKey)
+                                      : std::move(store));
             buy();
             Settings::Save();
             ::_exit(0);

@@ -40,7 +40,8 @@ std::string Line(double at, const std::string& action) {
 bool FindButton(const nlohmann::json& dump, const std::string& suffix, double& x, double& y) {
     for (const auto& b : dump["ui"]["buttons"]) {
         const std::string path = b.value("path", "");
-        if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0) {
+        if (path.size() >= suffix.size() &&
+            path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0) {
             x = b["x"];
             y = b["y"];
             return true;
@@ -57,7 +58,8 @@ bool HasButton(const nlohmann::json& dump, const std::string& suffix) {
 std::string LabelAt(const nlohmann::json& dump, const std::string& suffix) {
     for (const auto& l : dump["ui"]["labels"]) {
         const std::string path = l.value("path", "");
-        if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
+        if (path.size() >= suffix.size() &&
+            path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
             return l.value("text", "");
     }
     return "<none>";
@@ -91,18 +93,18 @@ TEST(MenuScenarioTest, EachMenuButtonOpensItsBoxOrPageAndTheBackKeyReturnsToTheM
     scenario::ReturningPlayer(folder);
     // Boxes close with the back key; the shop goes home with it; the pages not built yet take
     // the player straight back to the menu.
-    const std::string script = Line(kReady, "press ButtonSettingClick") + Line(kReady + 1, "key Escape") +
-                               Line(kReady + 2, "press ButtonRateClick") + Line(kReady + 3, "key Escape") +
-                               Line(kReady + 4, "press ButtonShopClick") + Line(kReady + 5, "key Escape") +
-                               Line(kReady + 6, "press ButtonHeroClick") + Line(kReady + 6.5, "press ButtonSpinWheel") +
-                               Line(kReady + 7, "press ButtonRankingClick") + Line(kReady + 7.5, "press ButtonRankClick") +
-                               Line(kReady + 8, "press ButtonShareFacebook") +
-                               Line(kReady + 8.5, "press ButtonInviteFacebook");
+    const std::string script =
+        Line(kReady, "press ButtonSettingClick") + Line(kReady + 1, "key Escape") +
+        Line(kReady + 2, "press ButtonRateClick") + Line(kReady + 3, "key Escape") +
+        Line(kReady + 4, "press ButtonShopClick") + Line(kReady + 5, "key Escape") +
+        Line(kReady + 6, "press ButtonHeroClick") + Line(kReady + 6.5, "press ButtonSpinWheel") +
+        Line(kReady + 7, "press ButtonRankingClick") + Line(kReady + 7.5, "press ButtonRankClick") +
+        Line(kReady + 8, "press ButtonShareFacebook") + Line(kReady + 8.5, "press ButtonInviteFacebook");
     const auto r = scenario::Play(folder, script, Frames(kReady + 9.5));
     ASSERT_EQ(r.exitCode, 0) << r.errors;
-    for (const char* op : {"ButtonSettingClick", "ButtonRateClick", "ButtonShopClick", "ButtonHeroClick",
-                           "ButtonSpinWheel", "ButtonRankingClick", "ButtonRankClick", "ButtonShareFacebook",
-                           "ButtonInviteFacebook"})
+    for (const char* op :
+         {"ButtonSettingClick", "ButtonRateClick", "ButtonShopClick", "ButtonHeroClick", "ButtonSpinWheel",
+          "ButtonRankingClick", "ButtonRankClick", "ButtonShareFacebook", "ButtonInviteFacebook"})
         EXPECT_EQ(r.errors.find(op), std::string::npos) << op << " found no button: " << r.errors;
     const auto& shown = r.dump["boxes"]["shown"];
     EXPECT_EQ(shown.value("mesSetting", 0), 1);
@@ -137,7 +139,8 @@ TEST(MenuScenarioTest, TheShopShowsInPlaceOfTheMenuAndTheSettingsBoxOverIt) {
 TEST(MenuScenarioTest, TheLanguagePickerOpensFromTheSettingsBoxAndTheBackKeyClosesBoth) {
     scenario::Folder folder;
     scenario::ReturningPlayer(folder);
-    const std::string open = Line(kReady, "press ButtonSettingClick") + Line(kReady + 0.5, "press ButtonLanguageClick");
+    const std::string open =
+        Line(kReady, "press ButtonSettingClick") + Line(kReady + 0.5, "press ButtonLanguageClick");
     const auto r = scenario::Play(folder, open, Frames(kReady + 1));
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(r.dump["boxes"]["open"], nlohmann::json::array({"mesSetting", "listLanguageBox"}));
@@ -157,8 +160,9 @@ TEST(MenuScenarioTest, TheShareBoxOpensWhileItsRewardIsDueAndRatingRemembersTheP
     ASSERT_EQ(share.exitCode, 0) << share.errors;
     EXPECT_EQ(share.dump["boxes"]["open"], nlohmann::json::array({"shareFBBox"}));
     EXPECT_EQ(LabelAt(share.dump, "ButtonAction/Text"), "SHARE NOW");
-    const auto closed = scenario::Play(
-        folder, Line(kReady, "press ButtonShareFacebook") + Line(kReady + 1, "key Escape"), Frames(kReady + 2));
+    const auto closed =
+        scenario::Play(folder, Line(kReady, "press ButtonShareFacebook") + Line(kReady + 1, "key Escape"),
+                       Frames(kReady + 2));
     ASSERT_EQ(closed.exitCode, 0) << closed.errors;
     EXPECT_TRUE(closed.dump["boxes"]["open"].empty());
 
@@ -207,7 +211,8 @@ TEST(MenuScenarioTest, AnUpgradeCostsItsPriceIsRefusedWithoutCoinsStopsAtTheLast
             Modules::levelUpgradeRocket = c.level;
             Modules::SaveLevelRocket();
         });
-        std::string script = Line(kReady, "press ButtonShopClick") + Line(kReady + 0.5, "press ButtonUpgradesClick");
+        std::string script =
+            Line(kReady, "press ButtonShopClick") + Line(kReady + 0.5, "press ButtonUpgradesClick");
         for (int i = 0; i < c.taps; ++i) script += Tap(kReady + 1 + i * 0.5, x, y);
         const auto r = scenario::Play(folder, script, Frames(kReady + 1.2 + c.taps * 0.5));
         ASSERT_EQ(r.exitCode, 0) << r.errors;
@@ -249,8 +254,8 @@ TEST(MenuScenarioTest, AHoverboardBoughtInTheShopIsStoredAndTheMenuCounterShowsI
     EXPECT_EQ(again.dump["totals"]["coin"], 100);
 
     // Too few coins for another: nothing is spent, and the row says why.
-    const auto refused = scenario::Play(folder, Line(kReady, "press ButtonShopClick") + Tap(kReady + 0.5, x, y),
-                                        Frames(kReady + 1));
+    const auto refused = scenario::Play(
+        folder, Line(kReady, "press ButtonShopClick") + Tap(kReady + 0.5, x, y), Frames(kReady + 1));
     ASSERT_EQ(refused.exitCode, 0) << refused.errors;
     EXPECT_EQ(refused.dump["totals"]["skis"], 6);
     EXPECT_EQ(refused.dump["totals"]["coin"], 100);
@@ -267,9 +272,11 @@ std::string StoredNow(const scenario::fs::path& file, const std::string& key) {
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(db, 2000);
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?", -1, &st, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?", -1, &st, nullptr) ==
+            SQLITE_OK) {
             sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(st) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            if (sqlite3_step(st) == SQLITE_ROW)
+                out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
             sqlite3_finalize(st);
         }
     }
@@ -282,27 +289,28 @@ std::string StoredNow(const scenario::fs::path& file, const std::string& key) {
 TEST(MenuScenarioTest, TheSettingsBoxStoresEachSwitchAtOnce) {
     scenario::Folder folder;
     scenario::ReturningPlayer(folder);
-    const std::string script = Line(kReady, "press ButtonSettingClick") +
-                               Line(kReady + 0.5, "press ButtonVolumeBGClick") +
-                               Line(kReady + 0.7, "press ButtonVolumeATClick") +
-                               Line(kReady + 0.9, "press ButtonReducedEffects") +
-                               Line(kReady + 1.1, "press ButtonCountryEnemy") +
-                               Line(kReady + 1.3, "press ButtonCurvedWorld");
+    const std::string script =
+        Line(kReady, "press ButtonSettingClick") + Line(kReady + 0.5, "press ButtonVolumeBGClick") +
+        Line(kReady + 0.7, "press ButtonVolumeATClick") + Line(kReady + 0.9, "press ButtonReducedEffects") +
+        Line(kReady + 1.1, "press ButtonCountryEnemy") + Line(kReady + 1.3, "press ButtonCurvedWorld");
     const scenario::fs::path scriptFile = folder.path() / "script.txt";
     std::ofstream(scriptFile) << script;
     // The game plays on long after the presses; it is killed as soon as the values are in the
     // store, so nothing at the end of the program can have written them.
-    std::vector<std::string> args{ER_PROGRAM_PATH, "--headless", "--lang", "en", "--data-dir",
-                                  folder.data().string(), "--frames", "200000", "--script", scriptFile.string()};
+    std::vector<std::string> args{ER_PROGRAM_PATH, "--headless",           "--lang",   "en",
+                                  "--data-dir",    folder.data().string(), "--frames", "200000",
+                                  "--script",      scriptFile.string()};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
     const auto file = folder.data() / "settings.sqlite3";
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"SaveSetVolumeBG", "0"}, {"SaveSetVolumeAT", "0"}, {"SaveReducedEffect", "0"},
-        {"SaveCountryEnemy", "0"}, {"SaveCurvedWorld", "0"}};
+    const std::vector<std::pair<std::string, std::string>> expected = {{"SaveSetVolumeBG", "0"},
+                                                                       {"SaveSetVolumeAT", "0"},
+                                                                       {"SaveReducedEffect", "0"},
+                                                                       {"SaveCountryEnemy", "0"},
+                                                                       {"SaveCurvedWorld", "0"}};
     bool stored = false;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (!stored && std::chrono::steady_clock::now() < end) {
@@ -330,7 +338,8 @@ TEST(MenuScenarioTest, QuitInTheSettingsBoxEndsTheGame) {
     scenario::Folder folder;
     scenario::ReturningPlayer(folder);
     const auto r = scenario::Play(
-        folder, Line(kReady, "press ButtonSettingClick") + Line(kReady + 0.5, "press ButtonQuitGame"), 100000);
+        folder, Line(kReady, "press ButtonSettingClick") + Line(kReady + 0.5, "press ButtonQuitGame"),
+        100000);
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_LT(r.dump["frames"].get<int>(), Frames(kReady + 2));
 }

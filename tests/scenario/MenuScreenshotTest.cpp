@@ -48,9 +48,9 @@ TEST(MenuScreenshotTest, TheMenuSettingsAndShopInEnglishArabicAndJapanese) {
         scenario::Folder folder;
         const auto first = folder.path() / "first.txt";
         std::ofstream(first) << "2.5 press NextButtonClick\n4.0 press ButtonStartPlayingClicked\n";
-        const auto boot = scenario::RunProgram({"--headless", "--lang", language.lang, "--data-dir",
-                                                folder.data().string(), "--frames", "720", "--script",
-                                                first.string()});
+        const auto boot =
+            scenario::RunProgram({"--headless", "--lang", language.lang, "--data-dir", folder.data().string(),
+                                  "--frames", "720", "--script", first.string()});
         ASSERT_EQ(boot.exitCode, 0) << boot.errors;
         const struct {
             const char* name;
@@ -64,10 +64,10 @@ TEST(MenuScreenshotTest, TheMenuSettingsAndShopInEnglishArabicAndJapanese) {
             const auto picture = out / (std::string(view.name) + "-" + language.lang + ".png");
             const auto dump = folder.path() / "dump.json";
             scenario::fs::remove(picture);
-            const auto r = scenario::RunProgram({"--data-dir", folder.data().string(), "--frames", "660", "--script",
-                                                 script.string(), "--window", "480x800", "--screenshot",
-                                                 picture.string(), "--dump-state", dump.string()},
-                                                dump);
+            const auto r = scenario::RunProgram(
+                {"--data-dir", folder.data().string(), "--frames", "660", "--script", script.string(),
+                 "--window", "480x800", "--screenshot", picture.string(), "--dump-state", dump.string()},
+                dump);
             ASSERT_EQ(r.exitCode, 0) << r.errors;
             const auto [w, h] = PngSize(picture);
             EXPECT_EQ(w, 480) << picture;

@@ -41,8 +41,8 @@ void PageMainGame::ButtonInviteFacebook() {}
 void PageMainGame::ShowRateBox() {
     GameObject* main = Modules::containMainGame.get();
     GameObject* menu = containUIMenu.get();
-    if (Modules::statusGame != StatusGame::menu || !main || !main->activeSelf() || !menu || !menu->activeSelf() ||
-        !CheckNoMessageShow())
+    if (Modules::statusGame != StatusGame::menu || !main || !main->activeSelf() || !menu ||
+        !menu->activeSelf() || !CheckNoMessageShow())
         return;
     OpenMenuBox(rateBox.get());
 }
@@ -56,8 +56,8 @@ void PageMainGame::UpdateNewTotalKey() {
 }
 
 void PageMainGame::AddCoins() {
-    Modules::totalCoin = static_cast<int>(std::min<long long>(static_cast<long long>(Modules::totalCoin) + 1000000,
-                                                              std::numeric_limits<int>::max()));
+    Modules::totalCoin = static_cast<int>(std::min<long long>(
+        static_cast<long long>(Modules::totalCoin) + 1000000, std::numeric_limits<int>::max()));
     Modules::SaveCoin();
 }
 
