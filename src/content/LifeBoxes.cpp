@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "menus/LabelBestFit.h"
 #include "run/life/MessageBonusFirst.h"
 #include "run/life/MessageBuyKeys.h"
 #include "run/life/MessageSaveMe.h"
@@ -264,12 +265,14 @@ Image* Sliced(Image* image) {
     return image;
 }
 
+// Every text of these boxes shrinks to fit its place in the longer languages.
 Label* AddLabel(RectTransform* rt, int fontSize, Color color, TextAlign alignment) {
     auto* label = rt->gameObject()->AddComponent<Label>();
     label->fontSize = fontSize;
     label->color = color;
     label->alignment = alignment;
     label->raycastTarget = false;
+    rt->gameObject()->AddComponent<LabelBestFit>()->minSize = 14;
     return label;
 }
 
