@@ -11,7 +11,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "menus/MessageTexts.h"
-#include "run/page/PageMainGame.h"
 #include "run/scenery/PlaneController.h"
 #include "services/PrivacyPolicy.h"
 #include "state/Modules.h"
@@ -155,14 +154,7 @@ void MessageSetting::SliderSensitivity() {
     const float hundredfold = slider->value() * 100.0f;
     Modules::valueSensitivity = static_cast<int>(Mathf::RoundHalfEven(static_cast<double>(hundredfold)));
     // The main page's swipe thresholds follow at once.
-    if (GameObject* main = Modules::containMainGame.get())
-        if (Transform* camera = main->transform()->Find("CamContent/MainCamera"))
-            if (auto* page = camera->gameObject()->GetComponent<PageMainGame>()) {
-                const float step =
-                    static_cast<float>(Mathf::RoundHalfEven((50.0 - Modules::valueSensitivity) / 5.0));
-                page->minSwipeDistX = page->originSwipeDistX + step;
-                page->minSwipeDistY = page->originSwipeDistY + step;
-            }
+    Modules::UpdateValueSensitivity();
     Modules::SaveSettingValue();
 }
 
