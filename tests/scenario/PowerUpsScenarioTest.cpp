@@ -78,7 +78,7 @@ TEST(PowerUpsScenarioTest, ADoubleTapRidesABoardWhoseSlotCountsDownAndEnds) {
 
     // The same run a little later: the slot has counted down.
     PlayerWithBoards(folder, 3);
-    const auto later = scenario::Play(folder, kRideRightScript, Frames(20));
+    const auto later = scenario::Play(folder, kRideRightScript, Frames(16));
     const json* counted = SlotOf(later.dump, "hoverboard");
     ASSERT_NE(counted, nullptr) << later.dump["powerUps"].dump();
     EXPECT_LT((*counted)["stepsLeft"].get<int>(), (*slot)["stepsLeft"].get<int>());
@@ -86,7 +86,7 @@ TEST(PowerUpsScenarioTest, ADoubleTapRidesABoardWhoseSlotCountsDownAndEnds) {
     // The first obstacle met head-on ends the ride (its slot waits for the ground, then goes) and
     // the run goes on.
     PlayerWithBoards(folder, 3);
-    const auto done = scenario::Play(folder, kRideRightScript, Frames(26));
+    const auto done = scenario::Play(folder, kRideRightScript, Frames(18.5));
     EXPECT_GE(done.dump["run"]["boardCrashesTaken"].get<int>(), 1);
     EXPECT_EQ(SlotOf(done.dump, "hoverboard"), nullptr) << done.dump["powerUps"].dump();
     EXPECT_EQ(done.dump["run"]["useSkis"], false);
