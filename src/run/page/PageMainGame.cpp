@@ -17,13 +17,13 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
 #include "run/chaser/CameraController.h"
-#include "run/scenery/ChangeHeightFog.h"
 #include "run/chaser/EnemyController.h"
 #include "run/hero/HeroController.h"
 #include "run/items/RunItems.h"
+#include "run/scenery/ChangeHeightFog.h"
 #include "run/scenery/PlaneController.h"
-#include "run/track/TerrainInformation.h"
 #include "run/track/TerrainController.h"
+#include "run/track/TerrainInformation.h"
 #include "state/GearRecord.h"
 #include "state/Modules.h"
 #include "texts/AllLanguages.h"
@@ -103,6 +103,8 @@ void PageMainGame::BindOperations(Operations<PageMainGame>& ops) {
     ops.Bind("HideCarPolice", &PageMainGame::HideCarPolice);
     ops.Bind("ShowMissionsChallenge", &PageMainGame::ShowMissionsChallenge);
     ops.Bind("AudoHideChallenge", &PageMainGame::AudoHideChallenge);
+    ops.Bind("CheckAvatarEnemy", &PageMainGame::CheckAvatarEnemy);
+    ops.Bind("UpdateAvatarTop", &PageMainGame::UpdateAvatarTop);
     ops.Bind("ApplySensitivity", &PageMainGame::ApplySensitivity);
 }
 
@@ -353,7 +355,8 @@ void PageMainGame::ClickPlayGame(bool playAudio) {
     if (playAudio) Modules::PlayAudioClipFree(Modules::audioTapPlay);
     Debug::Log("groupId " + std::to_string(Modules::groupId));
     // The hero's group calls out as the run starts.
-    const Modules::ClipList& voices = Modules::groupId == 1 ? Modules::audioPellaStart : Modules::audioBrazoStart;
+    const Modules::ClipList& voices =
+        Modules::groupId == 1 ? Modules::audioPellaStart : Modules::audioBrazoStart;
     if (!voices.empty())
         Modules::PlayAudioClipFree(voices[Random::Range(0, static_cast<int>(voices.size()))]);
     if (Animator* animator = GetComponent<Animator>()) {
@@ -375,6 +378,8 @@ void PageMainGame::StartMainGame() {
 void PageMainGame::SetupCharacterStart() {
     HeroController* hero = Hero();
     if (hero) {
+        // The menu's board comes off; the run gives one back when one is ridden.
+        Modules::RemoveModelUseItem(hero->transform(), "Skis");
         pointHeroTarget = hero->transform()->position();
         Vector3 show{pointHeroTarget.x, Modules::pointHeroTerrain, pointHeroTarget.z};
         if (GameObject* point = hero->pointShowHero.get()) {
@@ -421,10 +426,13 @@ void PageMainGame::RunAniStart() {
     Modules::PlayAudioClipLoop(Modules::audioBackgrond, gameObject(), true, true);
     Modules::statusGame = StatusGame::play;
     SetShown(containUIPlay.get(), true);
-    // The in-run buy buttons, the competitor check and the leader's avatar come with their pages.
+    // The task list's reminder restarts here once the task list is on the page; the in-run buy
+    // buttons come with the pause box's part of the page.
     SendMessage("CreateButtonItemBuys");
     SetupCharacterPlay();
-    SendMessage("UpdateAvatarTop");
+    CancelInvoke("CheckAvatarEnemy");
+    Invoke("CheckAvatarEnemy", 1);
+    UpdateAvatarTop();
     SetShown(Modules::panelMissions.get(), false);
     SetShown(Modules::panelChallenge.get(), false);
     // The drones' timer starts here once drones fly.
@@ -467,8 +475,37 @@ void PageMainGame::ShowGameGuide() {
                 arrow->transform()->GetChild(0)->localRotation = Quaternion::identity();
         }
     }
-    Modules::PlayAudioClipFree(Modules::groupId == 1 ? Modules::audioPellaSwipeLeft : Modules::audioBrazoSwipeLeft);
+    Modules::PlayAudioClipFree(Modules::groupId == 1 ? Modules::audioPellaSwipeLeft
+                                                     : Modules::audioBrazoSwipeLeft);
     Modules::distanceEnemy = 2;
+}
+
+void PageMainGame::CheckAvatarEnemy() {
+    // Waits a few seconds for the competitors' scores; the markers read them when they come.
+    if (Modules::fbHighScore.empty() && Runtime + 1 <= maxTime) {
+        ++Runtime;
+        Invoke("CheckAvatarEnemy", 1);
+    } else {
+        Runtime = 0;
+    }
+}
+
+void PageMainGame::UpdateAvatarTop() {
+    if (Modules::linkIconTop.empty()) {
+        if (runTimeWait < timeWaitTop) {
+            ++runTimeWait;
+            Invoke("UpdateAvatarTop", 1);
+            return;
+        }
+        // No weekly leader known: the marker shows the player.
+        runTimeWait = 0;
+        if (Image* avatar = Modules::avatarTop.get())
+            if (SpritePtr own = Modules::fbMyAvatar ? Modules::fbMyAvatar : Modules::iconAvatarNull)
+                avatar->sprite = own;
+        return;
+    }
+    // The leader's picture and flag are fetched by the boards' part of the game.
+    SendMessage("LoadImageTop", Modules::linkIconTop);
 }
 
 void PageMainGame::ShowMissionsChallenge() {
@@ -587,6 +624,8 @@ void PageMainGame::DisableMessageBox() {
 }
 
 void PageMainGame::OnEnable() {
+    Runtime = 0;
+    runTimeWait = 0;
     DisableMessageBox();
     if (EnemyController* chaser =
             createEnemyLeft ? createEnemyLeft->GetComponent<EnemyController>() : nullptr)

@@ -113,6 +113,9 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
     void HideCarPolice();
     void ShowMissionsChallenge();
     void AudoHideChallenge();
+    // The competitors' scores are awaited a few seconds; the weekly leader's avatar likewise.
+    void CheckAvatarEnemy();
+    void UpdateAvatarTop();
 
     // Menu buttons: a page opens in place of the main page, a box over it.
     void ButtonRankingClick();
@@ -175,4 +178,5 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
     float runTimeAniStart = 0;
     engine::Vector3 pointHeroTarget, pointEnemyLeftTarget;
     ObjectRef seaPathUse;
+    int maxTime = 5, Runtime = 0, timeWaitTop = 5, runTimeWait = 0;
 };
