@@ -24,6 +24,7 @@
 #include "run/items/ItemAddHero.h"
 #include "run/items/PanelShowUseItem.h"
 #include "run/track/PieceData.h"
+#include "state/ListCharacterUse.h"
 #include "state/Modules.h"
 
 using namespace engine;
@@ -363,6 +364,16 @@ void GearModels::Publish() {
         for (const GearEntry* e : cat->OfKind("jetpack"))
             Modules::listIconJetpacks.push_back({e->code, GearPictures::JetpackIcon(*e)});
     if (Modules::listIconItem.empty()) Modules::listIconItem = GearPictures::PowerUpIcons();
+    // The registry kept across scene loads carries the same lists.
+    if (GameObject* go = GameObject::Find("ListCharacterUse"))
+        if (auto* registry = go->GetComponent<ListCharacterUse>()) {
+            if (registry->listHeroUse.empty()) registry->listHeroUse = Modules::listHeroUse;
+            if (registry->listSkisUse.empty()) registry->listSkisUse = Modules::listSkisUse;
+            if (registry->listJetpackUse.empty()) registry->listJetpackUse = Modules::listJetpackUse;
+            if (registry->listBoatUse.empty()) registry->listBoatUse = Modules::listBoatUse;
+            if (registry->listIcon.empty()) registry->listIcon = Modules::listIcon;
+            if (registry->listIconJetpacks.empty()) registry->listIconJetpacks = Modules::listIconJetpacks;
+        }
 }
 
 namespace {
