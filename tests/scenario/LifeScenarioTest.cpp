@@ -87,6 +87,26 @@ TEST(LifeScenarioTest, WithNoInputARunCrashesIntoTheReviveBoxAndEndsWithTheCoins
     EXPECT_EQ(again.dump["totals"]["coin"], banked);
 }
 
+TEST(LifeScenarioTest, ATapBesideTheReviveBoxDeclinesAtOnce) {
+    // Late enough for the box to be open whatever the crash's delay, early for its countdown.
+    const int frames = static_cast<int>(18.0 * kFps);
+    std::ostringstream taps;
+    for (double t = kPlayAt + 1; t < 18.0; t += 0.3) taps << t << " tap 240 740\n";
+    scenario::Folder waiting, tapping;
+    Player(waiting, 0);
+    Player(tapping, 0);
+    const auto open = scenario::Play(waiting, TapPlay(), frames, {"--ads", "unavailable"});
+    const auto declined = scenario::Play(tapping, TapPlay() + taps.str(), frames, {"--ads", "unavailable"});
+    ASSERT_EQ(open.exitCode, 0) << open.errors;
+    ASSERT_EQ(declined.exitCode, 0) << declined.errors;
+    ASSERT_EQ(open.dump["boxes"]["open"], nlohmann::json::array({"mesSaveMeBox"}))
+        << open.dump["boxes"].dump();
+    EXPECT_EQ(Shown(declined.dump, "mesSaveMeBox"), 1);
+    // The run has ended (a later tap on the menu may have started the next one).
+    ASSERT_TRUE(declined.dump.contains("lastRun")) << declined.dump["boxes"].dump();
+    EXPECT_EQ(declined.dump["lastRun"]["endedBy"], "crash");
+}
+
 TEST(LifeScenarioTest, KeyRevivesCostOneThenTwoKeys) {
     scenario::Folder folder;
     Player(folder, 3);
