@@ -334,6 +334,31 @@ TEST(MenuScenarioTest, TheSettingsBoxStoresEachSwitchAtOnce) {
     EXPECT_EQ(settings["curvedWorld"], 0);
 }
 
+TEST(MenuScenarioTest, TheSensitivitySliderStoresItsHundredfold) {
+    scenario::Folder folder;
+    scenario::ReturningPlayer(folder);
+    const std::string open = Line(kReady, "press ButtonSettingClick");
+    const auto probe = scenario::Play(folder, open, Frames(kReady + 1));
+    ASSERT_EQ(probe.exitCode, 0) << probe.errors;
+    double x = 0, y = 0;
+    ASSERT_TRUE(FindButton(probe.dump, "RowSensitivity/SliderSensitivity", x, y));
+    EXPECT_EQ(probe.dump["settings"]["valueSensitivity"], 92);
+
+    // Dragged past its left end, then from there to its middle.
+    std::ostringstream drag;
+    drag << kReady + 0.5 << " drag " << x + 100 << " " << y << " 10 " << y << " 0.4\n";
+    const auto r = scenario::Play(folder, open + drag.str(), Frames(kReady + 1.5));
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.dump["settings"]["valueSensitivity"], 0);
+    std::ostringstream back;
+    back << kReady + 0.5 << " drag " << x - 150 << " " << y << " " << x << " " << y << " 0.4\n";
+    const auto middle = scenario::Play(folder, open + back.str(), Frames(kReady + 1.5));
+    ASSERT_EQ(middle.exitCode, 0) << middle.errors;
+    EXPECT_EQ(middle.dump["settings"]["valueSensitivity"], 50);
+    const auto again = scenario::Play(folder, "# a new start\n", Frames(kReady));
+    EXPECT_EQ(again.dump["settings"]["valueSensitivity"], 50);
+}
+
 TEST(MenuScenarioTest, QuitInTheSettingsBoxEndsTheGame) {
     scenario::Folder folder;
     scenario::ReturningPlayer(folder);
