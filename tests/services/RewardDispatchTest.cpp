@@ -150,7 +150,9 @@ TEST_F(RewardDispatchTest, WithoutTheBoxPageTheShopStaysAndNothingIsAdded) {
             EXPECT_EQ(Modules::totalMysteryBox, 2);
             EXPECT_EQ(Modules::nextPageOpenBox, "ShowAchievement");
         }
-        if (root) EXPECT_FALSE(root->activeSelf());
+        if (root) {
+            EXPECT_FALSE(root->activeSelf());
+        }
     }
 }
 

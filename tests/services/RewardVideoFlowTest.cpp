@@ -64,7 +64,9 @@ TEST_F(RewardVideoFlowTest, EachModeGrantsOnlyAnEarnedVideoAndReloadsAfterAShowi
         EXPECT_EQ(RewardedVideos::counters().requests, c.requests);
         EXPECT_EQ(Settings::GetInt("Choice", -1), c.choice);
         EXPECT_EQ(Time::timeScale(), 1);
-        if (c.shown) EXPECT_EQ(CorvanController::lastChoice, 4);
+        if (c.shown) {
+            EXPECT_EQ(CorvanController::lastChoice, 4);
+        }
     }
 }
 
