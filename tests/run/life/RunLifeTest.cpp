@@ -269,3 +269,18 @@ TEST_F(RunLife, EachReviveButtonActsOncePerOpening) {
     box->PanelOutsideClick(true);
     EXPECT_TRUE(Modules::gameOverDone);
 }
+
+TEST_F(RunLife, AFallOutOfTheWorldEndsTheRunOnceWithNoReviveBox) {
+    engine::Destroy(ground);
+    Modules::statusGame = StatusGame::menu;  // a new run from the menu
+    Frames(1);
+    Modules::statusGame = StatusGame::play;
+    Modules::coinPlayer = 30;
+    ASSERT_TRUE(FramesUntil([] { return Modules::gameOverDone; }, 1200)) << Pos().y;
+    Frames(300);
+    EXPECT_EQ(Modules::totalCoin, 30);
+    EXPECT_EQ(Modules::statusGame, StatusGame::over);
+    nlohmann::json dump = engine::StateDump::Collect();
+    EXPECT_EQ(dump["lastRun"]["endedBy"], "fall");
+    EXPECT_TRUE(dump["lastRun"]["crashes"].empty());
+}
