@@ -106,9 +106,9 @@ void MediationAdsController::OnApplicationPause(bool paused) {
     if (!pauseCounter) pauseCounter = GameObject::Find(kPathCountTime);
     PageMainGame* page = pageMainGame.get();
     if (!page || Modules::statusGame != StatusGame::play) return;
-    // The resume count running means the game is paused already; a count not in the scene
-    // (or never found) is not running.
+    // The resume count is found by its path, or else where the main page holds it; running, it
+    // means the game is paused already.
     GameObject* counter = pauseCounter ? pauseCounter.get() : page->mesCountTime.get();
-    if (counter && counter->activeInHierarchy()) return;
+    if (!counter || counter->activeInHierarchy()) return;
     page->SendMessage("ButtonPauseGameClick");
 }

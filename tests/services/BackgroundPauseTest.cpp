@@ -1,5 +1,6 @@
 // The application going to the background pauses a run on the game scene, once, and nothing
-// else: not in the menu, not while the resume count runs, not in another scene.
+// else: not in the menu, not while the resume count runs, not in another scene, not without
+// the resume count in the scene.
 #include <gtest/gtest.h>
 
 #include "ServicesTest.h"
@@ -25,8 +26,8 @@ class PauseStandIn : public Behaviour<PauseStandIn> {
 
 class BackgroundPauseTest : public ServicesTest {
   protected:
-    void Load(const char* scene) {
-        World::Get().RegisterScene(scene, [this] {
+    void Load(const char* scene, bool withCount) {
+        World::Get().RegisterScene(scene, [this, withCount] {
             GameObject* main = GameObject::Create("ContainGameMain");
             GameObject* cam = GameObject::Create("CamContent", main->transform());
             GameObject* camera = GameObject::Create("MainCamera", cam->transform());
@@ -34,7 +35,7 @@ class BackgroundPauseTest : public ServicesTest {
             camera->AddComponent<PauseStandIn>();
             count = GameObject::Create("MesCountTime");
             count->SetActive(false);
-            page->mesCountTime = count;
+            if (withCount) page->mesCountTime = count;
             GameObject::Create("MediationAdsController")->AddComponent<MediationAdsController>();
         });
         World::Get().LoadSceneNow(scene);
@@ -50,6 +51,7 @@ TEST_F(BackgroundPauseTest, GoingToTheBackgroundPausesARunOnce) {
         StatusGame status;
         bool counting;
         int pauses;
+        bool withCount = true;
     };
     const Case cases[] = {
         {LoadController::kSceneMainGame, StatusGame::play, false, 1},
@@ -57,13 +59,14 @@ TEST_F(BackgroundPauseTest, GoingToTheBackgroundPausesARunOnce) {
         {LoadController::kSceneMainGame, StatusGame::over, false, 0},
         {LoadController::kSceneMainGame, StatusGame::play, true, 0},
         {LoadController::kSceneLoadData, StatusGame::play, false, 0},
+        {LoadController::kSceneMainGame, StatusGame::play, false, 0, false},  // no resume count in the scene
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(static_cast<int>(c.status)) +
                      (c.counting ? " counting" : ""));
         World::Reset();
         MediationAdsController::Instance = nullptr;
-        Load(c.scene);
+        Load(c.scene, c.withCount);
         Modules::statusGame = c.status;
         count->SetActive(c.counting);
         World::Get().BroadcastApplicationPause(true);
