@@ -80,17 +80,15 @@ void ClearAroundHero(Vector3 at) {
 void Revive() {
     Modules::PlayAudioClipFree(Modules::audioKeyReborn);
     HeroController* hero = Hero();
-    if (hero) ClearAroundHero(hero->transform()->position());
     if (hero) {
+        ClearAroundHero(hero->transform()->position());
         hero->gameObject()->SetActive(true);
-        hero->SendMessage("ResetItemUse");
+        hero->ResetItemUse();
     }
     Modules::RebornGame();
     if (hero) hero->ReStart(3);
-    if (GameObject* par = Modules::parReborn.get()) {
-        if (hero) par->transform()->SetPosition(hero->transform()->position());
+    if (GameObject* par = Modules::parReborn.get())
         if (auto* particles = par->GetComponent<ParticleSystem>()) particles->Play();
-    }
     Modules::PlayAudioClipFree(Modules::audioParReborn);
     if (PageMainGame* page = PageMainGame::OnMainCamera())
         if (GameObject* chaser = page->createEnemyLeft.get())

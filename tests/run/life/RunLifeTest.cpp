@@ -9,7 +9,9 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/StateDump.h"
+#include "engine/physics/SphereCollider.h"
 #include "run/hero/HeroFixture.h"
+#include "run/items/ItemInformation.h"
 #include "run/life/MessageSaveMe.h"
 #include "state/Modules.h"
 
@@ -283,4 +285,27 @@ TEST_F(RunLife, AFallOutOfTheWorldEndsTheRunOnceWithNoReviveBox) {
     nlohmann::json dump = engine::StateDump::Collect();
     EXPECT_EQ(dump["lastRun"]["endedBy"], "fall");
     EXPECT_TRUE(dump["lastRun"]["crashes"].empty());
+}
+
+TEST_F(RunLife, AReviveClearsObstaclesAndItemsAroundTheHeroButKeepsTheTrackMarkers) {
+    auto item = [](TypeItems type, engine::Vector3 at) {
+        GameObject* go = GameObject::Create("Item");
+        go->transform()->localPosition = at;
+        go->AddComponent<engine::SphereCollider>()->isTrigger = true;
+        go->AddComponent<ItemInformation>()->typeItem = type;
+        return go;
+    };
+    GameObject* near = Obstacle({0, 1, 20}, {4, 2, 2})->transform()->parent()->gameObject();
+    GameObject* kept = Obstacle({5, 1, 25}, {4, 2, 2})->transform()->parent()->gameObject();
+    kept->transform()->GetChild(0)->gameObject()->GetComponent<BarrierInformation>()->neverDestroy = true;
+    GameObject* far = Obstacle({0, 1, 150}, {4, 2, 2})->transform()->parent()->gameObject();
+    GameObject* coin = item(TypeItems::coin, {0, 1, 10});
+    GameObject* gate = item(TypeItems::nextGate, {0, 1, 12});
+    GameObject* bridge = item(TypeItems::startBridge, {0, 1, 14});
+    Frames(1);
+    Modules::totalKey = 1;
+    ASSERT_TRUE(Modules::HandleReborn());
+    EXPECT_FALSE(near->activeSelf());
+    EXPECT_FALSE(coin->activeSelf());
+    for (GameObject* stays : {kept, far, gate, bridge}) EXPECT_TRUE(stays->activeSelf()) << stays->name();
 }
