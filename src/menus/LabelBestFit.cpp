@@ -22,6 +22,15 @@ bool BreaksAnywhere(const std::string& text) {
     return false;
 }
 
+constexpr size_t kLongestWord = 10;
+
+size_t Letters(const std::string& text) {
+    size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
 std::vector<std::string> Words(const std::string& text) {
     std::vector<std::string> out;
     std::string word;
@@ -50,12 +59,19 @@ bool LabelBestFit::Fits() const {
     if (!label || !rt) return true;
     const Rect r = rt->rect();
     if (label->preferredHeight() > r.height + 0.5f) return false;
-    if (BreaksAnywhere(label->text)) return true;
-    // Each word on its own must fit the width: measured on a copy of the label's style.
     Label& l = *label;
     const std::string whole = l.text;
+    const std::vector<std::string> words = Words(RichText::Parse(whole).plain);
+    // Scripts without spaces may break between any two letters, and the layout does so even
+    // inside a short word set off by spaces: a caption of a few such words stays on one line;
+    // longer texts of them are running text that may break anywhere.
+    if (BreaksAnywhere(whole)) {
+        bool caption = words.size() <= 3 && whole.find('\n') == std::string::npos;
+        for (const std::string& word : words) caption = caption && Letters(word) <= kLongestWord;
+        return !caption || l.preferredWidth() <= r.width + 0.5f;
+    }
     bool fits = true;
-    for (const std::string& word : Words(RichText::Parse(whole).plain)) {
+    for (const std::string& word : words) {
         l.text = word;
         if (l.preferredWidth() > r.width + 0.5f) {
             fits = false;
