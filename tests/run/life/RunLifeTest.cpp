@@ -309,3 +309,72 @@ TEST_F(RunLife, AReviveClearsObstaclesAndItemsAroundTheHeroButKeepsTheTrackMarke
     EXPECT_FALSE(coin->activeSelf());
     for (GameObject* stays : {kept, far, gate, bridge}) EXPECT_TRUE(stays->activeSelf()) << stays->name();
 }
+
+TEST_F(RunLife, OnlyAScoreAboveTheBestIsStoredAndShowsTheHighScorePage) {
+    struct Case {
+        float score, best;
+        bool newBest;
+    };
+    const Case cases[] = {{150, 100, true}, {100, 100, false}, {99, 100, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        Modules::gameOverDone = false;
+        Modules::scorePlayer = c.score;
+        Modules::totalScore = c.best;
+        Modules::containHighScore = PageRoot("HighScore");
+        Modules::containAchievement = PageRoot("Results");
+        engine::Settings::SetInt("UnlockCounter", 0);
+        Modules::HandleGameOver();
+        EXPECT_EQ(Modules::totalScore, c.newBest ? c.score : c.best);
+        EXPECT_EQ(Starts(Modules::containHighScore), c.newBest ? 1 : 0);
+        EXPECT_EQ(Starts(Modules::containAchievement), c.newBest ? 0 : 1);
+        // A new best leaves the free-unlock count alone.
+        EXPECT_EQ(engine::Settings::GetInt("UnlockCounter", 0), c.newBest ? 0 : 1);
+    }
+}
+
+TEST_F(RunLife, TheThirdGameOverWithoutANewBestOpensTheFreeHeroPage) {
+    GameObject* spare = engine::Instantiate(HeroModel::BuildTemplate());
+    spare->GetComponent<HeroController>()->idHero = "007";
+    spare->SetActive(false);
+    Modules::listHeroUse = {spare};
+    Modules::containNewStuffUnlocked = PageRoot("NewStuff");
+    Modules::containAchievement = PageRoot("Results");
+    engine::Settings::SetInt("Unlocker", 0);
+    for (int run = 1; run <= 3; ++run) {
+        Modules::gameOverDone = false;
+        Modules::HandleGameOver();
+    }
+    EXPECT_EQ(Starts(Modules::containAchievement), 2);
+    EXPECT_EQ(Starts(Modules::containNewStuffUnlocked), 1);
+    EXPECT_EQ(Modules::codeHeroUse, "007");
+}
+
+TEST_F(RunLife, AScratchCardWonOnTheMenuOpensItsPageOnlyFromTheMenu) {
+    struct Case {
+        bool bonusCard;
+        int cards;
+        StatusGame status;
+        bool opens;
+    };
+    const Case cases[] = {{true, 1, StatusGame::menu, true},
+                          {false, 1, StatusGame::menu, false},
+                          {true, 0, StatusGame::menu, false},
+                          {true, 1, StatusGame::play, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.status) * 100 + c.cards * 10 + c.bonusCard);
+        Modules::containMainGame = GameObject::Create("ContainGameMain");
+        Modules::containScratchCard = PageRoot("Scratch");
+        Modules::effectBonusCard = c.bonusCard;
+        Modules::totalScratchCard = c.cards;
+        Modules::statusGame = c.status;
+        Modules::nextPageScratchCard = "";
+        Modules::ShowScratchCardPage();
+        EXPECT_EQ(Starts(Modules::containScratchCard), c.opens ? 1 : 0);
+        EXPECT_EQ(Modules::containMainGame->activeSelf(), !c.opens);
+        if (c.opens) {
+            EXPECT_EQ(Modules::nextPageScratchCard, "MenuGame");
+            EXPECT_FALSE(Modules::effectBonusCard);
+        }
+    }
+}
