@@ -49,8 +49,10 @@ void HighItemsController::Lay(GameObject* go, float x) const {
     go->transform()->SetPosition({x, heighItems, farMaxItems});
     go->SetActive(true);
     // The front piece carries it toward the hero with the rest of the world.
-    GameObject* camera = GameObject::FindWithTag("MainCamera");
-    if (auto* track = camera ? camera->GetComponent<TerrainController>() : nullptr;
+    Transform* camera = Modules::containMainGame
+                            ? Modules::containMainGame->transform()->Find("CamContent/MainCamera")
+                            : nullptr;
+    if (auto* track = camera ? camera->gameObject()->GetComponent<TerrainController>() : nullptr;
         track && !track->listShowTerrain.empty())
         if (TerrainInformation* front = track->listShowTerrain.back().get())
             go->transform()->SetParent(front->transform(), true);

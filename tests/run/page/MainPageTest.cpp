@@ -3,6 +3,8 @@
 // on their own.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/EngineSetup.h"
 #include "content/Scenes.h"
 #include "content/Terrains.h"
@@ -16,6 +18,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "run/hero/HeroController.h"
+#include "run/items/HeroPickups.h"
+#include "run/items/HighItemsController.h"
 #include "run/page/PageMainGame.h"
 #include "run/scenery/ChangeLightCar.h"
 #include "run/scenery/PlaneController.h"
@@ -56,6 +60,8 @@ class MainPageTest : public EngineTest {
         pool->StartLoading();
         while (pool->GetPercent() < 1) pool->FixedUpdate();
         Modules::poolTerrains = pools;
+        // The sky-item pools come from the loading scene too.
+        Modules::poolOthers = Terrains::CreatePoolOthersObject();
         Scenes::RegisterAll();
         World::Get().LoadSceneNow("MainGame");
         Step(2);
@@ -593,6 +599,32 @@ TEST_F(MainPageTest, TheMenusWorldIsAliveWithPassingPlanesAndTurningLights) {
     // The speed lines lean with the window's shape.
     ASSERT_TRUE(Modules::parSpeedFly);
     EXPECT_TRUE(Modules::parSpeedFly->GetComponent<RotateParticleSpeed>());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainPageTest, AJetpackFlightLaysSkyCoinsAlongTheHerosWayAndCollectsThem) {
+    StartRun();
+    auto* pickups = Modules::mainCharacter->GetComponent<HeroPickups>();
+    auto* sky = Modules::poolOthers ? Modules::poolOthers->GetComponent<HighItemsController>() : nullptr;
+    ASSERT_TRUE(pickups && sky);
+    const int coins = Modules::coinPlayer;
+    pickups->RunFunctionItem(TypeItems::jetpack, 0, false);
+    ASSERT_TRUE(Modules::useRocket);
+    int highest = 0;
+    for (int i = 0; i < 4 * 60 && Modules::useRocket; ++i) {
+        Step(1);
+        int shown = 0;
+        for (const auto& coin : sky->listCoins)
+            if (coin && coin->activeInHierarchy() &&
+                std::fabs(coin->transform()->position().y - sky->heighItems) < 1)
+                ++shown;
+        highest = std::max(highest, shown);
+    }
+    EXPECT_GE(highest, 3) << "a lane run of coins hangs ahead in the air";
+    EXPECT_GT(Modules::coinPlayer, coins) << "the flying hero sweeps them up";
 }
 
 }  // namespace
