@@ -35,7 +35,9 @@ void Frame() {
     Audio::Update(kFrame);
 }
 
-bool Playing() { return Modules::statusGame == StatusGame::play; }
+bool Playing() {
+    return Modules::statusGame == StatusGame::play;
+}
 
 // From an empty world of a returning player to the first frame of the main scene.
 bool StartGame() {

@@ -5,10 +5,10 @@ namespace fuzz {
 
 const std::vector<Target>& AllTargets() {
     static const std::vector<Target> targets = {
-        {"input_script", InputScriptTarget}, {"piece_data", PieceDataTarget},
+        {"input_script", InputScriptTarget},   {"piece_data", PieceDataTarget},
         {"version_reply", VersionReplyTarget}, {"bundle", BundleTarget},
         {"stored_values", StoredValuesTarget}, {"rich_text", RichTextTarget},
-        {"pose_clip", PoseClipTarget},
+        {"pose_clip", PoseClipTarget},         {"gear_catalogue", GearCatalogueTarget},
     };
     return targets;
 }

@@ -1,8 +1,8 @@
 // The fuzz targets: each one feeds arbitrary bytes through one of the readers the game points at
 // outside data (input scripts, piece files and bundles, server replies, stored values, label
-// text). libFuzzer drives them in the fuzz build (tools/fuzz); the replay test runs the saved
-// inputs through the same functions in the normal test build, so what a fuzzer once found
-// stays found.
+// text) or hold the game's data (poses, the gear catalogue). libFuzzer drives them in the fuzz build
+// (tools/fuzz); the replay test runs the saved inputs through the same functions in the normal test build, so
+// what a fuzzer once found stays found.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +26,7 @@ void BundleTarget(const uint8_t* data, size_t size);
 void StoredValuesTarget(const uint8_t* data, size_t size);
 void RichTextTarget(const uint8_t* data, size_t size);
 void PoseClipTarget(const uint8_t* data, size_t size);
+void GearCatalogueTarget(const uint8_t* data, size_t size);
 
 const std::vector<Target>& AllTargets();
 

@@ -191,8 +191,8 @@ TEST(TextLayout, CacheReturnsTheSameTextureUntilSomethingChanges) {
     TextLayout::ClearCache();
     for (int score = 0; score < 400; ++score)
         TextLayout::Rasterize("Score " + std::to_string(score), s, 600, 100);
-    EXPECT_LE(TextLayout::cacheBytes(), size_t{8} << 20);
-    EXPECT_GT(TextLayout::cacheBytes(), size_t{4} << 20);
+    EXPECT_LE(TextLayout::cacheBytes(), size_t{2} << 20);
+    EXPECT_GT(TextLayout::cacheBytes(), size_t{1} << 20);
 }
 
 TEST(TextLayout, BadInputNeverBreaksALabel) {

@@ -77,15 +77,21 @@ void StoredValuesTarget(const uint8_t* data, size_t size) {
         std::string_view value = in.substr(0, end);
         in.remove_prefix(end == std::string_view::npos ? in.size() : end + 1);
         switch (mode) {
-            case 0: engine::Settings::SetString(key, value); break;
-            case 1: SaveLoadData::SaveData(key, value); break;
+            case 0:
+                engine::Settings::SetString(key, value);
+                break;
+            case 1:
+                SaveLoadData::SaveData(key, value);
+                break;
             case 2: {
                 uint32_t v = 0;
                 for (char c : value.substr(0, 4)) v = (v << 8) | static_cast<uint8_t>(c);
                 engine::Settings::SetInt(key, static_cast<int32_t>(v));
                 break;
             }
-            default: engine::Settings::SetString(key + "mh", value); break;
+            default:
+                engine::Settings::SetString(key + "mh", value);
+                break;
         }
     }
     Modules::RestoreDefaults();

@@ -1,11 +1,12 @@
 // Fuzz targets for the text readers: input scripts (a file from the command line), piece files
 // and bundles (data from the game's server), the piece version reply, label text with colour
-// tags (players' names come from outside) and pose clips.
+// tags (players' names come from outside), pose clips and the gear catalogue.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "content/GearData.h"
 #include "engine/anim/PoseClip.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -93,6 +94,20 @@ void PoseClipTarget(const uint8_t* data, size_t size) {
             engine::PoseClip::Sample(track, t, p, q);
         }
     }
+}
+
+void GearCatalogueTarget(const uint8_t* data, size_t size) {
+    GearCatalogue catalogue;
+    std::string error;
+    bool parsed = GearData::Parse(Text(data, size), "fuzz", catalogue, error);
+    Require(parsed || !error.empty(), "a refused catalogue gives no reason");
+    if (!parsed) return;
+    for (const GearEntry& e : catalogue.entries) {
+        Require(catalogue.Find(e.kind, e.code) != nullptr, "an entry is not found by its own code");
+        catalogue.OfKind(e.kind);
+        e.Color("trim");
+    }
+    for (const GearPlacement& p : catalogue.placements) catalogue.PlacementsOf(p.model);
 }
 
 }  // namespace fuzz

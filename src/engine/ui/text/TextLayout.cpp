@@ -30,7 +30,7 @@ struct Cache {
     // The pixels held are bounded as well as the count. A label keeps its own picture while it
     // shows, so the cache only spares labels that go back to an earlier text; a counter that
     // shows a new value each frame would otherwise fill it with pictures never drawn again.
-    size_t maxBytes = size_t{8} << 20;
+    size_t maxBytes = size_t{2} << 20;
     size_t bytes = 0;
 
     static size_t BytesOf(const Entry& e) { return e.texture ? e.texture->rgba.size() : 0; }

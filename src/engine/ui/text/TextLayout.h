@@ -54,7 +54,7 @@ class TextLayout {
     // the same texture object back while it stays in the cache.
     static TexturePtr Rasterize(std::string_view text, const TextStyle& style, int boxW, int boxH);
 
-    // The cache holds at most this many layouts and textures (and at most 8 MB of pixels); the
+    // The cache holds at most this many layouts and textures (and at most 2 MB of pixels); the
     // least recently used goes first. Main thread only, like the rest of the UI.
     static void SetCacheCapacity(size_t entries);
     static size_t cacheSize();
