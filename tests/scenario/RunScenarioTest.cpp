@@ -37,19 +37,20 @@ scenario::Result PlayUntil(double seconds) {
 }
 
 TEST(RunScenarioTest, TheScoreCountsAtTheRunsSpeedAndTheDisplayShowsItWithTheCoinsAndMultiplier) {
-    // Two plays of the same run, one second apart, shortly after the intro hands over to play.
-    const scenario::Result early = PlayUntil(11.8);
-    const scenario::Result later = PlayUntil(12.8);
+    // Two plays of the same run, half a second apart, just after the intro hands over to play
+    // (before the first obstacle can be met).
+    const scenario::Result early = PlayUntil(11.4);
+    const scenario::Result later = PlayUntil(11.9);
     ASSERT_EQ(early.exitCode, 0) << early.errors;
     ASSERT_EQ(later.exitCode, 0) << later.errors;
     ASSERT_EQ(early.dump["statusGameName"], "play");
-    ASSERT_EQ(later.dump["statusGameName"], "play") << "the run should still be on a second later";
+    ASSERT_EQ(later.dump["statusGameName"], "play") << "the run should still be on half a second later";
     const auto& run = early.dump["run"];
     const double speed = run["speedGameNow"];
     const double first = run["scorePlayer"], second = later.dump["run"]["scorePlayer"];
     EXPECT_GT(first, 0);
     // The world runs 40 units a second per unit of run speed, worth 2 points a unit at x1.
-    const double perSecond = second - first;
+    const double perSecond = (second - first) * 2;
     EXPECT_NEAR(perSecond, 80 * speed * static_cast<double>(run["xPointPlayer"]), 8 * speed);
     EXPECT_GT(perSecond, 40) << "the score counts visibly";
 
@@ -64,6 +65,19 @@ TEST(RunScenarioTest, TheScoreCountsAtTheRunsSpeedAndTheDisplayShowsItWithTheCoi
     // The menu's line is gone and the leader's marker is up.
     EXPECT_FALSE(LabelNamed(later.dump, "TextTapToPlay"));
     EXPECT_TRUE(LabelNamed(later.dump, "TextWorldScore"));
+}
+
+TEST(RunScenarioTest, APlayerStillInTheGuideIsShownTheFirstSwipeWithTheChaserClose) {
+    scenario::Folder folder;
+    scenario::ReturningPlayer(folder);  // the guide is still due
+    const scenario::Result r = scenario::Play(folder, kStartRun, static_cast<int>(11.6 * kFps));
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.dump["statusGameName"], "play");
+    const nlohmann::json* hint = LabelNamed(r.dump, "TextGuide");
+    ASSERT_TRUE(hint);
+    EXPECT_EQ((*hint)["text"], "Swipe left");
+    EXPECT_TRUE(LabelNamed(r.dump, "KeyLeft/Text")) << "a desktop player is shown the keys";
+    EXPECT_EQ(r.dump["run"]["distanceEnemy"], 2);
 }
 
 }  // namespace
