@@ -368,6 +368,15 @@ void BuildBoxRoots(PageMainGame* page) {
         box->SetActive(false);
         page->*r.field = box;
     }
+    // The weekly top-three banner: child 1 the place, child 2 the title, child 3 the detail.
+    Transform* week = page->mesWeekReward->transform();
+    Panel(MakeRect("Back", week, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {440, 170}),
+          Color{0.12f, 0.1f, 0.35f, 0.92f});
+    Text("TextPlace", week, {0.5f, 0.5f}, {-160, 200}, {90, 90}, 64, TextAlign::MiddleCenter, kGold, "1");
+    Text("TextTitle", week, {0.5f, 0.5f}, {40, 236}, {300, 44}, 28, TextAlign::MiddleCenter, kGold, "");
+    Label* detail =
+        Text("TextDetail", week, {0.5f, 0.5f}, {40, 176}, {300, 70}, 20, TextAlign::MiddleCenter, kWhite, "");
+    detail->horizontalOverflow = HorizontalWrapMode::Wrap;
 }
 
 void BuildTextEffects(PageMainGame* page, Transform* holder) {
