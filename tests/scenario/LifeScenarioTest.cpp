@@ -107,20 +107,33 @@ TEST(LifeScenarioTest, ATapBesideTheReviveBoxDeclinesAtOnce) {
     EXPECT_EQ(declined.dump["lastRun"]["endedBy"], "crash");
 }
 
+std::string LabelText(const nlohmann::json& dump, const std::string& pathEnd) {
+    for (const auto& label : dump["ui"]["labels"]) {
+        const std::string path = label["path"];
+        if (path.size() >= pathEnd.size() &&
+            path.compare(path.size() - pathEnd.size(), pathEnd.size(), pathEnd) == 0)
+            return label["text"];
+    }
+    return "(no label " + pathEnd + ")";
+}
+
 TEST(LifeScenarioTest, KeyRevivesCostOneThenTwoKeys) {
     scenario::Folder folder;
     Player(folder, 3);
-    // Every box's key button is pressed as soon as it shows; the third price (4) is beyond the
-    // keys left, and the not-enough-keys box is cancelled.
-    const std::string script = TapPlay() + Presses({"ButtonSaveMeClick", "ButtonCancel"}, kPlayAt + 1, 110);
-    const auto r = scenario::Play(folder, script, static_cast<int>(115 * kFps), {"--ads", "unavailable"});
+    // Every box's key button is pressed as soon as it shows. Two revives take the 3 keys; the
+    // third price is beyond what is left (keys picked up on the way included), and the
+    // not-enough-keys box stays open with it.
+    const std::string script = TapPlay() + Presses({"ButtonSaveMeClick"}, kPlayAt + 1, 50);
+    const auto r = scenario::Play(folder, script, static_cast<int>(50 * kFps), {"--ads", "unavailable"});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
-    ASSERT_TRUE(r.dump.contains("lastRun")) << r.dump["run"].dump();
-    EXPECT_EQ(r.dump["lastRun"]["timeSaveMe"], 2);
-    EXPECT_EQ(r.dump["lastRun"]["crashes"].size(), 3u);
-    EXPECT_EQ(r.dump["totals"]["key"], 0);
-    EXPECT_EQ(Shown(r.dump, "mesNotEnoughKey"), 1);
-    ExpectBackOnTheMenu(r.dump);
+    EXPECT_EQ(r.dump["run"]["timeSaveMe"], 2);
+    EXPECT_EQ(r.dump["boxes"]["open"], nlohmann::json::array({"mesNotEnoughKey"})) << r.dump["boxes"].dump();
+    EXPECT_EQ(LabelText(r.dump, "/TextNeedKeys"), "Need lollipops: 4");
+    const int keys = r.dump["totals"]["key"];
+    EXPECT_LT(keys, 4);
+    EXPECT_EQ(LabelText(r.dump, "/TextTotalKeySave"), std::to_string(keys));
+    EXPECT_EQ(Shown(r.dump, "mesSaveMeBox"), 3);
+    EXPECT_EQ(r.dump["statusGameName"], "over");
 }
 
 TEST(LifeScenarioTest, TheFirstDeclineEverPaysItsBonusOnce) {
