@@ -158,6 +158,7 @@ void BuildMarkers(PageMainGame* page, Transform* play) {
 // The guide, the mission and challenge panels, the reward popup and the cracked screen.
 void BuildPanels(PageMainGame* page, Transform* play) {
     RectTransform* guide = MakeRect("PanelGameGuide", play, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, {400, 220});
+    Panel(MakeRect("Back", guide->transform(), {0.5f, 1}, {0.5f, 1}, {0, -30}, {300, 56}), kPanelDark);
     Text("TextGuide", guide->transform(), {0.5f, 1}, {0, -30}, {400, 50}, 36, TextAlign::MiddleCenter, kWhite,
          "");
     RectTransform* arrow =
