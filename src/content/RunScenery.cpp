@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/ChaserModel.h"
+#include "content/MenuArt.h"
 #include "content/Sounds.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
@@ -389,6 +390,13 @@ void Build(PageMainGame* page, GameObject* container, GameObject* camera) {
 
     BuildEffectPools();
     GiveMarkersTheirSound();
+
+    // The reward popup's icons by reward kind: coins, keys, boards, head starts, boosters, spins, cards.
+    if (Modules::listIconBonus.empty())
+        for (MenuArt::Icon icon :
+             {MenuArt::Icon::Coin, MenuArt::Icon::Key, MenuArt::Icon::Board, MenuArt::Icon::HeadStart,
+              MenuArt::Icon::Booster, MenuArt::Icon::Wheel, MenuArt::Icon::Box})
+            Modules::listIconBonus.push_back(MenuArt::IconOf(icon));
 }
 
 }  // namespace RunScenery

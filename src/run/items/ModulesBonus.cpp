@@ -98,9 +98,14 @@ void Modules::BonusMissionsChallenge(int indexBonus, const std::string& title, i
             break;
     }
 
-    if (auto* icon = ComponentOf<Image>(Child(contentObject, 1)))
-        if (indexBonus >= 0 && indexBonus < static_cast<int>(listIconBonus.size()))
+    if (auto* icon = ComponentOf<Image>(Child(contentObject, 1))) {
+        // Boards show the board the player rides.
+        SpritePtr board = indexBonus == 2 ? ChangeIconHoverboard("") : SpritePtr{};
+        if (board)
+            icon->sprite = board;
+        else if (indexBonus >= 0 && indexBonus < static_cast<int>(listIconBonus.size()))
             icon->sprite = listIconBonus[indexBonus];
+    }
     if (auto* label = ComponentOf<Label>(Child(contentObject, 2))) label->text = "x" + std::to_string(amount);
     effectBonusCard = bonusCard;
 }
