@@ -281,3 +281,54 @@ TEST_F(BarrierTest, AfterACrashObstaclesBehindInTheHerosLaneAreCleared) {
     EXPECT_TRUE(behindOtherLane->gameObject()->activeSelf());
     EXPECT_TRUE(ahead->gameObject()->activeSelf()) << "its far end reaches past z 0";
 }
+
+namespace {
+
+// Moves its object toward the hero as the scrolling track does.
+class Scroll : public Behaviour<Scroll> {
+  public:
+    float speed = 26;
+    void Update() override { transform()->Translate({0, 0, -speed * Time::deltaTime()}, Space::World); }
+};
+
+const char* kTrainWithRamp = R"(piece "Ramp"
+	code R00
+	length 60
+	obstacle GroundTrain 0 0 40
+		length 20
+		box 0 2.65 0 3.8 3.9 20 solid falling front
+		box 0 0.4 0 3 0.8 19 solid falling front
+		box 0 2.2 -14 3.8 0.3 10 rotate -26 0 0 solid barrier neverFall
+)";
+
+}  // namespace
+
+TEST_F(BarrierTest, ARampTakesTheHeroOntoTheTrainsRoofAndItsFrontCrashesIt) {
+    for (bool ramp : {true, false}) {
+        World::Reset();
+        Physics::ResetSettings();
+        Modules::statusGame = StatusGame::play;
+        SpawnHero();
+        std::string text = kTrainWithRamp;
+        if (!ramp) text = text.substr(0, text.rfind("\t\tbox"));
+        PieceBundle bundle;
+        std::string error;
+        ASSERT_TRUE(PieceData::Parse(text, "ramp.txt", bundle, error)) << error;
+        GameObject* piece = Instantiate(PieceBuilder::BuildTemplate(bundle.pieces.at(0)));
+        piece->SetActive(true);
+        piece->AddComponent<Scroll>();
+        ObstacleOf(piece, "GroundTrain")->CallStart();
+        Frames(90);  // up the ramp and halfway along the roof
+        if (ramp) {
+            EXPECT_EQ(Modules::statusGame, StatusGame::play);
+            EXPECT_NEAR(Pos().y, 4.6f, 0.2f) << "on the roof";
+            Frames(60);
+            EXPECT_LT(Pos().y, 3.0f) << "off its end and down again";
+            EXPECT_EQ(Modules::statusGame, StatusGame::play);
+        } else {
+            EXPECT_EQ(Modules::statusGame, StatusGame::over);
+            EXPECT_EQ(hero->statusHero, StatusHero::fallA);
+            EXPECT_EQ(hero->mesAniRunNow, TypeAniRun::dieFront);
+        }
+    }
+}

@@ -272,6 +272,11 @@ TEST_F(HeroTest, FallingOutOfTheWorldEndsTheRun) {
     ASSERT_TRUE(FramesUntil([&] { return Modules::statusGame == StatusGame::over; }, 600));
     EXPECT_LT(Pos().y, -50);
     EXPECT_FALSE(hero->IsInvoking("ShowBoxSaveMe")) << "no revive offer";
+    EXPECT_TRUE(Modules::gameOverDone) << "the game is over at once";
+    // The state has left play: the fall does not end the game a second time.
+    Modules::gameOverDone = false;
+    Frames(60);
+    EXPECT_FALSE(Modules::gameOverDone);
 }
 
 TEST_F(HeroTest, OnTheBonusRoadTheWorldsFloorDoesNotEndTheRun) {
