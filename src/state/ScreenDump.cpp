@@ -20,6 +20,8 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiRoles.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/text/RichText.h"
@@ -196,6 +198,10 @@ void WriteUi(nlohmann::json& j) {
                     interactable = interactable && s->IsInteractable();
                 if (auto* b = dynamic_cast<const Button*>(c.get()))
                     for (const UiCall& call : b->onClick.calls) operations.push_back(call.operation);
+                if (auto* t = dynamic_cast<const Toggle*>(c.get()))
+                    for (const UiCall& call : t->onValueChanged.calls) operations.push_back(call.operation);
+                if (auto* sl = dynamic_cast<const Slider*>(c.get()))
+                    for (const UiCall& call : sl->onValueChanged.calls) operations.push_back(call.operation);
                 if (auto* t = dynamic_cast<const EventTrigger*>(c.get()))
                     for (const auto& entry : t->triggers)
                         for (const UiCall& call : entry.callback.calls) operations.push_back(call.operation);

@@ -177,10 +177,12 @@ void Modules::HandleGameOver() {
     rebornVideoPending = false;
     const HeroController* hero = Hero();
     RunDump::RunEnded(hero && hero->transform()->position().y < kWorldBottom ? "fall" : "crash");
-    // A fall may come while a revive box is due or open: nothing is left to save.
+    // A fall may come while a revive or bonus box is due or open: nothing is left to save, and
+    // the bonus is paid already.
     SetShown(mesSaveMeBox, false);
     SetShown(mesSaveMeFullBox, false);
     SetShown(mesNotEnoughKey, false);
+    SetShown(bonusFirstBox, false);
 
     ResetTrialItems();
     UpdateIndexRunTerrain();
