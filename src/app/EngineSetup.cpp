@@ -6,8 +6,8 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/RewardedVideos.h"
 #include "engine/ui/UiSystem.h"
-#include "services/ServicesDump.h"
 #include "run/life/RunDump.h"
+#include "services/ServicesDump.h"
 #include "state/Modules.h"
 #include "state/ScreenDump.h"
 
@@ -34,9 +34,9 @@ void InstallEngineServices() {
     InputScript::SetPressHandler([](std::string_view op) { return UiSystem::PressButtonCalling(op); });
     InputScript::SetCanvasToScreen([](Vector2 c) { return UiSystem::CanvasToScreen(c); });
     Modules::RegisterStateDump();
-    RunDump::RegisterStateDump();
-    ScreenDump::RegisterStateDump();
     RewardedVideos::Install();
     Analytics::Install();
     ServicesDump::Register();
+    RunDump::RegisterStateDump();
+    ScreenDump::RegisterStateDump();
 }
