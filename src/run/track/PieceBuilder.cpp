@@ -143,7 +143,25 @@ PieceItem CoinOfRow(const PieceCoinRow& row, int index) {
     return coin;
 }
 
-GameObject* BuildObstacle(const PieceObstacle& o, Transform* parent) {
+GameObject* BuildCoinRow(const PieceCoinRow& row, Transform* parent) {
+    GameObject* rowObject = Group("CoinRow", parent);
+    rowObject->transform()->localPosition = row.position;
+    for (int i = 0; i < row.count; ++i) PieceBuilder::BuildItem(CoinOfRow(row, i), rowObject->transform());
+    return rowObject;
+}
+
+// The extras of an obstacle, among the piece's insteads.
+std::vector<GameObject*> BuildExtras(const std::vector<PieceItem>& items,
+                                     const std::vector<PieceCoinRow>& coins, Transform* insteads,
+                                     Transform* coinInsteads) {
+    std::vector<GameObject*> out;
+    for (const PieceItem& it : items) out.push_back(PieceBuilder::BuildItem(it, insteads));
+    for (const PieceCoinRow& row : coins) out.push_back(BuildCoinRow(row, coinInsteads));
+    return out;
+}
+
+GameObject* BuildObstacle(const PieceObstacle& o, Transform* parent, Transform* insteads,
+                          Transform* coinInsteads) {
     GameObject* go = World::Get().CreateObject(o.kind, parent);
     go->tag = o.kind;
     int barrierLayer = PieceBuilder::LayerFor("KLT-Barrier");
@@ -159,8 +177,11 @@ GameObject* BuildObstacle(const PieceObstacle& o, Transform* parent) {
         if (!lights) lights = Group("Lights", go->transform());
         BuildShape(s, lights->transform(), barrierLayer, "Light");
     }
+    PieceBuilder::ObstacleExtras extras;
+    extras.other = BuildExtras(o.otherItems, o.otherCoins, insteads, coinInsteads);
+    extras.more = BuildExtras(o.moreItems, o.moreCoins, insteads, coinInsteads);
     if (auto& hook = ObstacleHookSlot()) {
-        hook(go, o);
+        hook(go, o, extras);
     } else {
         auto* slot = go->AddComponent<PieceSlot>();
         slot->isObstacle = true;
@@ -278,19 +299,17 @@ GameObject* PieceBuilder::BuildTemplate(const PieceRecord& p) {
 
     GameObject* displays = Group("Displays", rt);
     GameObject* insteads = Group("Insteads", rt);
+    GameObject* coinDisplays = Group("CoinDisplays", rt);
+    GameObject* coinInsteads = Group("CoinInsteads", rt);
     for (const PieceObstacle& o : p.obstacles)
-        BuildObstacle(o, (o.instead ? insteads : displays)->transform());
+        BuildObstacle(o, (o.instead ? insteads : displays)->transform(), insteads->transform(),
+                      coinInsteads->transform());
     for (const PieceItem& it : p.items) BuildItem(it, (it.instead ? insteads : displays)->transform());
     info->containDisplays = displays;
     info->containInsteads = insteads;
 
-    GameObject* coinDisplays = Group("CoinDisplays", rt);
-    GameObject* coinInsteads = Group("CoinInsteads", rt);
-    for (const PieceCoinRow& row : p.coinRows) {
-        GameObject* rowObject = Group("CoinRow", (row.instead ? coinInsteads : coinDisplays)->transform());
-        rowObject->transform()->localPosition = row.position;
-        for (int i = 0; i < row.count; ++i) BuildItem(CoinOfRow(row, i), rowObject->transform());
-    }
+    for (const PieceCoinRow& row : p.coinRows)
+        BuildCoinRow(row, (row.instead ? coinInsteads : coinDisplays)->transform());
     info->coinDisplays = coinDisplays;
     info->coinInsteads = coinInsteads;
     return root;

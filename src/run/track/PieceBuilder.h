@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "run/track/PieceData.h"
@@ -21,7 +22,13 @@ class PieceBuilder {
   public:
     // What makes an obstacle or item object armable. Unset, a PieceSlot is attached; the run
     // installs its own obstacle and item components here.
-    using ObstacleHook = std::function<void(engine::GameObject*, const PieceObstacle&)>;
+    // What a piece file shows in place of an obstacle (`other`) and with it (`more`): item
+    // objects and coin rows, built among the piece's insteads so each pass hides them first.
+    struct ObstacleExtras {
+        std::vector<engine::GameObject*> other, more;
+    };
+    using ObstacleHook =
+        std::function<void(engine::GameObject*, const PieceObstacle&, const ObstacleExtras&)>;
     using ItemHook = std::function<void(engine::GameObject*, const PieceItem&)>;
     static void SetObstacleHook(ObstacleHook hook);
     static void SetItemHook(ItemHook hook);

@@ -210,44 +210,6 @@ std::vector<PieceShape> ParseShapeBlock(const Node& n) {
     return out;
 }
 
-PieceObstacle ParseObstacle(const Node& n) {
-    PieceObstacle o;
-    o.line = n.line;
-    o.kind = kObstacleKinds[Choice(n, 1, "an obstacle kind", kObstacleKinds)];
-    o.position = Vec(n, 2, "a position x y z");
-    ExactCount(n, 5);
-    for (const Node& c : n.children) {
-        const std::string& key = c.tokens[0];
-        if (IsShape(key)) {
-            o.shapes.push_back(ParseShape(c, true));
-            continue;
-        }
-        NoChildren(c);
-        if (key == "instead") {
-            ExactCount(c, 1);
-            o.instead = true;
-            continue;
-        }
-        ExactCount(c, 2);
-        if (key == "length") {
-            o.length = Number(c, 1, "a length");
-            if (o.length <= 0) Fail(c.line, "an obstacle's length must be above 0");
-        } else if (key == "show") {
-            o.percentShow = Integer(c, 1, "a chance in percent", 0, 100);
-        } else if (key == "speed") {
-            o.speedMove = Number(c, 1, "a speed");
-        } else if (key == "far-hide") {
-            o.farMoreHide = Number(c, 1, "a distance");
-        } else if (key == "horn") {
-            o.percentPlay = Integer(c, 1, "a chance in percent", 0, 100);
-        } else {
-            Fail(c.line, "unknown obstacle entry '" + key + "'");
-        }
-    }
-    if (o.shapes.empty()) Fail(n.line, "an obstacle needs at least one shape");
-    return o;
-}
-
 PieceItem ParseItem(const Node& n) {
     NoChildren(n);
     PieceItem it;
@@ -303,6 +265,60 @@ PieceCoinRow ParseCoins(const Node& n) {
         }
     }
     return r;
+}
+
+PieceObstacle ParseObstacle(const Node& n) {
+    PieceObstacle o;
+    o.line = n.line;
+    o.kind = kObstacleKinds[Choice(n, 1, "an obstacle kind", kObstacleKinds)];
+    o.position = Vec(n, 2, "a position x y z");
+    ExactCount(n, 5);
+    for (const Node& c : n.children) {
+        const std::string& key = c.tokens[0];
+        if (IsShape(key)) {
+            o.shapes.push_back(ParseShape(c, true));
+            continue;
+        }
+        if (key == "other" || key == "more") {
+            // What shows in place of the obstacle, or with it.
+            ExactCount(c, 1);
+            auto& items = key == "other" ? o.otherItems : o.moreItems;
+            auto& coins = key == "other" ? o.otherCoins : o.moreCoins;
+            for (const Node& g : c.children) {
+                if (g.tokens[0] == "item") {
+                    items.push_back(ParseItem(g));
+                } else if (g.tokens[0] == "coins") {
+                    coins.push_back(ParseCoins(g));
+                } else {
+                    Fail(g.line, "'" + g.tokens[0] + "' is not an item or a coin row");
+                }
+            }
+            continue;
+        }
+        NoChildren(c);
+        if (key == "instead") {
+            ExactCount(c, 1);
+            o.instead = true;
+            continue;
+        }
+        ExactCount(c, 2);
+        if (key == "length") {
+            o.length = Number(c, 1, "a length");
+            if (o.length <= 0) Fail(c.line, "an obstacle's length must be above 0");
+        } else if (key == "show") {
+            o.percentShow = Integer(c, 1, "a chance in percent", 0, 100);
+        } else if (key == "speed") {
+            o.speedMove = Number(c, 1, "a speed");
+        } else if (key == "far-hide") {
+            o.farMoreHide = Number(c, 1, "a distance");
+        } else if (key == "horn") {
+            o.percentPlay = Integer(c, 1, "a chance in percent", 0, 100);
+        } else {
+            Fail(c.line, "unknown obstacle entry '" + key + "'");
+        }
+    }
+    if (o.shapes.empty()) Fail(n.line, "an obstacle needs at least one shape");
+    return o;
 }
 
 PieceRecord ParsePiece(const Node& n) {

@@ -33,20 +33,6 @@ struct PieceShape {
     int line = 0;
 };
 
-// An obstacle or train: a group of shapes moved and shown as one.
-struct PieceObstacle {
-    std::string kind = "Barrier";  // the group's tag: "Barrier", "MonoTrain" or "GroundTrain"
-    engine::Vector3 position;
-    float length = 1;
-    int percentShow = 100;
-    float speedMove = 0;
-    float farMoreHide = 0;
-    int percentPlay = 100;
-    bool instead = false;  // hidden when the piece is laid; shown by play
-    std::vector<PieceShape> shapes;
-    int line = 0;
-};
-
 // A pick-up or trigger marker at one point.
 struct PieceItem {
     int typeItem = 0;  // index of the item kind (coin 0 ... endBag 32)
@@ -66,6 +52,24 @@ struct PieceCoinRow {
     float spacing = 3;  // along z
     float arc = 0;      // extra height at the middle of the row
     bool instead = false;
+    int line = 0;
+};
+
+// An obstacle or train: a group of shapes moved and shown as one.
+struct PieceObstacle {
+    std::string kind = "Barrier";  // the group's tag: "Barrier", "MonoTrain" or "GroundTrain"
+    engine::Vector3 position;
+    float length = 1;
+    int percentShow = 100;
+    float speedMove = 0;
+    float farMoreHide = 0;
+    int percentPlay = 100;
+    bool instead = false;  // hidden when the piece is laid; shown by play
+    std::vector<PieceShape> shapes;
+    // Pick-ups shown in place of the obstacle when it does not show, and together with it when
+    // it does; placed like the piece's own (positions in the piece).
+    std::vector<PieceItem> otherItems, moreItems;
+    std::vector<PieceCoinRow> otherCoins, moreCoins;
     int line = 0;
 };
 

@@ -14,6 +14,7 @@
 #include "run/items/RunItems.h"
 #include "run/track/PieceBuilder.h"
 #include "run/track/PieceData.h"
+#include "run/track/TerrainInformation.h"
 
 using namespace engine;
 
@@ -34,6 +35,10 @@ const char* kPiece = R"(piece "Yard"
 	obstacle Barrier -5 0 0
 		show 40
 		box 0 1 0 4 2 0.5 solid barrier alwaysFall wall-left never-destroy
+		other
+			coins -5 0.5 -3 4 spacing 2
+		more
+			item key -5 3 0
 )";
 
 class BarrierTest : public HeroTest {
@@ -118,6 +123,30 @@ TEST_F(BarrierTest, ObstaclesCarryTheValuesOfThePieceFile) {
     EXPECT_TRUE(wall->isWallLeft);
     EXPECT_FALSE(wall->isWallRight);
     EXPECT_TRUE(wall->neverDestroy);
+}
+
+TEST_F(BarrierTest, EachPassOfThePieceShowsTheObstacleWithItsExtrasOrWhatStandsInItsPlace) {
+    RunItems::Install();
+    GameObject* piece = Piece();
+    BarrierController* barrier = ObstacleOf(piece, "Barrier");
+    ASSERT_EQ(barrier->objectOther.size(), 1u);
+    ASSERT_EQ(barrier->objectMore.size(), 1u);
+    GameObject* coins = barrier->objectOther[0].get();
+    GameObject* key = barrier->objectMore[0].get();
+    EXPECT_EQ(coins->transform()->childCount(), 4);
+    auto* info = piece->GetComponent<TerrainInformation>();
+    info->GetStart();
+    int shown = 0, replaced = 0;
+    for (int pass = 0; pass < 20; ++pass) {
+        info->Restart(false);
+        const bool shows = barrier->gameObject()->activeSelf();
+        (shows ? shown : replaced) += 1;
+        EXPECT_EQ(key->activeSelf(), shows) << pass;
+        for (Transform* coin : coins->transform()->children())
+            EXPECT_EQ(coin->gameObject()->activeSelf(), !shows) << pass;
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(replaced, 0);
 }
 
 TEST_F(BarrierTest, ArmingShowsTheObstacleOnlyWhereTheRunLetsIt) {

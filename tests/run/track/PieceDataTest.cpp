@@ -152,6 +152,9 @@ struct BadCase {
 TEST(PieceData, ErrorsNameTheirLine) {
     const BadCase cases[] = {
         {"piece \"A\"\n\tcode A\n\tcolour red\n", "bad.txt:3: unknown piece entry 'colour'"},
+        {"piece \"A\"\n\tcode A\n\tobstacle Barrier 0 0 0\n\t\tbox 0 0 0 1 1 1 solid\n\t\tother\n\t\t\tbox 0 "
+         "0 0 1 1 1\n",
+         "bad.txt:6: 'box' is not an item or a coin row"},
         {"piece \"A\"\n\tcode A\n\tlength ten\n", "bad.txt:3: 'ten' is not a number"},
         {"piece \"A\"\n\tcode A\n\tlength -4\n", "bad.txt:3: a piece's length must be above 0"},
         {"piece \"A\"\n\tcode A\n\tlanes 6\n", "bad.txt:3: '6' is not a whole number from 3 to 5"},

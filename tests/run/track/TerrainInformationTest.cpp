@@ -192,7 +192,8 @@ TEST_F(TerrainInformationTest, TemplatesCarryTheRunsLayersTagsAndColliders) {
 
 TEST_F(TerrainInformationTest, HooksReplaceTheStandInSlots) {
     int obstacles = 0, items = 0;
-    PieceBuilder::SetObstacleHook([&](GameObject*, const PieceObstacle& o) { obstacles += o.percentShow; });
+    PieceBuilder::SetObstacleHook([&](GameObject*, const PieceObstacle& o,
+                                      const PieceBuilder::ObstacleExtras&) { obstacles += o.percentShow; });
     PieceBuilder::SetItemHook([&](GameObject*, const PieceItem&) { ++items; });
     PieceBundle b;
     std::string error;
