@@ -183,3 +183,27 @@ TEST(LifeScenarioTest, EveryVideoModeEndsTheReviveBoxCleanly) {
         ExpectBackOnTheMenu(r.dump);
     }
 }
+
+TEST(LifeScenarioTest, AHeroBelowTheWorldEndsTheRunOnceWithNoReviveBox) {
+    scenario::Folder folder;
+    Player(folder, 5);
+    // The stored resume height puts the hero far below the track, so it is out of the world
+    // from the run's first step.
+    scenario::Seed(folder, [] {
+        Modules::pointHeroTerrain = -80;
+        Modules::SavePointHeroTerrain();
+        Modules::totalCoin = 40;
+        Modules::SaveCoin();
+    });
+    const auto r = scenario::Play(folder, TapPlay(), static_cast<int>(20 * kFps), {"--ads", "available"});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_TRUE(r.dump.contains("lastRun")) << r.dump["run"].dump();
+    EXPECT_EQ(r.dump["lastRun"]["endedBy"], "fall");
+    EXPECT_TRUE(r.dump["lastRun"]["crashes"].empty());
+    EXPECT_EQ(ReviveBoxesShown(r.dump), 0);
+    EXPECT_EQ(r.dump["totals"]["coin"], 40);
+    EXPECT_EQ(r.dump["totals"]["key"], 5);
+    // One game over: the pages after a run were passed through once.
+    EXPECT_EQ(r.dump["pages"]["opened"]["containAchievement"], 1) << r.dump["pages"].dump();
+    EXPECT_EQ(r.dump["statusGameName"], "menu");
+}
