@@ -54,6 +54,8 @@ void LoadController::CallStart() {
     ++startCount_;
     Modules::poolTerrains = poolTerrains;
     Modules::poolOthers = poolOthers;
+    // A second start restarts the wait: one load, never two polls side by side.
+    CancelInvoke("CallRun");
     Invoke("CallRun", 1);
 }
 
@@ -61,6 +63,7 @@ void LoadController::CallRun() {
     Pool* pool = FindPool();
     if (!pool) return ShowFailure();
     pool->StartLoading();
+    CancelInvoke("CheckProgress");
     Invoke("CheckProgress", kPollSeconds);
 }
 

@@ -203,6 +203,36 @@ TEST_F(LoadControllerTest, APoolThatGivesUpShowsTheMessageInsteadOfABarThatNever
     EXPECT_EQ(mainLoads, 0);
 }
 
+TEST_F(LoadControllerTest, ASecondStartKeepsOneLoadAndOnePoll) {
+    // Before the pool is asked: one start of the pool, 1 s after the second start.
+    loader->CallStart();
+    RunFor(0.5);
+    loader->CallStart();
+    RunFor(0.95);
+    EXPECT_EQ(pool.starts, 0);
+    RunUntilMainScene();
+    EXPECT_EQ(pool.starts, 1);
+    EXPECT_EQ(pool.seen, (std::vector<float>{0, 0.25f, 0.5f, 0.75f, 1}));
+    EXPECT_EQ(mainLoads, 1);
+}
+
+TEST_F(LoadControllerTest, ASecondStartWhilePollingRestartsThePollInsteadOfAddingOne) {
+    pool.builtIn = false;
+    pool.step = 0;  // a fetch that stays under way
+    auto pollsInASecond = [this] {
+        const size_t before = pool.seen.size();
+        RunFor(1.0);
+        return pool.seen.size() - before;
+    };
+    loader->CallStart();
+    RunFor(1.5);
+    const size_t once = pollsInASecond();
+    loader->CallStart();
+    RunFor(1.5);
+    ASSERT_EQ(pool.starts, 2);
+    EXPECT_EQ(pollsInASecond(), once);
+}
+
 TEST_F(LoadControllerTest, AFallbackIsShownWhileTheBarGoesOn) {
     pool.problem = "The built-in pieces are used.";
     loader->CallStart();
