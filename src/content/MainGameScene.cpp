@@ -112,6 +112,7 @@ void MainGameScene::Build() {
     track->destanShowMore = 15;
     // Each pass of a train draws one of these liveries for its wagons.
     if (Modules::listMaterTrain.empty()) Modules::listMaterTrain = Terrains::TrainLiveries();
+    track->fakeFogWater = Terrains::BuildFogWater(container->transform());
     // ---- End of the track ----
 
     // ---- The main page: menu and run display, the hero, the page on the main camera ----

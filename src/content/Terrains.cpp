@@ -4,6 +4,7 @@
 #include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
 #include "run/hero/RunBarriers.h"
 #include "run/items/HighItemsController.h"
 #include "run/track/CreatePoolTerrains.h"
@@ -72,6 +73,22 @@ std::vector<MaterialPtr> TrainLiveries() {
         out.push_back(std::move(m));
     }
     return out;
+}
+
+GameObject* BuildFogWater(Transform* parent) {
+    GameObject* go = GameObject::Create("FakeFogWater", parent);
+    // Wide and long enough to fill the water's view from the run's camera.
+    go->transform()->localPosition = {0, -2.5f, 70};
+    go->transform()->localScale = {90, 0.02f, 220};
+    auto* mr = go->AddComponent<MeshRenderer>();
+    mr->primitive = PrimitiveType::Box;
+    auto m = std::make_shared<Material>();
+    m->name = "FogWater";
+    m->color = Color{0.85f, 0.9f, 0.95f, 0.35f};
+    m->transparent = true;
+    mr->SetMaterial(m);
+    go->SetActive(false);
+    return go;
 }
 
 GameObject* CreatePoolTerrainsObject(bool useLocalAsset) {

@@ -20,6 +20,8 @@ std::vector<int> SceneIndexes(std::string_view kind);
 void InstallObstacles();
 // The liveries a train's wagons are painted in, one drawn for each pass.
 std::vector<engine::MaterialPtr> TrainLiveries();
+// The mist laid over water pieces at their fog height, hidden until the track shows it.
+engine::GameObject* BuildFogWater(engine::Transform* parent);
 // The object carrying CreatePoolTerrains, with the built-in templates, names and sequences.
 engine::GameObject* CreatePoolTerrainsObject(bool useLocalAsset = true);
 // The object carrying HighItemsController, with its sky coins and sky items made and hidden.
