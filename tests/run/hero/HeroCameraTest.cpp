@@ -150,3 +150,25 @@ TEST_F(HeroCameraTest, TheStunStarsGoOutByThemselves) {
     Frames(150);
     EXPECT_FALSE(hero->effectStunned->activeSelf());
 }
+
+TEST_F(HeroCameraTest, SneakersJumpNormallyFromHighUnderABridge) {
+    SpawnHero();
+    GameObject* roof = Ground(15, 4, "Roof");
+    roof->transform()->localScale = {4, 1, 40};
+    roof->transform()->localPosition = {0, 3.5f, 0};
+    Modules::usePower = true;
+    for (bool underBridge : {false, true}) {
+        hero->transform()->SetPosition({0, 4.05f, 0});
+        Frames(30);
+        ASSERT_TRUE(hero->IsFinishJump());
+        Modules::underBridge = underBridge;
+        const float from = hero->transform()->position().y;
+        hero->MoveUp(false);
+        // More than 4 above the road's height under a bridge, the high jump would hit the deck.
+        EXPECT_NEAR(hero->maxHeightJump,
+                    from + (underBridge ? hero->jumpNormalHeight : hero->jumpPowerHeight), 1e-4)
+            << underBridge;
+        EXPECT_FLOAT_EQ(Modules::speedSneakerJump, 0.35f) << "the sneakers' speed bonus stays";
+        ASSERT_TRUE(FramesUntil([&] { return hero->IsFinishJump(); }, 400));
+    }
+}
