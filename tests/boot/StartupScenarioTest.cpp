@@ -91,7 +91,9 @@ TEST_F(StartupScenarioTest, FirstAndSecondStartReachTheMainScene) {
         // the load of the saved state: the build's code, the day rollover and the hero group
         "SaveVersionCode", "SaveOldDay", "SaveOldDaymh", "SaveGroupId", "SaveGroupIdmh",
         // the services controller's free-unlock counters, made with 0
-        "AllStuffUnlocked", "UnlockCounter", "Unlocker"};
+        "AllStuffUnlocked", "UnlockCounter", "Unlocker",
+        // the notification scheduler's status, made on and then scheduled
+        "NotificationsStatus"};
     EXPECT_EQ(StoredKeys(dir / "data", &launches), expected);
     EXPECT_EQ(launches, 1);
 
