@@ -214,8 +214,8 @@ SpritePtr MakeIcon(MenuArt::Icon icon) {
                     return std::min({Segment(x, y, 20, 32, 44, 18, 3), Segment(x, y, 20, 32, 44, 46, 3)});
                 },
                 kWhite);
-            for (auto [cx, cy] : {std::array<float, 2>{20, 32}, {44, 18}, {44, 46}})
-                outlined([=](float x, float y) { return Circle(x, y, cx, cy, 8); },
+            for (auto c : {std::array<float, 2>{20, 32}, {44, 18}, {44, 46}})
+                outlined([=](float x, float y) { return Circle(x, y, c[0], c[1], 8); },
                          icon == I::Share ? kBlue : kGreen);
             break;
         }
