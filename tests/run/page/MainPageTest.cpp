@@ -55,6 +55,9 @@ class MainPageTest : public EngineTest {
         Modules::RestoreDefaults();
         Modules::gameGuide = "NO";
         Screen::SetSize(480, 800);
+        // The game registers its scenes (and the item behaviour they install) before the
+        // loading scene fills the pools.
+        Scenes::RegisterAll();
         GameObject* pools = Terrains::CreatePoolTerrainsObject();
         auto* pool = pools->GetComponent<CreatePoolTerrains>();
         pool->StartLoading();
@@ -62,7 +65,6 @@ class MainPageTest : public EngineTest {
         Modules::poolTerrains = pools;
         // The sky-item pools come from the loading scene too.
         Modules::poolOthers = Terrains::CreatePoolOthersObject();
-        Scenes::RegisterAll();
         World::Get().LoadSceneNow("MainGame");
         Step(2);
         GameObject* camera = GameObject::Find("ContainGameMain/CamContent/MainCamera");
