@@ -110,6 +110,7 @@ void HeroController::BindOperations(Operations<HeroController>& ops) {
     ops.Bind("SetBackObjectFollow", &HeroController::SetBackObjectFollow);
     ops.Bind("ShowPanelCrack", &HeroController::ShowPanelCrack);
     BindVehicleOperations(ops);
+    BindGuideOperations(ops);
     ops.Bind("UpdateFarEnemy", &HeroController::UpdateFarEnemy);
     ops.Bind("ShowBoxSaveMe", &HeroController::ShowBoxSaveMe);
 }
@@ -253,6 +254,7 @@ void HeroController::MoveLeft(bool) {
     bool narrow = Modules::useBonus || Flying();
     if (narrow && numberLaneNew < 0) return;
     if (handleJumpSkisWall == 0 && !LaneMoveAllowed(true, true)) return;
+    GuideStepLeft();
     PlayClip(Modules::useBoat ? Modules::audioBoatSwipeMove : Modules::audioSwipeMove);
     MoveHero(true);
     if ((!doneJumpHero && !Flying()) || checkFalling) return;
@@ -266,6 +268,7 @@ void HeroController::MoveRight(bool) {
     bool narrow = Modules::useBonus || Flying();
     if (narrow && numberLaneNew > 0) return;
     if (handleJumpSkisWall == 0 && !LaneMoveAllowed(false, true)) return;
+    GuideStepRight();
     PlayClip(Modules::useBoat ? Modules::audioBoatSwipeMove : Modules::audioSwipeMove);
     MoveHero(false);
     if ((!doneJumpHero && !Flying()) || checkFalling) return;
@@ -369,6 +372,7 @@ void HeroController::MoveUp(bool checkMoreMove) {
         if (checkMoreMove) addMoreMove = 3;
         return;
     }
+    GuideStepUp();
     if (Modules::useSkis) {
         PlayClip(Modules::audioSkisJumpStart);
     } else if (Modules::usePower) {
@@ -564,6 +568,7 @@ void HeroController::MoveDown(bool checkMoreMove) {
         if (checkMoreMove) addMoreMove = 4;
         return;
     }
+    GuideStepDown();
     PlayClip(Modules::useBoat ? Modules::audioBoatSpeedUp : Modules::audioSwipeDown);
     SetRigibodyNormal();
     AddForceHero(25);

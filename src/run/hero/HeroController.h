@@ -242,6 +242,18 @@ class HeroController : public engine::Behaviour<HeroController>, public GearReco
     // loaded and this run has offered fewer than Modules.timeShowAdsSaveMe of them.
     void ShowBoxSaveMe();
 
+    // ---- The first-run guide (HeroControllerGuide.cpp) ----
+    static void BindGuideOperations(engine::Operations<HeroController>& ops);
+    // Each moves the guide on when it waits for that move; otherwise nothing happens.
+    void GuideStepLeft();
+    void GuideStepRight();
+    void GuideStepUp();
+    void GuideStepDown();
+    void GuideStepSkis();
+    void EndGuide();
+    void RemoveGuide();
+    void ShowTextBegin();
+
     // ---- Timed power-ups (HeroControllerItems.cpp) ----
     void SetAniAddMagnet();
     void SetAniRemoveMagnet();

@@ -109,7 +109,7 @@ void HeroController::UseSkis() {
     if (!templ) return;
     if (Modules::gameGuide == "YES") {
         // The guide's board step: only its own step lets the board start.
-        if (Modules::stepGuide == 5) Modules::stepGuide = 6;
+        GuideStepSkis();
         if (Modules::stepGuide != 6) return;
     }
     Play(Modules::audioUpSkis);

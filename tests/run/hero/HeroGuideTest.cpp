@@ -1,0 +1,190 @@
+// The first-run guide on the real main scene: only the awaited move moves the guide on, each
+// step shows its hint, and the hoverboard's start ends the guide for good.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/EngineSetup.h"
+#include "content/Scenes.h"
+#include "content/Terrains.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiSystem.h"
+#include "run/hero/HeroController.h"
+#include "run/page/PageMainGame.h"
+#include "run/track/CreatePoolTerrains.h"
+#include "state/Modules.h"
+#include "state/SaveLoadData.h"
+#include "support/EngineTest.h"
+#include "texts/AllLanguages.h"
+
+using namespace engine;
+
+namespace {
+
+class HeroGuideTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        InstallEngineServices();
+        UiSystem::Reset();
+        Modules::RestoreDefaults();
+        Screen::SetSize(480, 800);
+        GameObject* pools = Terrains::CreatePoolTerrainsObject();
+        auto* pool = pools->GetComponent<CreatePoolTerrains>();
+        pool->StartLoading();
+        while (pool->GetPercent() < 1) pool->FixedUpdate();
+        Modules::poolTerrains = pools;
+        Modules::poolOthers = Terrains::CreatePoolOthersObject();
+        Scenes::RegisterAll();
+        World::Get().LoadSceneNow("MainGame");
+        Step(2);
+        GameObject* camera = GameObject::Find("ContainGameMain/CamContent/MainCamera");
+        ASSERT_TRUE(camera);
+        page = camera->GetComponent<PageMainGame>();
+        ASSERT_TRUE(page);
+    }
+    void TearDown() override {
+        Modules::RestoreDefaults();
+        EngineTest::TearDown();
+        UiSystem::Reset();
+    }
+    static void Step(int n) {
+        for (int i = 0; i < n; ++i) {
+            World::Get().Step(1.0 / 60.0);
+            Input::BeginFrame();
+        }
+    }
+    static HeroController* Hero() {
+        return Modules::mainCharacter ? Modules::mainCharacter->GetComponent<HeroController>() : nullptr;
+    }
+    void StartRun() {
+        page->containUIMenu->GetComponent<Button>()->Press();
+        for (int i = 0; i < 600 && Modules::statusGame != StatusGame::play; ++i) Step(1);
+        ASSERT_EQ(Modules::statusGame, StatusGame::play);
+        Step(30);
+        ASSERT_TRUE(Hero());
+    }
+    static std::string Hint() {
+        GameObject* guide = Modules::panelGameGuide.get();
+        return guide ? guide->transform()->Find("TextGuide")->gameObject()->GetComponent<Label>()->text : "";
+    }
+    static bool Shown(const char* child) {
+        return Modules::panelGameGuide->transform()->Find(child)->gameObject()->activeSelf();
+    }
+    static const std::string& Text(const Modules::TextList& texts) {
+        return texts[static_cast<size_t>(Modules::indexLanguage)];
+    }
+
+    enum class Move { left, right, up, down, board };
+    void Act(Move m) {
+        HeroController* hero = Hero();
+        ASSERT_TRUE(hero);
+        switch (m) {
+            case Move::left:
+                hero->MoveLeft(false);
+                break;
+            case Move::right:
+                hero->MoveRight(false);
+                break;
+            case Move::up:
+                hero->MoveUp(false);
+                break;
+            case Move::down:
+                hero->MoveDown(false);
+                break;
+            case Move::board:
+                page->UseHoverboard();
+                break;
+        }
+    }
+
+    PageMainGame* page = nullptr;
+};
+
+TEST_F(HeroGuideTest, OnlyTheAwaitedMoveMovesTheGuideOnAndTheBoardEndsIt) {
+    ASSERT_EQ(Modules::gameGuide, "YES");  // a new player's default
+    ASSERT_GE(Modules::totalSkis, 1) << "a new player owns boards for the last step";
+    StartRun();
+    auto act = [&](Move m) {
+        Act(m);
+        // Long enough for a lane change, a jump or a roll to finish.
+        Step(40);
+    };
+    struct Case {
+        Move move;
+        int step;          // stepGuide after the move
+        std::string hint;  // the hint then shown
+    };
+    const Case cases[] = {
+        {Move::right, 0, Text(AllLanguages::playSwipeLeft())},  // out of order: moves, no step
+        {Move::board, 0, Text(AllLanguages::playSwipeLeft())},  // no board before its step
+        {Move::left, 1, Text(AllLanguages::playSwipeRight())},
+        {Move::left, 1, Text(AllLanguages::playSwipeRight())},
+        {Move::right, 2, Text(AllLanguages::playSwipeUp())},
+        {Move::down, 2, Text(AllLanguages::playSwipeUp())},
+        {Move::up, 3, Text(AllLanguages::playSwipeDown())},
+        {Move::down, 5, Text(AllLanguages::playUseHoverboard())},
+        {Move::left, 5, Text(AllLanguages::playUseHoverboard())},
+    };
+    const int boards = Modules::totalSkis;
+    for (const Case& c : cases) {
+        const int lane = Hero()->numberLaneNew;
+        act(c.move);
+        SCOPED_TRACE(static_cast<int>(c.move));
+        ASSERT_EQ(Modules::statusGame, StatusGame::play);
+        ASSERT_TRUE(Hero());
+        EXPECT_EQ(Modules::stepGuide, c.step);
+        EXPECT_EQ(Hint(), c.hint);
+        EXPECT_EQ(Modules::gameGuide, "YES");
+        if (c.move == Move::right && c.step == 0) {
+            EXPECT_EQ(Hero()->numberLaneNew, lane + 1) << "the move still happens";
+        }
+    }
+    EXPECT_FALSE(Modules::useSkis);
+    EXPECT_EQ(Modules::totalSkis, boards);
+    // The board step shows the space key in place of the lane keys.
+    EXPECT_TRUE(Shown("KeySpace"));
+    EXPECT_FALSE(Shown("KeyLeft"));
+
+    page->UseHoverboard();
+    EXPECT_EQ(Modules::stepGuide, 6);
+    EXPECT_TRUE(Modules::useSkis) << "the board starts on the step that ends the guide";
+    EXPECT_EQ(Modules::totalSkis, boards - 1);
+    EXPECT_EQ(Modules::gameGuide, "NO");
+    EXPECT_EQ(SaveLoadData::LoadData("SaveGameGuide"), "NO");
+    EXPECT_FALSE(Modules::panelGameGuide->activeSelf());
+    EXPECT_TRUE(Modules::useDouble) << "double coins come with the end of the guide";
+
+    // Moves after the end leave the guide alone.
+    const int step = Modules::stepGuide;
+    Act(Move::left);
+    Step(10);
+    EXPECT_EQ(Modules::stepGuide, step);
+}
+
+TEST_F(HeroGuideTest, APlayerWithoutBoardsLeavesTheGuideAtTheRoll) {
+    Modules::totalSkis = 0;
+    StartRun();
+    for (Move m : {Move::left, Move::right, Move::up, Move::down}) {
+        Act(m);
+        Step(70);
+    }
+    EXPECT_EQ(Modules::gameGuide, "NO");
+    EXPECT_EQ(SaveLoadData::LoadData("SaveGameGuide"), "NO");
+    EXPECT_FALSE(Modules::panelGameGuide->activeSelf());
+}
+
+TEST_F(HeroGuideTest, OutsideTheGuideNoMoveTakesAStep) {
+    Modules::gameGuide = "NO";
+    StartRun();
+    Act(Move::left);
+    Step(40);
+    EXPECT_EQ(Modules::stepGuide, 0);
+}
+
+}  // namespace
