@@ -223,3 +223,34 @@ TEST(AudioDeviceTest, OpenALFallsBackWithoutASoundCard) {
     Audio::Init(Audio::Mode::Recorder);
     EXPECT_EQ(Audio::deviceName(), "Recorder");
 }
+
+TEST(AudioDeviceTest, OpenALFreesUploadedSamplesAndTheClipStillPlaysItsLength) {
+    Audio::Init(Audio::Mode::OpenAL);
+    if (Audio::deviceName() == "Silent") GTEST_SKIP() << "no OpenAL output at all";
+    World::Reset();
+    GameObject* go = World::Get().CreateObject("Speaker");
+    auto* s = go->AddComponent<AudioSource>();
+    s->clip = MakeClip("audioTapPlay", 0.5f);
+    s->Play();
+    // The samples live in OpenAL's buffer now; the clip keeps only how long it is.
+    EXPECT_TRUE(s->clip->samples.empty());
+    EXPECT_FLOAT_EQ(s->clip->length(), 0.5f);
+    Advance(0.25);
+    EXPECT_TRUE(s->isPlaying());
+    Advance(0.3);
+    EXPECT_FALSE(s->isPlaying());
+    // A freed clip plays again from the buffer it already has.
+    s->Play();
+    EXPECT_TRUE(s->isPlaying());
+    Audio::Shutdown();
+    World::Reset();
+    Audio::Init(Audio::Mode::Recorder);
+    // The recorder leaves a clip's samples where they are.
+    auto kept = MakeClip("audioTapPlay", 0.1f);
+    GameObject* other = World::Get().CreateObject("Speaker");
+    auto* r = other->AddComponent<AudioSource>();
+    r->clip = kept;
+    r->Play();
+    EXPECT_EQ(kept->samples.size(), 4410u);
+    World::Reset();
+}

@@ -17,7 +17,7 @@ double ClipLength(const AudioClipPtr& c) {
 }
 
 bool Playable(const AudioClipPtr& c) {
-    return c && !c->samples.empty() && c->length() > 0.0f;
+    return c && c->sampleCount() > 0 && c->length() > 0.0f;
 }
 
 // A pitch of 0 or below (or NaN) would never end a clip; such a sound stands still instead.

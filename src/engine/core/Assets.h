@@ -51,8 +51,12 @@ struct AudioClip {
     int sampleRate = 44100;
     int channels = 1;
     std::vector<int16_t> samples;  // interleaved
+    // How many samples the clip had when a backend that keeps its own copy (OpenAL) took them
+    // and freed `samples`, so the length stays known. 0 while `samples` holds them.
+    size_t releasedSamples = 0;
+    size_t sampleCount() const { return samples.empty() ? releasedSamples : samples.size(); }
     float length() const {
-        return sampleRate > 0 && channels > 0 ? static_cast<float>(samples.size()) / (sampleRate * channels)
+        return sampleRate > 0 && channels > 0 ? static_cast<float>(sampleCount()) / (sampleRate * channels)
                                               : 0.0f;
     }
     uint32_t deviceBuffer = 0;  // owned by the audio backend

@@ -18,6 +18,10 @@ namespace {
 
 constexpr size_t kPoolSize = 32;
 constexpr int kLoopbackRate = 44100;
+// The context makes a voice, with its mixing buffers, for every source it may give out: 256 by
+// default, about 8 MB. The game asks for kPoolSize sources, so that is all it is given room for.
+constexpr int kStereoSources = 4;
+constexpr int kMonoSources = static_cast<int>(kPoolSize) - kStereoSources;
 
 ALCdevice* Dev(void* p) {
     return static_cast<ALCdevice*>(p);
@@ -50,7 +54,8 @@ std::unique_ptr<OpenALDevice> OpenALDevice::Open() {
     if (!dev) dev = alcOpenDevice("No Output");
     ALCcontext* ctx = nullptr;
     if (dev) {
-        ctx = alcCreateContext(dev, nullptr);
+        const ALCint attrs[] = {ALC_MONO_SOURCES, kMonoSources, ALC_STEREO_SOURCES, kStereoSources, 0};
+        ctx = alcCreateContext(dev, attrs);
         if (!ctx) {
             alcCloseDevice(dev);
             dev = nullptr;
@@ -68,6 +73,10 @@ std::unique_ptr<OpenALDevice> OpenALDevice::Open() {
                                     ALC_SHORT_SOFT,
                                     ALC_FREQUENCY,
                                     kLoopbackRate,
+                                    ALC_MONO_SOURCES,
+                                    kMonoSources,
+                                    ALC_STEREO_SOURCES,
+                                    kStereoSources,
                                     0};
             ctx = alcCreateContext(dev, attrs);
             if (!ctx) {
@@ -136,6 +145,10 @@ unsigned OpenALDevice::BufferFor(const AudioClipPtr& clip) {
     }
     clip->deviceBuffer = buf;
     buffers_.push_back(Buffer{clip, buf});
+    // OpenAL keeps its own copy of the buffer: a second one in the clip would only hold the
+    // same megabytes of music twice for as long as the game runs.
+    clip->releasedSamples = clip->samples.size();
+    std::vector<int16_t>().swap(clip->samples);
     return buf;
 }
 

@@ -1,5 +1,7 @@
 // The desktop audio backend on OpenAL Soft: one AL buffer per clip, uploaded on its first play,
-// and a pool of AL sources shared by the voices that sound.
+// and a pool of AL sources shared by the voices that sound. Once uploaded, a clip's samples are
+// freed (OpenAL holds its own copy) and the clip keeps only its length; a clip whose buffer went
+// with a closed device therefore plays silent on a later one.
 #pragma once
 
 #include <map>
