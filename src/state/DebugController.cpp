@@ -2,6 +2,7 @@
 #include "state/DebugController.h"
 
 #include <charconv>
+#include <string>
 #include <vector>
 
 #include "engine/time/Time.h"
@@ -23,10 +24,13 @@ void DebugController::ShowFPS() {
     if (!textDebug) return;
     const float dt = Time::unscaledDeltaTime();
     const float fps = dt > 0 ? 1.0f / dt : 0.0f;
+    // One decimal and no more than kKeepLines lines: the readout keeps one size while the
+    // frame rate holds, so it is not drawn into a picture of a new size every second.
     char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, fps);
-    textDebug->text += "\nFPS:";
-    if (ec == std::errc()) textDebug->text.append(buf, end);
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, fps, std::chars_format::fixed, 1);
+    std::string text = textDebug->text + "\nFPS:";
+    if (ec == std::errc()) text.append(buf, end);
+    textDebug->text = TrimLines(text);
 }
 
 void DebugController::ClearText() {

@@ -1,5 +1,5 @@
-// DebugController: the debug overlay, a label that gains the frame rate once a second and is
-// cut back to its last 30 lines every 3 s.
+// DebugController: the debug overlay, a label that gains the frame rate once a second (keeping
+// its last 30 lines) and is cut back to its last 30 lines every 3 s.
 #pragma once
 
 #include <string>

@@ -133,3 +133,22 @@ TEST_F(ObjectHelpersTest, DebugOverlayWritesFpsAndTrims) {
         EXPECT_EQ(lines, 30u);
     }
 }
+
+TEST_F(ObjectHelpersTest, DebugReadoutKeepsOneSizeWhileTheFrameRateHolds) {
+    World::Reset();
+    World::Get().BeginBuild();
+    GameObject* go = GameObject::Create("Debug");
+    auto* label = go->AddComponent<Label>();
+    go->AddComponent<DebugController>()->textDebug = label;
+    World::Get().EndBuild();
+    // Past 30 s the readout is full; from then on it never grows between the 3 s trims.
+    RunFor(31.0, 1.0 / 64);
+    const std::string full = label->text;
+    for (int second = 0; second < 7; ++second) {
+        RunFor(1.0, 1.0 / 64);
+        SCOPED_TRACE(second);
+        EXPECT_EQ(std::count(label->text.begin(), label->text.end(), '\n') + 1, 30);
+        EXPECT_EQ(label->text.size(), full.size());
+        EXPECT_EQ(label->text.substr(label->text.rfind('\n') + 1), "FPS:64.0");
+    }
+}
