@@ -22,13 +22,18 @@ const std::string kFollowTheGuide =
     "17.0 tap 240 400\n"
     "17.1 tap 240 400\n";
 
-// The guide's hint on the screen, or empty when none shows.
-std::string Hint(const scenario::Result& r) {
+// The text of the label on the screen whose path ends with `name`, or empty when none shows.
+std::string Label(const scenario::Result& r, const std::string& name) {
     for (const auto& label : r.dump["ui"]["labels"]) {
         const std::string path = label["path"];
-        if (path.size() >= 9 && path.compare(path.size() - 9, 9, "TextGuide") == 0) return label["text"];
+        if (path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0)
+            return label["text"];
     }
     return "";
+}
+
+std::string Hint(const scenario::Result& r) {
+    return Label(r, "TextGuide");
 }
 
 scenario::Result PlayUntil(const scenario::Folder& folder, const std::string& script, double seconds) {
@@ -74,6 +79,14 @@ TEST(GuideScenarioTest, ANewPlayerFollowsTheHintsAndLeavesTheGuideForPlainRuns) 
     EXPECT_EQ(Hint(ended), "") << "the guide's panel is gone";
     EXPECT_EQ(ended.dump["settings"]["gameGuide"], "NO") << "the end of the guide is stored at once";
     EXPECT_GT(ended.dump["run"]["scorePlayer"].get<double>(), 0) << "the rest of this run counts";
+    EXPECT_EQ(Label(ended, "TextDiamond(Clone)"), "DOUBLE COINS!") << "double coins come with the end";
+
+    // Ten seconds on, the hero is praised for the moves.
+    scenario::Folder praised;
+    scenario::ReturningPlayer(praised);
+    const scenario::Result praise = PlayUntil(praised, kFollowTheGuide, 28.6);
+    ASSERT_EQ(praise.exitCode, 0) << praise.errors;
+    EXPECT_EQ(Label(praise, "ParentTextEffect/TextStartMove(Clone)"), "RUN!");
 
     // The next start of the game: no guide, and with no input the hero soon meets an obstacle.
     const scenario::Result next = PlayUntil(folder, "9.5 tap 240 400\n", kPlayAt + 9.3);
