@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -49,6 +50,7 @@ class HeroGuideTest : public EngineTest {
         ASSERT_TRUE(page);
     }
     void TearDown() override {
+        Application::SetPlatform(platform);
         Modules::RestoreDefaults();
         EngineTest::TearDown();
         UiSystem::Reset();
@@ -104,6 +106,7 @@ class HeroGuideTest : public EngineTest {
     }
 
     PageMainGame* page = nullptr;
+    RuntimePlatform platform = Application::platform();
 };
 
 TEST_F(HeroGuideTest, OnlyTheAwaitedMoveMovesTheGuideOnAndTheBoardEndsIt) {
@@ -185,6 +188,35 @@ TEST_F(HeroGuideTest, OutsideTheGuideNoMoveTakesAStep) {
     Act(Move::left);
     Step(40);
     EXPECT_EQ(Modules::stepGuide, 0);
+}
+
+TEST_F(HeroGuideTest, OnAPhoneTheArrowTurnsTowardEachSwipeAndGoesAtTheRoll) {
+    Application::SetPlatform(RuntimePlatform::Android);
+    StartRun();
+    GameObject* arrow = Modules::panelGameGuide->transform()->Find("ArrowGuide")->gameObject();
+    ASSERT_TRUE(arrow->activeSelf());
+    Transform* hand = arrow->transform()->GetChild(0);
+    struct Case {
+        Move move;
+        Vector3 arrowPoints;  // where the arrow's right side points in the world
+        Vector3 handPoints;   // and the hand's, on the arrow
+    };
+    const Case cases[] = {
+        {Move::left, {-1, 0, 0}, {-1, 0, 0}},
+        {Move::right, {0, -1, 0}, {0, 1, 0}},
+        {Move::up, {0, 1, 0}, {0, -1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.move));
+        Act(c.move);
+        Step(40);
+        EXPECT_LT((arrow->transform()->right() - c.arrowPoints).magnitude(), 0.01f);
+        EXPECT_LT((hand->localRotation * Vector3::right() - c.handPoints).magnitude(), 0.01f);
+    }
+    Act(Move::down);
+    Step(40);
+    EXPECT_FALSE(arrow->activeSelf());
+    EXPECT_EQ(Modules::stepGuide, 5);
 }
 
 }  // namespace
