@@ -18,10 +18,6 @@ namespace {
 
 constexpr size_t kPoolSize = 32;
 constexpr int kLoopbackRate = 44100;
-// The context makes a voice, with its mixing buffers, for every source it may give out: 256 by
-// default, about 8 MB. The game asks for kPoolSize sources, so that is all it is given room for.
-constexpr int kStereoSources = 4;
-constexpr int kMonoSources = static_cast<int>(kPoolSize) - kStereoSources;
 
 ALCdevice* Dev(void* p) {
     return static_cast<ALCdevice*>(p);
@@ -54,8 +50,7 @@ std::unique_ptr<OpenALDevice> OpenALDevice::Open() {
     if (!dev) dev = alcOpenDevice("No Output");
     ALCcontext* ctx = nullptr;
     if (dev) {
-        const ALCint attrs[] = {ALC_MONO_SOURCES, kMonoSources, ALC_STEREO_SOURCES, kStereoSources, 0};
-        ctx = alcCreateContext(dev, attrs);
+        ctx = alcCreateContext(dev, nullptr);
         if (!ctx) {
             alcCloseDevice(dev);
             dev = nullptr;
@@ -73,10 +68,6 @@ std::unique_ptr<OpenALDevice> OpenALDevice::Open() {
                                     ALC_SHORT_SOFT,
                                     ALC_FREQUENCY,
                                     kLoopbackRate,
-                                    ALC_MONO_SOURCES,
-                                    kMonoSources,
-                                    ALC_STEREO_SOURCES,
-                                    kStereoSources,
                                     0};
             ctx = alcCreateContext(dev, attrs);
             if (!ctx) {
