@@ -9,7 +9,6 @@
 #include "content/Pictures.h"
 #include "content/UiBuild.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/BoxCloser.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -283,7 +282,9 @@ void BuildItemRows(PageMainGame* page, GameObject* camera, Transform* play, Tran
              "");
         auto machine = std::make_shared<AnimatorController>(*Tweens::MakeBoxController());
         machine->AddState("PanelItemShow", 0.25f);
-        rt->gameObject()->AddComponent<BoxCloser>();
+        // A slot is part of the HUD, not a message box: it shrinks away and its panel destroys
+        // it, so its close tween deactivates nothing and it carries no box closer.
+        if (int close = machine->FindState("Close"); close >= 0) machine->states[close].events.clear();
         rt->gameObject()->AddComponent<Animator>()->SetController(machine);
         return rt->gameObject();
     };
