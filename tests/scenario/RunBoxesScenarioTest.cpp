@@ -1,6 +1,9 @@
-// The boxes of a run as a player meets them: the power-up slots of a board ride are no boxes.
+// The boxes a run leaves behind, as a player meets them: a double tap with no hoverboards in
+// stock opens no empty box, the run's end leaves no box open, so the back key on the menu opens
+// the settings again, and the power-up slots of a board ride are no boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "state/Modules.h"
@@ -30,6 +33,40 @@ const std::string kDoubleTapInRun =
     "9.5 tap 240 400\n"
     "12.0 tap 240 400\n"
     "12.15 tap 240 400\n";
+
+bool Lists(const json& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+TEST(RunBoxesScenario, DoubleTapWithNoBoardsOpensNoBoxAndTheMenuTakesTheBackKeyAfterTheRun) {
+    struct Case {
+        const char* what;
+        std::string extra;
+        double endAt;
+        const char* openAtEnd;  // the one box open at the end, or none
+    };
+    const Case cases[] = {
+        {"just after the double tap", "", 13.0, nullptr},
+        {"on the menu after the game over", "45.0 key Escape\n", 47.0, "mesSetting"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scenario::Folder folder;
+        Player(folder, 0);
+        const scenario::Result r =
+            scenario::Play(folder, kDoubleTapInRun + c.extra, static_cast<int>(c.endAt * kFps));
+        ASSERT_EQ(r.exitCode, 0) << r.errors;
+        const json& open = r.dump["boxes"]["open"];
+        EXPECT_FALSE(Lists(open, "MesBuyHoverMore")) << open.dump();
+        if (c.openAtEnd) {
+            EXPECT_EQ(r.dump["statusGameName"], "menu");
+            EXPECT_EQ(open, json::array({c.openAtEnd})) << open.dump();
+        } else {
+            EXPECT_EQ(r.dump["statusGameName"], "play");
+            EXPECT_TRUE(open.empty()) << open.dump();
+        }
+    }
+}
 
 TEST(RunBoxesScenario, ABoardRideShowsItsSlotAndNoBox) {
     scenario::Folder folder;

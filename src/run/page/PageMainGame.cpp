@@ -55,6 +55,14 @@ void SetShown(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
+// A box root opens only once a component on it fills it and closes it again (it takes
+// "StartShowMessage"): an empty root would stay open for good and hold the back key.
+bool HasBoxContent(const GameObject* box) {
+    for (const auto& c : box->components())
+        if (c->HasOperation("StartShowMessage")) return true;
+    return false;
+}
+
 HeroController* Hero() {
     GameObject* hero = Modules::mainCharacter.get();
     return hero ? hero->GetComponent<HeroController>() : nullptr;
@@ -203,6 +211,9 @@ void PageMainGame::ResetGame() {
     if (GameObject* fly = Modules::parSpeedFly.get())
         if (auto* particles = fly->GetComponent<ParticleSystem>()) particles->Stop();
     SetShown(rateBox.get(), false);
+    // The boxes a run opens do not outlive it.
+    for (const ObjectRef* box : {&mesBuyHoverMore, &mesBuyScoreMore, &mesPauseGame, &mesCountTime})
+        SetShown(box->get(), false);
     SetShown(containUIMenu.get(), true);
     SetShown(containUIPlay.get(), false);
     if (Label* coins = Modules::textCoinPlay.get()) coins->text = "0";
@@ -571,7 +582,8 @@ void PageMainGame::UseHoverboard() {
         return;
     }
     Modules::PlayAudioClipFree(Modules::audioButton);
-    if (GameObject* box = mesBuyHoverMore.get()) {
+    // The in-run hoverboard buy box opens here once its content is built on its root.
+    if (GameObject* box = mesBuyHoverMore.get(); box && HasBoxContent(box)) {
         box->SetActive(true);
         if (auto* animator = box->GetComponent<Animator>()) animator->SetTrigger("TriOpen");
         box->SendMessage("StartShowMessage");
