@@ -100,6 +100,9 @@ GameObject* HeroModel::BuildTemplate(const std::string& idHero, int groupHero) {
     hero->groupHero = groupHero;
     hero->myCollider = body;
     hero->pointCheckRay = rayPoint;
+    // The pieces' ground colliders top out at the running surface, so the resume point keeps
+    // the height the hero stands at.
+    hero->groundProbeLift = 0;
     hero->pointShowHero = showPoint;
     hero->effectStunned = stunned;
     // Snappy motion for a phone: a lane in about 0.4 s, a jump's rise in about 0.6 s.

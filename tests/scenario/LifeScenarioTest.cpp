@@ -85,6 +85,11 @@ TEST(LifeScenarioTest, WithNoInputARunCrashesIntoTheReviveBoxAndEndsWithTheCoins
     const auto again = scenario::Play(folder, "", static_cast<int>(scenario::kMenuReady * kFps));
     ASSERT_EQ(again.exitCode, 0) << again.errors;
     EXPECT_EQ(again.dump["totals"]["coin"], banked);
+    // The track's resume point keeps the height the hero ran at, so the next menu shows the
+    // hero standing where a first start shows it.
+    EXPECT_GT(again.dump["run"]["indexRunTerrain"].get<int>(), 0) << again.dump["run"].dump();
+    EXPECT_NEAR(again.dump["run"]["pointHeroTerrain"].get<double>(), 0.0, 0.01);
+    EXPECT_NEAR(again.dump["run"]["y"].get<double>(), 0.0, 0.05);
 }
 
 TEST(LifeScenarioTest, ATapBesideTheReviveBoxDeclinesAtOnce) {

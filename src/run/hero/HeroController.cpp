@@ -747,7 +747,7 @@ float HeroController::GetGroundNear() const {
         if (!RayHit({0, h, 0}, Vector3::down(), hit) || !hit.gameObject) return 0;
         const auto* info = hit.gameObject->GetComponent<BarrierInformation>();
         if (hit.layer == GameLayers::kTerrain && (!info || info->neverDestroy)) {
-            return hit.tag == "WaterSurface" ? hit.point.y : hit.point.y + 2.5f;
+            return hit.tag == "WaterSurface" ? hit.point.y : hit.point.y + groundProbeLift;
         }
         h = hit.point.y - 0.1f;
     }

@@ -78,6 +78,9 @@ class HeroController : public engine::Behaviour<HeroController>, public GearReco
     // ---- Motion tunables and scene points ----
     ObjectRef pointCheckRay;
     ObjectRef pointShowHero;
+    // How far the running surface lies above the top of the ground collider the resume probe
+    // hits (water excepted); pieces whose ground tops out at the surface set 0.
+    float groundProbeLift = 2.5f;
     float moveLeftRight = 5;
     float speedMoveLeftRight = 1;
     float speedMoveBack = 1;
