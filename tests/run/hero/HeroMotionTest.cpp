@@ -331,6 +331,10 @@ TEST_F(HeroTest, SneakersJumpHighUnlessSomethingLowIsOverhead) {
 
 TEST_F(HeroTest, GroundProbeFindsTerrainAndSkipsOtherHits) {
     SpawnHero();
+    // The shipped pieces' ground tops out at the running surface.
+    EXPECT_NEAR(hero->GetGroundNear(), 0, 1e-4);
+    // Ground whose collider lies below the surface is lifted by the hero's setting.
+    hero->groundProbeLift = 2.5f;
     EXPECT_NEAR(hero->GetGroundNear(), 2.5f, 1e-4);
     // An obstacle over the middle lane is passed through to the ground under it.
     Obstacle({0, 0.5f, 0}, {2, 0.2f, 2});
