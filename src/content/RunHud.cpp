@@ -157,8 +157,9 @@ void BuildMarkers(PageMainGame* page, Transform* play) {
 // The guide, the mission and challenge panels, the reward popup and the cracked screen.
 void BuildPanels(PageMainGame* page, Transform* play) {
     RectTransform* guide = MakeRect("PanelGameGuide", play, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, {400, 220});
-    Panel(MakeRect("Back", guide->transform(), {0.5f, 1}, {0.5f, 1}, {0, -30}, {300, 56}), kPanelDark);
-    Text("TextGuide", guide->transform(), {0.5f, 1}, {0, -30}, {400, 50}, 36, TextAlign::MiddleCenter, kWhite,
+    // Tall enough for the hints that take two lines.
+    Panel(MakeRect("Back", guide->transform(), {0.5f, 1}, {0.5f, 1}, {0, -50}, {380, 100}), kPanelDark);
+    Text("TextGuide", guide->transform(), {0.5f, 1}, {0, -50}, {400, 96}, 36, TextAlign::MiddleCenter, kWhite,
          "");
     RectTransform* arrow =
         MakeRect("ArrowGuide", guide->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {160, 60});
@@ -181,6 +182,8 @@ void BuildPanels(PageMainGame* page, Transform* play) {
     RectTransform* space =
         MakeRect("KeySpace", guide->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, {200, 44});
     Panel(space, Color{1, 1, 1, 0.85f});
+    Text("Text", space->transform(), {0.5f, 0.5f}, {0, 0}, {200, 44}, 24, TextAlign::MiddleCenter,
+         Color{0.1f, 0.15f, 0.3f, 1}, "SPACE");
     Hidden(space->gameObject());
     Hidden(
         Picture(MakeRect("IconItemBuy", guide->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, {56, 56}),
