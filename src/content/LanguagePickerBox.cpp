@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "content/PaintedSprite.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -61,26 +62,7 @@ float Rounded(float px, float py, int w, int h, float radius, float inset) {
 
 template <class Shade>
 SpritePtr Draw(std::string name, int w, int h, Shade shade) {
-    auto t = std::make_shared<Texture>();
-    t->name = name;
-    t->width = w;
-    t->height = h;
-    t->rgba.resize(static_cast<size_t>(w) * h * 4);
-    auto to8 = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const Rgba c = shade(x + 0.5f, y + 0.5f);
-            const size_t i = (static_cast<size_t>(y) * w + x) * 4;
-            t->rgba[i] = to8(c.r);
-            t->rgba[i + 1] = to8(c.g);
-            t->rgba[i + 2] = to8(c.b);
-            t->rgba[i + 3] = to8(c.a);
-        }
-    }
-    auto s = std::make_shared<Sprite>();
-    s->name = std::move(name);
-    s->texture = std::move(t);
-    return s;
+    return painted::Paint(std::move(name), w, h, shade);
 }
 
 // A rounded rectangle with a frame of `border` pixels and a fill that darkens downwards.

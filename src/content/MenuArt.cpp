@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "content/PaintedSprite.h"
+
 using namespace engine;
 
 namespace {
@@ -64,25 +66,7 @@ float Cover(float d) {
 using Painter = std::function<Rgba(float x, float y)>;
 
 SpritePtr Paint(const std::string& name, int w, int h, const Painter& paint) {
-    auto t = std::make_shared<Texture>();
-    t->name = name;
-    t->width = w;
-    t->height = h;
-    t->rgba.resize(static_cast<size_t>(w) * h * 4);
-    auto to8 = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const Rgba c = paint(x + 0.5f, y + 0.5f);
-            const size_t i = (static_cast<size_t>(y) * w + x) * 4;
-            t->rgba[i] = to8(c.r);
-            t->rgba[i + 1] = to8(c.g);
-            t->rgba[i + 2] = to8(c.b);
-            t->rgba[i + 3] = to8(c.a);
-        }
-    auto s = std::make_shared<Sprite>();
-    s->name = name;
-    s->texture = std::move(t);
-    return s;
+    return painted::Paint(name, w, h, paint);
 }
 
 // A framed rounded rectangle; the corners plus a pixel are the sliced border.
