@@ -20,56 +20,20 @@
 #include "run/track/CreatePoolTerrains.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
-#include "support/EngineTest.h"
+#include "support/MainSceneTest.h"
 #include "texts/AllLanguages.h"
 
 using namespace engine;
 
 namespace {
 
-class HeroGuideTest : public EngineTest {
+class HeroGuideTest : public MainSceneTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        InstallEngineServices();
-        UiSystem::Reset();
-        Modules::RestoreDefaults();
-        Screen::SetSize(480, 800);
-        GameObject* pools = Terrains::CreatePoolTerrainsObject();
-        auto* pool = pools->GetComponent<CreatePoolTerrains>();
-        pool->StartLoading();
-        while (pool->GetPercent() < 1) pool->FixedUpdate();
-        Modules::poolTerrains = pools;
-        Modules::poolOthers = Terrains::CreatePoolOthersObject();
-        Scenes::RegisterAll();
-        World::Get().LoadSceneNow("MainGame");
-        Step(2);
-        GameObject* camera = GameObject::Find("ContainGameMain/CamContent/MainCamera");
-        ASSERT_TRUE(camera);
-        page = camera->GetComponent<PageMainGame>();
-        ASSERT_TRUE(page);
-    }
+    // A new player: the guide is due.
+    void BeforeLoad() override { Modules::gameGuide = "YES"; }
     void TearDown() override {
         Application::SetPlatform(platform);
-        Modules::RestoreDefaults();
-        EngineTest::TearDown();
-        UiSystem::Reset();
-    }
-    static void Step(int n) {
-        for (int i = 0; i < n; ++i) {
-            World::Get().Step(1.0 / 60.0);
-            Input::BeginFrame();
-        }
-    }
-    static HeroController* Hero() {
-        return Modules::mainCharacter ? Modules::mainCharacter->GetComponent<HeroController>() : nullptr;
-    }
-    void StartRun() {
-        page->containUIMenu->GetComponent<Button>()->Press();
-        for (int i = 0; i < 600 && Modules::statusGame != StatusGame::play; ++i) Step(1);
-        ASSERT_EQ(Modules::statusGame, StatusGame::play);
-        Step(30);
-        ASSERT_TRUE(Hero());
+        MainSceneTest::TearDown();
     }
     static std::string Hint() {
         GameObject* guide = Modules::panelGameGuide.get();
@@ -105,7 +69,6 @@ class HeroGuideTest : public EngineTest {
         }
     }
 
-    PageMainGame* page = nullptr;
     RuntimePlatform platform = Application::platform();
 };
 

@@ -20,48 +20,19 @@
 #include "run/track/PieceBuilder.h"
 #include "run/track/PieceData.h"
 #include "state/Modules.h"
-#include "support/EngineTest.h"
+#include "support/MainSceneTest.h"
 
 using namespace engine;
 
 namespace {
 
-class PowerUpFlightsTest : public EngineTest {
+class PowerUpFlightsTest : public MainSceneTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        InstallEngineServices();
-        UiSystem::Reset();
-        Modules::RestoreDefaults();
-        Modules::gameGuide = "NO";
-        Screen::SetSize(480, 800);
-        GameObject* pools = Terrains::CreatePoolTerrainsObject();
-        auto* pool = pools->GetComponent<CreatePoolTerrains>();
-        pool->StartLoading();
-        while (pool->GetPercent() < 1) pool->FixedUpdate();
-        Modules::poolTerrains = pools;
-        Scenes::RegisterAll();
-        World::Get().LoadSceneNow("MainGame");
-        Step(2);
-        GameObject* camera = GameObject::Find("ContainGameMain/CamContent/MainCamera");
-        ASSERT_TRUE(camera);
-        auto* page = camera->GetComponent<PageMainGame>();
-        page->containUIMenu->GetComponent<Button>()->Press();
-        for (int i = 0; i < 600 && Modules::statusGame != StatusGame::play; ++i) Step(1);
-        ASSERT_EQ(Modules::statusGame, StatusGame::play);
-        Step(30);
-        hero = Modules::mainCharacter->GetComponent<HeroController>();
-    }
-    void TearDown() override {
-        Modules::RestoreDefaults();
-        EngineTest::TearDown();
-        UiSystem::Reset();
-    }
-    static void Step(int n) {
-        for (int i = 0; i < n; ++i) {
-            World::Get().Step(1.0 / 60.0);
-            Input::BeginFrame();
-        }
+        MainSceneTest::SetUp();
+        if (HasFatalFailure()) return;
+        StartRun();
+        hero = Hero();
     }
     // The pick-up as a piece builds it, put where the hero's body meets it at the next step.
     void PickUp(const char* kind) {

@@ -29,7 +29,7 @@
 #include "run/track/TerrainInformation.h"
 #include "state/GearRecord.h"
 #include "state/Modules.h"
-#include "support/EngineTest.h"
+#include "support/MainSceneTest.h"
 #include "texts/AllLanguages.h"
 
 using namespace engine;
@@ -46,54 +46,8 @@ class BoardUseCounter : public Behaviour<BoardUseCounter> {
     void UseSkis() { ++uses; }
 };
 
-class MainPageTest : public EngineTest {
+class MainPageTest : public MainSceneTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        InstallEngineServices();
-        UiSystem::Reset();
-        Modules::RestoreDefaults();
-        Modules::gameGuide = "NO";
-        Screen::SetSize(480, 800);
-        // The game registers its scenes (and the item behaviour they install) before the
-        // loading scene fills the pools.
-        Scenes::RegisterAll();
-        GameObject* pools = Terrains::CreatePoolTerrainsObject();
-        auto* pool = pools->GetComponent<CreatePoolTerrains>();
-        pool->StartLoading();
-        while (pool->GetPercent() < 1) pool->FixedUpdate();
-        Modules::poolTerrains = pools;
-        // The sky-item pools come from the loading scene too.
-        Modules::poolOthers = Terrains::CreatePoolOthersObject();
-        World::Get().LoadSceneNow("MainGame");
-        Step(2);
-        GameObject* camera = GameObject::Find("ContainGameMain/CamContent/MainCamera");
-        ASSERT_TRUE(camera);
-        page = camera->GetComponent<PageMainGame>();
-        ASSERT_TRUE(page);
-    }
-    void TearDown() override {
-        Modules::RestoreDefaults();
-        EngineTest::TearDown();
-        UiSystem::Reset();
-    }
-
-    // Frames as the program runs them: this frame's input, then the world's step.
-    static void Step(int n) {
-        for (int i = 0; i < n; ++i) {
-            World::Get().Step(1.0 / 60.0);
-            Input::BeginFrame();
-        }
-    }
-    static HeroController* Hero() {
-        return Modules::mainCharacter ? Modules::mainCharacter->GetComponent<HeroController>() : nullptr;
-    }
-    void StartRun() {
-        page->containUIMenu->GetComponent<Button>()->Press();
-        for (int i = 0; i < 600 && Modules::statusGame != StatusGame::play; ++i) Step(1);
-        ASSERT_EQ(Modules::statusGame, StatusGame::play);
-        Step(30);
-    }
     // A drag through the run's input area, in screen pixels (y down), over a few frames.
     static void Drag(Vector2 from, Vector2 to) {
         Input::PointerDown(0, from);
@@ -107,7 +61,6 @@ class MainPageTest : public EngineTest {
     }
     static float HeroX() { return Modules::mainCharacter->transform()->position().x; }
 
-    PageMainGame* page = nullptr;
 };
 
 TEST_F(MainPageTest, MenuShowsTapToPlayAndTheTapStartsTheRunThroughStart) {
