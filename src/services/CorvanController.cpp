@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
 #include "menus/PagePlaceholder.h"
@@ -47,17 +48,11 @@ constexpr BoxGrant kBoxGrants[] = {
 }  // namespace
 
 void CorvanController::Awake() {
-    if (Instance && Instance.get() != this) {
-        duplicate_ = true;
-        Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    DontDestroyOnLoad(gameObject());
+    duplicate_ = !ClaimInstance(Instance, this, true);
 }
 
 void CorvanController::OnDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
+    ReleaseInstance(Instance, this);
 }
 
 void CorvanController::Start() {

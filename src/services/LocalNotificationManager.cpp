@@ -2,6 +2,7 @@
 #include "services/LocalNotificationManager.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/Settings.h"
@@ -9,16 +10,11 @@
 using namespace engine;
 
 void LocalNotificationManager::Awake() {
-    if (Instance && Instance.get() != this) {
-        duplicate_ = true;
-        Destroy(gameObject());
-        return;
-    }
-    Instance = this;
+    duplicate_ = !ClaimInstance(Instance, this, false);
 }
 
 void LocalNotificationManager::OnDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
+    ReleaseInstance(Instance, this);
 }
 
 void LocalNotificationManager::StoreStatus(int status) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "run/page/PageMainGame.h"
 #include "services/CorvanController.h"
@@ -13,19 +14,11 @@ using namespace engine;
 
 void MediationAdsController::Awake() {
     time = Clock::Now();
-    if (Instance && Instance.get() != this) {
-        duplicate_ = true;
-        Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    DontDestroyOnLoad(gameObject());
+    duplicate_ = !ClaimInstance(Instance, this, true);
 }
 
 void MediationAdsController::OnDestroy() {
-    if (Instance.get() != this) return;
-    Instance = nullptr;
-    RewardedVideos::SetListener(nullptr);
+    if (ReleaseInstance(Instance, this)) RewardedVideos::SetListener(nullptr);
 }
 
 void MediationAdsController::Start() {

@@ -1,6 +1,7 @@
 // The first-run privacy popup (see PrivacyPolicy.h).
 #include "services/PrivacyPolicy.h"
 
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
@@ -10,17 +11,11 @@
 using namespace engine;
 
 void PrivacyPolicy::Awake() {
-    if (Instance && Instance.get() != this) {
-        duplicate_ = true;
-        Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    DontDestroyOnLoad(gameObject());
+    duplicate_ = !ClaimInstance(Instance, this, true);
 }
 
 void PrivacyPolicy::OnDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
+    ReleaseInstance(Instance, this);
 }
 
 void PrivacyPolicy::Start() {

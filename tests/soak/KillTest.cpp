@@ -18,21 +18,6 @@
 
 namespace {
 
-void SeedProgress(const scenario::Folder& folder) {
-    scenario::Seed(folder, [] {
-        Modules::totalCoin = 12345;
-        Modules::SaveCoin();
-        Modules::totalKey = 77;
-        Modules::SaveKey();
-        Modules::levelUpgradeMagnet = 3;
-        Modules::SaveLevelMagnet();
-        Modules::listHeroUnlock = {"001", "002", "004"};
-        Modules::SaveListHeroUnlock();
-        Modules::gameGuide = "NO";
-        Modules::SaveGameGuide();
-    });
-}
-
 int IntOf(const std::map<std::string, std::string>& values, const std::string& key, int fallback) {
     auto it = values.find(key);
     if (it == values.end()) return fallback;
@@ -49,7 +34,7 @@ TEST(KillTest, AKilledGameLeavesAWholeStoreThatTheNextStartReadsInFull) {
         SCOPED_TRACE("kill " + std::to_string(k));
         scenario::Folder folder;
         scenario::ReturningPlayer(folder);
-        SeedProgress(folder);
+        soak::SeedProgress(folder);
         // Play from the main page on; the kill falls anywhere from the boot to well into play.
         const std::string script = soak::RandomScript(rng(), scenario::kMenuReady, 600, ops);
         const auto scriptFile = folder.path() / "script.txt";

@@ -16,7 +16,9 @@
 #include "engine/platform/MemorySettingsStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/SqliteSettingsStore.h"
+#include "state/Modules.h"
 #include "state/SaveLoadData.h"
+#include "support/Scenario.h"
 
 extern char** environ;
 
@@ -37,6 +39,21 @@ std::string Trimmed(std::string s) {
 }
 
 }  // namespace
+
+void SeedProgress(const scenario::Folder& folder) {
+    scenario::Seed(folder, [] {
+        Modules::totalCoin = 12345;
+        Modules::SaveCoin();
+        Modules::totalKey = 77;
+        Modules::SaveKey();
+        Modules::levelUpgradeMagnet = 3;
+        Modules::SaveLevelMagnet();
+        Modules::listHeroUnlock = {"001", "002", "004"};
+        Modules::SaveListHeroUnlock();
+        Modules::gameGuide = "NO";
+        Modules::SaveGameGuide();
+    });
+}
 
 std::string RandomScript(uint64_t seed, double from, double to, const std::vector<std::string>& operations) {
     std::mt19937_64 rng(seed);

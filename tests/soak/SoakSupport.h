@@ -12,9 +12,17 @@
 #include <string>
 #include <vector>
 
+namespace scenario {
+class Folder;
+}
+
 namespace soak {
 
 namespace fs = std::filesystem;
+
+// A player some way into the game (coins, keys, an upgrade, heroes, past the guide), written
+// into the folder through the game's own savers.
+void SeedProgress(const scenario::Folder& folder);
 
 // A script of random input from `from` to `to` seconds: taps anywhere on the canvas, swipes,
 // drags, keys and held keys, and presses of the given operations.

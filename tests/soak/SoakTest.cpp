@@ -13,22 +13,6 @@
 
 namespace {
 
-// A player some way into the game, written through the game's own savers.
-void SeedProgress(const scenario::Folder& folder) {
-    scenario::Seed(folder, [] {
-        Modules::totalCoin = 12345;
-        Modules::SaveCoin();
-        Modules::totalKey = 77;
-        Modules::SaveKey();
-        Modules::levelUpgradeMagnet = 3;
-        Modules::SaveLevelMagnet();
-        Modules::listHeroUnlock = {"001", "002", "004"};
-        Modules::SaveListHeroUnlock();
-        Modules::gameGuide = "NO";
-        Modules::SaveGameGuide();
-    });
-}
-
 bool SanitizerReport(const std::string& errors) {
     for (const char* mark : {"AddressSanitizer", "LeakSanitizer", "runtime error:"})
         if (errors.find(mark) != std::string::npos) return true;
@@ -64,7 +48,7 @@ TEST(Soak, RandomInputLeavesTheGameRunningAndItsStoreWhole) {
             scenario::Folder folder;
             if (returning) {
                 scenario::ReturningPlayer(folder);
-                SeedProgress(folder);
+                soak::SeedProgress(folder);
             }
             std::vector<std::string> ops(operations.begin(), operations.end());
             // A first start also answers the boot page and the privacy popup at their usual
