@@ -8,6 +8,7 @@
 #include "content/HeroModel.h"
 #include "content/LifeBoxes.h"
 #include "content/MenuPage.h"
+#include "content/PauseBoxes.h"
 #include "content/RunHud.h"
 #include "content/RunScenery.h"
 #include "content/ServicesObjects.h"
@@ -206,6 +207,7 @@ void MainGameScene::Build() {
         RunHud::Build(page, camera, play);
         RunHud::BuildBoxRoots(page);
         LifeBoxes::Build(page);
+        PauseBoxes::Build(page);
         RunScenery::Build(page, container, camera);
         MenuPage::Build(page, canvas);
         GearModels::DressRun(container, canvas);

@@ -132,6 +132,8 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
     void ButtonTaskClick();
     void ButtonSettingClick();
     void ButtonRateClick();
+    // The pause box over a run (PageMainGamePause.cpp).
+    void ButtonPauseGameClick();
     // Menu side (PageMainGameMenu.cpp): the share, invite and rate boxes, the counters refreshed by
     // animation events, the developer's controls and the menu's steps on each activation.
     void ButtonShareFacebook();

@@ -1,0 +1,21 @@
+// PageMainGame: the pause of a run, from the pause button, the back key or the app going to the
+// background.
+#include "engine/anim/Animator.h"
+#include "run/page/MessagePauseGame.h"
+#include "run/page/PageMainGame.h"
+#include "state/Modules.h"
+
+using namespace engine;
+
+void PageMainGame::ButtonPauseGameClick() {
+    if (Modules::statusGame == StatusGame::pause) return;
+    GameObject* box = mesPauseGame.get();
+    MessagePauseGame* pause = box ? box->GetComponent<MessagePauseGame>() : nullptr;
+    if (!pause) return;
+    // Already standing open: opening it again would only replay its opening.
+    if (box->activeSelf() && !pause->Closing()) return;
+    Modules::PlayAudioClipFree(Modules::audioButton);
+    box->SetActive(true);
+    if (auto* animator = box->GetComponent<Animator>()) animator->SetTrigger("TriOpen");
+    pause->ShowMessageBox();
+}

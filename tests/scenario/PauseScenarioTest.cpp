@@ -1,0 +1,92 @@
+// The pause of a run in the game as shipped: the pause button and the back key stop the run and
+// open the pause box, Resume and the back key count 3, 2, 1 before the run goes on, Home takes
+// the player back to the menu with the run's coins banked, and a board ride's time stands
+// still while paused.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "state/Modules.h"
+#include "state/SaveLoadData.h"
+#include "support/Scenario.h"
+
+namespace {
+
+using nlohmann::json;
+
+void Player(const scenario::Folder& folder, int coins = 100, int boards = 3) {
+    scenario::ReturningPlayer(folder);
+    scenario::Seed(folder, [&] {
+        Modules::gameGuide = "NO";
+        Modules::SaveGameGuide();
+        Modules::totalCoin = coins;
+        Modules::SaveCoin();
+        Modules::totalSkis = boards;
+        Modules::SaveSkis();
+    });
+}
+
+int Frames(double seconds) {
+    return static_cast<int>(seconds * 60);
+}
+
+bool Open(const json& dump, const std::string& box) {
+    for (const json& name : dump["boxes"]["open"])
+        if (name == box) return true;
+    return false;
+}
+
+// Play at 9 s; the pause button (top left of the run screen) at 12 s.
+const std::string kPauseByButton =
+    "9.0 tap 240 400\n"
+    "12.0 tap 44 44\n";
+
+struct Shot {
+    double at;
+    json dump;
+};
+
+// The same script played to several end times, each on a fresh copy of the player.
+std::vector<Shot> PlayTo(const std::string& script, std::initializer_list<double> times, int coins = 100) {
+    std::vector<Shot> shots;
+    for (double t : times) {
+        scenario::Folder folder;
+        Player(folder, coins);
+        const auto r = scenario::Play(folder, script, Frames(t));
+        EXPECT_EQ(r.exitCode, 0) << r.errors;
+        shots.push_back({t, r.dump});
+    }
+    return shots;
+}
+
+TEST(PauseScenarioTest, ThePauseButtonStopsTheRunAndResumeCountsThreeTwoOne) {
+    const std::string script = kPauseByButton + "14.0 press ButtonCloseClick\n";
+    const auto shots = PlayTo(script, {12.5, 13.8, 14.5, 15.5, 16.5, 17.5});
+    const json& paused = shots[0].dump;
+    EXPECT_TRUE(Open(paused, "mesPauseGame")) << paused["boxes"].dump();
+    EXPECT_EQ(paused["timeScale"], 0);
+    EXPECT_EQ(paused["statusGameName"], "play");
+    // Over a second of frames nothing of the run moves.
+    const json& later = shots[1].dump;
+    EXPECT_EQ(later["run"]["scorePlayer"], paused["run"]["scorePlayer"]);
+    EXPECT_EQ(later["time"], paused["time"]);
+    EXPECT_GT(paused["run"]["scorePlayer"].get<double>(), 0);
+
+    // Resume: the count shows 3, 2, 1 over the standing run, and then the run goes on.
+    for (int i = 0; i < 3; ++i) {
+        const json& d = shots[2 + i].dump;
+        EXPECT_EQ(d["boxes"]["countdown"], 3 - i) << shots[2 + i].at << ": " << d["boxes"].dump();
+        EXPECT_TRUE(Open(d, "mesCountTime"));
+        EXPECT_FALSE(Open(d, "mesPauseGame"));
+        EXPECT_EQ(d["timeScale"], 0);
+        EXPECT_EQ(d["run"]["scorePlayer"], paused["run"]["scorePlayer"]);
+    }
+    const json& going = shots[5].dump;
+    EXPECT_FALSE(going["boxes"].contains("countdown")) << going["boxes"].dump();
+    EXPECT_FALSE(Open(going, "mesCountTime"));
+    EXPECT_EQ(going["timeScale"], 1);
+    EXPECT_EQ(going["statusGameName"], "play");
+    EXPECT_GT(going["run"]["scorePlayer"].get<double>(), paused["run"]["scorePlayer"].get<double>());
+}
+
+}  // namespace
