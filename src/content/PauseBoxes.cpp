@@ -166,6 +166,7 @@ void BuildPause(PageMainGame* page, GameObject* camera) {
 
     // A pause sign for a title, the same in every language.
     Transform* header = frame.title->transform()->parent();
+    frame.title->gameObject()->SetActive(false);
     Picture(MakeRect("IconPause", header, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {44, 44}), PauseSignPicture(),
             false);
 

@@ -34,6 +34,8 @@ void MessageTimeCount::StartCount() {
         rect->anchoredPosition = {pointShow.x, pointShow.y};
     else
         copy->transform()->localPosition = pointShow;
+    if (auto* label = copy->GetComponent<Label>())
+        if (FontPtr font = MessageTexts::FontA()) label->font = font;
     UpdateCountTime* number = copy->GetComponent<UpdateCountTime>();
     if (number) {
         number->parentMe = gameObject();
