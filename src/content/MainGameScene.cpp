@@ -9,6 +9,7 @@
 #include "content/LifeBoxes.h"
 #include "content/MenuPage.h"
 #include "content/PauseBoxes.h"
+#include "content/RunBuyBoxes.h"
 #include "content/RunHud.h"
 #include "content/RunScenery.h"
 #include "content/ServicesObjects.h"
@@ -208,6 +209,7 @@ void MainGameScene::Build() {
         RunHud::BuildBoxRoots(page);
         LifeBoxes::Build(page);
         PauseBoxes::Build(page);
+        RunBuyBoxes::Build(page);
         RunScenery::Build(page, container, camera);
         MenuPage::Build(page, canvas);
         GearModels::DressRun(container, canvas);

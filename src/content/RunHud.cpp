@@ -7,6 +7,7 @@
 
 #include "content/LanguageFonts.h"
 #include "content/Pictures.h"
+#include "content/RunBuyBoxes.h"
 #include "content/UiBuild.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tweens.h"
@@ -301,8 +302,8 @@ void BuildItemRows(PageMainGame* page, GameObject* camera, Transform* play, Tran
     buyImage->color = Color{0.2f, 0.6f, 0.95f, 0.92f};
     Picture(MakeRect("Icon", buy->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 6}, {60, 60}), SpritePtr{},
             kWhite);
-    Text("Number", buy->transform(), {0.5f, 0}, {0, 14}, {90, 26}, 20, TextAlign::MiddleCenter, kWhite, "");
-    buy->gameObject()->AddComponent<Button>();
+    Text("Number", buy->transform(), {1, 0}, {-30, 16}, {52, 26}, 22, TextAlign::LowerRight, kWhite, "");
+    RunBuyBoxes::BuildItemButton(buy->gameObject());
     page->panelShowBuyItems = buy->gameObject();
 
     RectTransform* add =

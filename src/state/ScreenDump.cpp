@@ -46,6 +46,8 @@ const Watched kBoxes[] = {
     {"resultOnlineBox", &Modules::resultOnlineBox}, {"mesSetting", &Modules::mesSetting},
     {"listLanguageBox", &Modules::listLanguageBox}, {"rateBox", &Modules::rateBox},
     {"shareFBBox", &Modules::shareFBBox},           {"inviteFBBox", &Modules::inviteFBBox},
+    {"mesBuyHoverMore", &Modules::mesBuyHoverMore},
+    {"mesBuyScoreMore", &Modules::mesBuyScoreMore},
     {"mesPauseGame", &Modules::mesPauseGame},
     {"mesCountTime", &Modules::mesCountTime},
 };

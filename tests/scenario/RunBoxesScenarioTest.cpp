@@ -1,6 +1,7 @@
 // The boxes a run leaves behind, as a player meets them: a double tap with no hoverboards in
-// stock opens no empty box, the run's end leaves no box open, so the back key on the menu opens
-// the settings again, and the power-up slots of a board ride are no boxes.
+// stock opens the hoverboard buy box and its Cancel closes it again, the run's end leaves no box
+// open, so the back key on the menu opens the settings again, and the power-up slots of a board
+// ride are no boxes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,16 +39,17 @@ bool Lists(const json& list, const std::string& name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 
-TEST(RunBoxesScenario, DoubleTapWithNoBoardsOpensNoBoxAndTheMenuTakesTheBackKeyAfterTheRun) {
+TEST(RunBoxesScenario, DoubleTapWithNoBoardsOpensTheBuyBoxAndTheMenuTakesTheBackKeyAfterTheRun) {
     struct Case {
         const char* what;
         std::string extra;
         double endAt;
         const char* openAtEnd;  // the one box open at the end, or none
     };
+    // Cancel counts down three seconds before the run goes on.
     const Case cases[] = {
-        {"just after the double tap", "", 13.0, nullptr},
-        {"on the menu after the game over", "45.0 key Escape\n", 47.0, "mesSetting"},
+        {"just after the double tap", "", 13.0, "mesBuyHoverMore"},
+        {"on the menu after the game over", "12.6 press ButtonCancel\n48.0 key Escape\n", 50.0, "mesSetting"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -57,14 +59,8 @@ TEST(RunBoxesScenario, DoubleTapWithNoBoardsOpensNoBoxAndTheMenuTakesTheBackKeyA
             scenario::Play(folder, kDoubleTapInRun + c.extra, static_cast<int>(c.endAt * kFps));
         ASSERT_EQ(r.exitCode, 0) << r.errors;
         const json& open = r.dump["boxes"]["open"];
-        EXPECT_FALSE(Lists(open, "MesBuyHoverMore")) << open.dump();
-        if (c.openAtEnd) {
-            EXPECT_EQ(r.dump["statusGameName"], "menu");
-            EXPECT_EQ(open, json::array({c.openAtEnd})) << open.dump();
-        } else {
-            EXPECT_EQ(r.dump["statusGameName"], "play");
-            EXPECT_TRUE(open.empty()) << open.dump();
-        }
+        EXPECT_EQ(open, json::array({c.openAtEnd})) << open.dump();
+        EXPECT_EQ(r.dump["statusGameName"], c.extra.empty() ? "play" : "menu");
     }
 }
 

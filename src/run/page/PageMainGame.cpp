@@ -114,6 +114,7 @@ void PageMainGame::BindOperations(Operations<PageMainGame>& ops) {
     ops.Bind("CheckAvatarEnemy", &PageMainGame::CheckAvatarEnemy);
     ops.Bind("UpdateAvatarTop", &PageMainGame::UpdateAvatarTop);
     ops.Bind("ApplySensitivity", &PageMainGame::ApplySensitivity);
+    BindBuyOperations(ops);
     ops.Bind("ButtonPauseGameClick", &PageMainGame::ButtonPauseGameClick);
 }
 

@@ -145,6 +145,13 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
     void ResetStats();
     void OnEnableMenu();
     void HideBackgroundMeter();
+    // The run's item buttons and the score-booster buy box (PageMainGameBuys.cpp).
+    static void BindBuyOperations(engine::Operations<PageMainGame>& ops);
+    void CreateButtonItemBuys();
+    void CallButtonItemBuy(float pointX, float pointY, const engine::SpritePtr& iconButton, int totalTime,
+                           const std::string& codeItem);
+    void ReCreateButtonItemBuys();
+    void BuyScoreBooster();
     float AngleArrowMeter() const { return angleArrowMeter; }
 
     // Pointer positions are screen pixels with y growing down, as the input area hands them.

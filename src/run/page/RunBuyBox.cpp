@@ -1,0 +1,162 @@
+// The in-run buy boxes' shared steps (see RunBuyBox.h).
+#include "run/page/RunBuyBox.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/anim/Animator.h"
+#include "engine/time/Time.h"
+#include "menus/ButtonStatus.h"
+#include "run/page/MessageBuyHoverMore.h"
+#include "run/page/MessageBuyScoreMore.h"
+#include "run/page/MessageTimeCount.h"
+#include "state/Modules.h"
+#include "tasks/TaskData.h"
+#include "texts/AllLanguages.h"
+
+using namespace engine;
+
+namespace {
+
+int Clamped(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, 0, std::numeric_limits<int>::max()));
+}
+
+const std::string& TextOf(const std::vector<std::string>& list) {
+    static const std::string empty;
+    const int index = Modules::indexLanguage;
+    if (index >= 0 && index < static_cast<int>(list.size())) return list[index];
+    return list.empty() ? empty : list.front();
+}
+
+void SetText(Label* label, const std::string& text) {
+    if (!label) return;
+    label->text = text;
+    const auto& fonts = AllLanguages::listFontLangA();
+    const int index = Modules::indexLanguage;
+    if (index >= 0 && index < static_cast<int>(fonts.size())) label->font = fonts[index];
+}
+
+// The resume countdown's box counts 3, 2, 1 and sets time running at its end.
+void StartCountdown(GameObject* box, const Ref<GameObject>& effect) {
+    if (!box) return;
+    box->SetActive(true);
+    if (auto* count = box->GetComponent<MessageTimeCount>()) {
+        count->effectTimeShow = effect;
+        count->StartCount();
+    }
+}
+
+}  // namespace
+
+void RunBuyBox::Pay(int price, int& owned, int& run) {
+    long long left = static_cast<long long>(owned) - price;
+    long long fromRun = run;
+    if (left < 0) {
+        fromRun += left;
+        left = 0;
+    }
+    owned = Clamped(left);
+    run = Clamped(fromRun);
+}
+
+int RunBuyBox::CoinsOnHand() {
+    return Clamped(static_cast<long long>(std::max(Modules::totalCoin, 0)) +
+                   std::max(Modules::coinPlayer, 0));
+}
+
+Color RunBuyBox::RefusalColor() {
+    return Color::FromRGBA8(231, 39, 61);
+}
+
+void RunBuyBox::SpendTasks(int price) {
+    static constexpr struct {
+        int task;
+        float target;
+    } kSpend[] = {{53, 50000}, {64, 80000}, {94, 2000000}, {124, 400000}, {135, 800000}, {156, 900000}};
+    for (const auto& t : kSpend) TaskData::HandleTask(t.task, static_cast<float>(price), t.target, 0);
+}
+
+template <class T>
+void RunBuyBoxOf<T>::OnDisable() {
+    // A closed box stops its reset with it; the next opening shows the price afresh.
+    reseting = false;
+}
+
+template <class T>
+void RunBuyBoxOf<T>::StartShowMessage() {
+    armed = true;
+    Time::SetTimeScale(0);
+    if (Label* label = textBuy.get()) label->color = Color::white();
+    allCoins = RunBuyBox::CoinsOnHand();
+    if (Label* stock = Self().StockLabel().get()) stock->text = std::to_string(T::Stock());
+    ShowCoins();
+    if (Label* label = textBuy.get()) label->text = T::kPriceText;
+    SetText(textCancel.get(), TextOf(AllLanguages::menuCancel()));
+    Self().ShowItem();
+    if (GameObject* button = buttonBuy.get())
+        if (auto* status = button->GetComponent<ButtonStatus>()) status->Enable();
+    Modules::StopAudioClipLoop(Modules::containMainGame.get());
+}
+
+template <class T>
+void RunBuyBoxOf<T>::ShowCoins() {
+    if (Label* label = totalCoins.get()) label->text = std::to_string(allCoins);
+    if (Label* label = playCoins.get()) label->text = std::to_string(std::max(Modules::coinPlayer, 0));
+}
+
+template <class T>
+void RunBuyBoxOf<T>::ButtonBuy() {
+    const int price = T::kPrice;
+    if (allCoins >= price && T::Stock() < T::Cap()) {
+        Modules::PlayAudioClipFree(Modules::audioBuyCoin);
+        RunBuyBox::SpendTasks(price);
+        T::Stock() += 1;
+        RunBuyBox::Pay(price, Modules::totalCoin, Modules::coinPlayer);
+        allCoins = RunBuyBox::CoinsOnHand();
+        Modules::SaveCoin();
+        ShowCoins();
+        T::SaveStock();
+        if (Label* stock = Self().StockLabel().get()) stock->text = std::to_string(T::Stock());
+        return;
+    }
+    Refuse(TextOf(allCoins < price ? AllLanguages::heroNotEnough() : AllLanguages::shopMaxNumber()));
+}
+
+template <class T>
+void RunBuyBoxOf<T>::Refuse(const std::string& text) {
+    if (Label* label = textBuy.get()) {
+        SetText(label, text);
+        label->color = RunBuyBox::RefusalColor();
+    }
+    // A second refusal within the second changes the note but starts no second reset.
+    if (reseting) return;
+    reseting = true;
+    this->StartRoutine(ResetButton(1));
+}
+
+template <class T>
+Routine RunBuyBoxOf<T>::ResetButton(float delay) {
+    co_await WaitForSecondsRealtime(delay);
+    if (Label* label = textBuy.get()) {
+        label->text = T::kPriceText;
+        label->color = Color::white();
+    }
+    reseting = false;
+}
+
+template <class T>
+void RunBuyBoxOf<T>::ButtonCancel() {
+    if (!armed) return;
+    armed = false;
+    if (auto* animator = this->template GetComponent<Animator>())
+        animator->SetTrigger("TriClose");
+    else
+        this->gameObject()->SetActive(false);
+    StartCountdown(countTimeResume.get(), effectCount);
+    Modules::PlayAudioClipFree(Modules::audioButton);
+    T::AfterCancel();
+}
+
+template class RunBuyBoxOf<MessageBuyHoverMore>;
+template class RunBuyBoxOf<MessageBuyScoreMore>;
