@@ -1,6 +1,7 @@
 // The gear templates (see GearModels.h).
 #include "content/GearModels.h"
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -246,6 +247,50 @@ GameObject* GearModels::BuildBoard(const GearEntry& e) {
     return root;
 }
 
+GearEntry GearModels::SecretBoardEntry(int which) {
+    GearEntry e;
+    e.kind = "board";
+    e.cost = 0;
+    e.speed = 0.1f;
+    if (which == 1) {
+        e.code = "901";
+        e.shape = "wide";
+        e.colors = {{"deck", {1.0f, 0.78f, 0.1f}}, {"trim", {0.85f, 0.05f, 0.2f}}, {"glow", {1.0f, 0.95f, 0.5f}}};
+    } else {
+        e.code = "902";
+        e.shape = "pointed";
+        e.colors = {{"deck", {0.08f, 0.06f, 0.14f}}, {"trim", {0.3f, 1.0f, 0.9f}}, {"glow", {0.75f, 0.3f, 1.0f}}};
+    }
+    return e;
+}
+
+GameObject* GearModels::BuildSecretBoard(int which) {
+    const GearEntry e = SecretBoardEntry(which);
+    GameObject* root = BuildBoard(e);
+    root->SetName("BoardSecret" + std::to_string(which));
+    Transform* rt = root->transform();
+    if (which == 1) {
+        // The golden board: ruby studs down its deck and a pair of small wings at its tail.
+        const MaterialPtr ruby = Paint({0.85f, 0.05f, 0.2f}, "Ruby", true);
+        for (float z : {-0.6f, 0.0f, 0.6f})
+            Part("Stud", rt, PrimitiveType::Sphere, {0, 0.2f, z}, {0.16f, 0.1f, 0.16f}, ruby);
+        const MaterialPtr feather = Paint({1, 1, 1}, "Wing");
+        Part("WingL", rt, PrimitiveType::Box, {-0.6f, 0.25f, -0.75f}, {0.5f, 0.05f, 0.35f}, feather, {0, 25, 20});
+        Part("WingR", rt, PrimitiveType::Box, {0.6f, 0.25f, -0.75f}, {0.5f, 0.05f, 0.35f}, feather,
+             {0, -25, -20});
+    } else {
+        // The night board: a rainbow of three stripes on a black deck and twin violet fins.
+        const Color bands[] = {{1.0f, 0.25f, 0.25f}, {0.3f, 1.0f, 0.4f}, {0.3f, 0.5f, 1.0f}};
+        for (int i = 0; i < 3; ++i)
+            Part("Band", rt, PrimitiveType::Box, {-0.2f + 0.2f * static_cast<float>(i), 0.17f, 0},
+                 {0.08f, 0.03f, 1.7f}, Paint(bands[i], "Band", true));
+        const MaterialPtr fin = Paint({0.75f, 0.3f, 1.0f}, "Fin", true);
+        Part("FinL", rt, PrimitiveType::Box, {-0.3f, 0.35f, -0.85f}, {0.05f, 0.4f, 0.3f}, fin, {-20, 0, 0});
+        Part("FinR", rt, PrimitiveType::Box, {0.3f, 0.35f, -0.85f}, {0.05f, 0.4f, 0.3f}, fin, {-20, 0, 0});
+    }
+    return root;
+}
+
 GameObject* GearModels::BuildJetpack(const GearEntry& e) {
     GameObject* root = TemplateRoot("Jetpack" + e.code);
     Transform* rt = root->transform();
@@ -364,6 +409,16 @@ void GearModels::Publish() {
         for (const GearEntry* e : cat->OfKind("jetpack"))
             Modules::listIconJetpacks.push_back({e->code, GearPictures::JetpackIcon(*e)});
     if (Modules::listIconItem.empty()) Modules::listIconItem = GearPictures::PowerUpIcons();
+    // The two boards a secret box can grant: not in the catalogue, so not for sale, but with
+    // their icons among the boards' for the ride's slot.
+    for (int which : {1, 2}) {
+        Modules::ObjectRef& board = which == 1 ? Modules::hoverSecretBox1 : Modules::hoverSecretBox2;
+        if (!board) board = BuildSecretBoard(which);
+        const GearEntry e = SecretBoardEntry(which);
+        const bool listed = std::any_of(Modules::listIcon.begin(), Modules::listIcon.end(),
+                                        [&](const IconHoverBuy& icon) { return icon.code == e.code; });
+        if (!listed) Modules::listIcon.push_back({e.code, GearPictures::BoardIcon(e)});
+    }
     // The registry kept across scene loads carries the same lists.
     if (GameObject* go = GameObject::Find("ListCharacterUse"))
         if (auto* registry = go->GetComponent<ListCharacterUse>()) {

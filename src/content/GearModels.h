@@ -4,9 +4,9 @@
 // and placements, and the icon lists.
 #pragma once
 
+#include "content/GearData.h"
 #include "engine/core/GameObject.h"
 
-struct GearEntry;
 
 class GearModels {
   public:
@@ -24,4 +24,8 @@ class GearModels {
     static engine::GameObject* BuildBoard(const GearEntry& board);
     static engine::GameObject* BuildJetpack(const GearEntry& jetpack);
     static engine::GameObject* BuildBoat(const GearEntry& boat);
+    // The special boards a secret box grants (1 the golden board, 2 the night board), with
+    // SkisController records of their own codes ("901", "902").
+    static GearEntry SecretBoardEntry(int which);
+    static engine::GameObject* BuildSecretBoard(int which);
 };

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "run/items/GearEffects.h"
 #include "run/page/PageMainGame.h"
 #include "run/scenery/DestroyParticle.h"
 #include "run/scenery/DisableMe.h"
@@ -323,6 +324,10 @@ void BuildItemRows(PageMainGame* page, GameObject* camera, Transform* play, Tran
     page->textSkis = Text("TextSkis", board->transform(), {0.5f, 0}, {0, 14}, {90, 24}, 20,
                           TextAlign::MiddleCenter, kWhite, "0");
     board->gameObject()->AddComponent<Button>()->onClick.AddCall(camera, "UseHoverboard");
+    // Shows the boards left for a moment, then hides the button again.
+    auto* warning = board->gameObject()->AddComponent<WarningHoverboard>();
+    warning->textNumber = page->textSkis;
+    warning->timeShow = 3;
     page->buttonHoverboard = Hidden(board->gameObject());
 }
 

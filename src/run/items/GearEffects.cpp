@@ -58,6 +58,7 @@ void TurnOffJectpackEffect::Awake() {
 }
 
 void WarningHoverboard::BindOperations(Operations<WarningHoverboard>& ops) {
+    ops.Bind("ShowWarning", &WarningHoverboard::ShowWarning);
     ops.Bind("DisableMe", &WarningHoverboard::DisableMe);
 }
 

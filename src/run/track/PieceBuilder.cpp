@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "run/items/GearEffects.h"
 #include "run/track/PieceSlot.h"
 #include "run/track/TerrainInformation.h"
 
@@ -130,6 +131,83 @@ ItemLook LookOf(int kind) {
     return kind >= 0 && kind < static_cast<int>(std::size(looks)) ? looks[kind] : none;
 }
 
+// One primitive of a pick-up's model, placed inside its "Mesh" group.
+struct ItemPart {
+    PrimitiveType primitive;
+    Vector3 position;
+    Vector3 size;  // world size; a cylinder's y is its height
+    Color color;
+    Vector3 rotation;
+};
+
+// The power-ups a player must tell apart at a glance are built of several parts, each in colours
+// of its own; the other kinds keep their one primitive. Empty for a one-primitive kind.
+std::vector<ItemPart> PartsOf(int kind) {
+    using P = PrimitiveType;
+    const Color red{0.9f, 0.12f, 0.12f}, steel{0.82f, 0.84f, 0.88f}, dark{0.22f, 0.22f, 0.26f};
+    const Color gold{1.0f, 0.8f, 0.1f}, white{0.97f, 0.97f, 0.97f};
+    switch (kind) {
+        case 2:  // sneaker: a red high-top on a white sole, with a white wing at its heel
+            return {{P::Box, {0, -0.3f, 0.05f}, {0.55f, 0.14f, 1.15f}, white, {}},
+                    {P::Box, {0, 0.02f, -0.15f}, {0.5f, 0.55f, 0.7f}, red, {}},
+                    {P::Sphere, {0, -0.1f, 0.32f}, {0.5f, 0.36f, 0.6f}, red, {}},
+                    {P::Box, {0, 0.05f, 0.12f}, {0.52f, 0.06f, 0.3f}, white, {25, 0, 0}},
+                    {P::Box, {0.3f, 0.2f, -0.45f}, {0.06f, 0.35f, 0.5f}, white, {-30, 0, 0}},
+                    {P::Box, {-0.3f, 0.2f, -0.45f}, {0.06f, 0.35f, 0.5f}, white, {-30, 0, 0}}};
+        case 3:  // magnet: a red horseshoe with steel poles
+            return {{P::Box, {0, -0.38f, 0}, {1.0f, 0.28f, 0.32f}, red, {}},
+                    {P::Box, {-0.36f, 0.02f, 0}, {0.28f, 0.6f, 0.32f}, red, {}},
+                    {P::Box, {0.36f, 0.02f, 0}, {0.28f, 0.6f, 0.32f}, red, {}},
+                    {P::Box, {-0.36f, 0.42f, 0}, {0.28f, 0.22f, 0.32f}, steel, {}},
+                    {P::Box, {0.36f, 0.42f, 0}, {0.28f, 0.22f, 0.32f}, steel, {}}};
+        case 4:  // jetpack: twin orange tanks on a strap, nozzles and a flame below
+            return {{P::Cylinder, {-0.22f, 0, 0}, {0.34f, 0.75f, 0.34f}, {1.0f, 0.5f, 0.1f}, {}},
+                    {P::Cylinder, {0.22f, 0, 0}, {0.34f, 0.75f, 0.34f}, {1.0f, 0.5f, 0.1f}, {}},
+                    {P::Sphere, {-0.22f, 0.38f, 0}, {0.34f, 0.3f, 0.34f}, steel, {}},
+                    {P::Sphere, {0.22f, 0.38f, 0}, {0.34f, 0.3f, 0.34f}, steel, {}},
+                    {P::Cylinder, {-0.22f, -0.45f, 0}, {0.22f, 0.16f, 0.22f}, dark, {}},
+                    {P::Cylinder, {0.22f, -0.45f, 0}, {0.22f, 0.16f, 0.22f}, dark, {}},
+                    {P::Box, {0, 0.05f, 0.14f}, {0.3f, 0.55f, 0.1f}, dark, {}},
+                    {P::Sphere, {-0.22f, -0.62f, 0}, {0.16f, 0.28f, 0.16f}, {1.0f, 0.85f, 0.2f}, {}},
+                    {P::Sphere, {0.22f, -0.62f, 0}, {0.16f, 0.28f, 0.16f}, {1.0f, 0.85f, 0.2f}, {}}};
+        case 5:  // trampoline: a blue mat in a yellow frame on four legs, standing on the ground
+            return {{P::Cylinder, {0, -0.12f, 0}, {2.5f, 0.14f, 2.5f}, {1.0f, 0.85f, 0.15f}, {}},
+                    {P::Cylinder, {0, -0.06f, 0}, {2.1f, 0.06f, 2.1f}, {0.15f, 0.35f, 0.95f}, {}},
+                    {P::Cylinder, {0.9f, -0.35f, 0.9f}, {0.12f, 0.35f, 0.12f}, dark, {}},
+                    {P::Cylinder, {-0.9f, -0.35f, 0.9f}, {0.12f, 0.35f, 0.12f}, dark, {}},
+                    {P::Cylinder, {0.9f, -0.35f, -0.9f}, {0.12f, 0.35f, 0.12f}, dark, {}},
+                    {P::Cylinder, {-0.9f, -0.35f, -0.9f}, {0.12f, 0.35f, 0.12f}, dark, {}}};
+        case 6:  // xpoint: a purple badge crossed by a gold X
+            return {{P::Cylinder, {0, 0, 0}, {1.1f, 0.16f, 1.1f}, {0.55f, 0.15f, 0.85f}, {90, 0, 0}},
+                    {P::Box, {0, 0, 0.1f}, {0.16f, 0.75f, 0.06f}, gold, {0, 0, 40}},
+                    {P::Box, {0, 0, 0.1f}, {0.16f, 0.75f, 0.06f}, gold, {0, 0, -40}},
+                    {P::Box, {0, 0, -0.1f}, {0.16f, 0.75f, 0.06f}, gold, {0, 0, 40}},
+                    {P::Box, {0, 0, -0.1f}, {0.16f, 0.75f, 0.06f}, gold, {0, 0, -40}}};
+        case 7:  // hoverboard: a pink deck with a cyan stripe and a glowing underside
+            return {{P::Box, {0, 0, 0}, {0.7f, 0.12f, 1.7f}, {1.0f, 0.4f, 0.7f}, {}},
+                    {P::Box, {0, 0.07f, 0}, {0.16f, 0.03f, 1.5f}, {0.3f, 0.95f, 1.0f}, {}},
+                    {P::Box, {0, -0.08f, 0}, {0.6f, 0.04f, 1.4f}, {0.6f, 1.0f, 1.0f}, {}}};
+        case 11:  // hoverbike: a dark green bike body, seat, bars and two glowing pods
+            return {{P::Box, {0, 0, 0}, {0.6f, 0.3f, 1.6f}, {0.1f, 0.45f, 0.3f}, {}},
+                    {P::Box, {0, 0.2f, -0.25f}, {0.4f, 0.12f, 0.6f}, dark, {}},
+                    {P::Box, {0, 0.35f, 0.6f}, {0.08f, 0.5f, 0.08f}, steel, {-25, 0, 0}},
+                    {P::Box, {0, 0.6f, 0.7f}, {0.8f, 0.07f, 0.07f}, steel, {}},
+                    {P::Cylinder, {0, -0.22f, 0.55f}, {0.55f, 0.08f, 0.4f}, {0.4f, 1.0f, 0.6f}, {}},
+                    {P::Cylinder, {0, -0.22f, -0.55f}, {0.55f, 0.08f, 0.4f}, {0.4f, 1.0f, 0.6f}, {}}};
+        case 20:  // jetball: a sky-blue ball girt by a white ring, with a booster behind
+            return {{P::Sphere, {0, 0, 0}, {0.95f, 0.95f, 0.95f}, {0.2f, 0.65f, 1.0f}, {}},
+                    {P::Cylinder, {0, 0, 0}, {1.25f, 0.1f, 1.25f}, white, {}},
+                    {P::Cylinder, {0, 0, -0.5f}, {0.35f, 0.25f, 0.35f}, dark, {90, 0, 0}},
+                    {P::Sphere, {0, 0, -0.7f}, {0.22f, 0.22f, 0.35f}, {1.0f, 0.5f, 0.15f}, {}}};
+        case 21:  // doubleCoin: two gold coins over a green disc
+            return {{P::Cylinder, {0, 0, -0.08f}, {1.3f, 0.06f, 1.3f}, {0.2f, 0.85f, 0.35f}, {90, 0, 0}},
+                    {P::Cylinder, {-0.22f, 0.05f, 0.02f}, {0.8f, 0.12f, 0.8f}, gold, {90, 0, 0}},
+                    {P::Cylinder, {0.22f, -0.05f, 0.1f}, {0.8f, 0.12f, 0.8f}, {1.0f, 0.9f, 0.3f}, {90, 0, 0}}};
+        default:
+            return {};
+    }
+}
+
 // Below the height at which a falling hero ends the run.
 constexpr float kLaneCountDepth = -140;
 
@@ -230,15 +308,33 @@ GameObject* PieceBuilder::BuildItem(const PieceItem& item, Transform* parent) {
         sphere->radius = 0.7f;
         sphere->center = {0, 0.5f, 0};
         sphere->isTrigger = true;
-        ItemLook look = LookOf(item.typeItem);
-        PieceShape mesh;
-        mesh.primitive = look.primitive;
-        mesh.position = {0, 0.5f, 0};
-        mesh.size = look.size;
-        mesh.rotation = look.rotation;
-        mesh.color = look.color;
-        BuildShape(mesh, go->transform(), go->layer, "Mesh");
+        const std::vector<ItemPart> parts = PartsOf(item.typeItem);
+        if (parts.empty()) {
+            ItemLook look = LookOf(item.typeItem);
+            PieceShape mesh;
+            mesh.primitive = look.primitive;
+            mesh.position = {0, 0.5f, 0};
+            mesh.size = look.size;
+            mesh.rotation = look.rotation;
+            mesh.color = look.color;
+            BuildShape(mesh, go->transform(), go->layer, "Mesh");
+        } else {
+            // The group turns as one about its upright axis; the parts keep their own angles.
+            GameObject* mesh = Group("Mesh", go->transform());
+            mesh->transform()->localPosition = {0, 0.5f, 0};
+            for (const ItemPart& part : parts) {
+                PieceShape shape;
+                shape.primitive = part.primitive;
+                shape.position = part.position;
+                shape.size = part.size;
+                shape.rotation = part.rotation;
+                shape.color = part.color;
+                BuildShape(shape, mesh->transform(), go->layer, "Part");
+            }
+        }
     }
+    // Hoverbike content exists only where the game switches it on.
+    if (item.typeItem == PieceData::ItemKind("hoverbike")) go->AddComponent<TurnOffHoverbike>();
     if (auto& hook = ItemHookSlot()) {
         hook(go, item);
     } else {

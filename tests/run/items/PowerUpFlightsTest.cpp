@@ -75,6 +75,8 @@ TEST_F(PowerUpFlightsTest, EachFlightStartsFromItsPickUpHoversWhileItsSlotShowsA
     const Case cases[] = {{"jetpack", TypeItems::jetpack, &Modules::useRocket, "Rocket"},
                           {"hoverbike", TypeItems::hoverbike, &Modules::useCable, "Cable"},
                           {"jetball", TypeItems::jetball, &Modules::useJetBall, "JetBall"}};
+    // The cable flight's pick-up only exists with hoverbike content switched on.
+    Modules::allowHoverbike = true;
     for (const Case& c : cases) {
         PickUp(c.kind);
         ASSERT_TRUE(*c.flag) << c.kind;

@@ -319,3 +319,28 @@ TEST_F(VehicleTest, TheBackBoardShowsWhileABoardIsOwnedAndNoneIsRidden) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VehicleTest, ASecretBoxBoardReplacesTheChosenBoardForTheRide) {
+    struct Case {
+        int box;
+        const char* code;
+    };
+    for (const Case c : {Case{1, "901"}, Case{2, "902"}}) {
+        Modules::hoverSecretBox1 = GearModels::BuildSecretBoard(1);
+        Modules::hoverSecretBox2 = GearModels::BuildSecretBoard(2);
+        Modules::useHoverSecretBox = c.box;
+        Modules::totalSkis = 1;
+        hero->UseSkis();
+        ASSERT_TRUE(Modules::useSkis) << c.code;
+        GameObject* board = Model("Skis");
+        ASSERT_NE(board, nullptr);
+        ASSERT_NE(board->GetComponent<SkisController>(), nullptr);
+        EXPECT_EQ(board->GetComponent<SkisController>()->idSkis, c.code);
+        hero->RemoveSkisItem(false, false);
+        Frames(2);
+    }
+}
+
+}  // namespace
