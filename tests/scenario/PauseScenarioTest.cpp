@@ -14,6 +14,7 @@ namespace {
 
 using nlohmann::json;
 
+// A returning player past the guide, with coins, boards, and a best score any run beats.
 void Player(const scenario::Folder& folder, int coins = 100, int boards = 3) {
     scenario::ReturningPlayer(folder);
     scenario::Seed(folder, [&] {
@@ -23,6 +24,8 @@ void Player(const scenario::Folder& folder, int coins = 100, int boards = 3) {
         Modules::SaveCoin();
         Modules::totalSkis = boards;
         Modules::SaveSkis();
+        Modules::totalScore = 1;
+        Modules::SaveScore();
     });
 }
 
@@ -87,6 +90,82 @@ TEST(PauseScenarioTest, ThePauseButtonStopsTheRunAndResumeCountsThreeTwoOne) {
     EXPECT_EQ(going["timeScale"], 1);
     EXPECT_EQ(going["statusGameName"], "play");
     EXPECT_GT(going["run"]["scorePlayer"].get<double>(), paused["run"]["scorePlayer"].get<double>());
+}
+
+TEST(PauseScenarioTest, TheBackKeyPausesAndAgainCountsWhileThePauseButtonIsOutOfReach) {
+    const std::string script =
+        "9.0 tap 240 400\n"
+        "12.0 key Escape\n"
+        "13.0 key Escape\n"
+        // During the count the pause button lies under the countdown's dimmed screen.
+        "14.0 tap 44 44\n";
+    const auto shots = PlayTo(script, {12.5, 14.5, 16.5});
+    const json& paused = shots[0].dump;
+    EXPECT_TRUE(Open(paused, "mesPauseGame")) << paused["boxes"].dump();
+    EXPECT_EQ(paused["timeScale"], 0);
+    const json& counting = shots[1].dump;
+    EXPECT_EQ(counting["boxes"]["countdown"], 2) << counting["boxes"].dump();
+    EXPECT_FALSE(Open(counting, "mesPauseGame"));
+    EXPECT_EQ(counting["boxes"]["shown"]["mesPauseGame"], 1);
+    EXPECT_EQ(counting["run"]["scorePlayer"], paused["run"]["scorePlayer"]);
+    const json& going = shots[2].dump;
+    EXPECT_EQ(going["timeScale"], 1);
+    EXPECT_GT(going["run"]["scorePlayer"].get<double>(), paused["run"]["scorePlayer"].get<double>());
+}
+
+TEST(PauseScenarioTest, HomeBanksTheRunsCoinsAndBestScoreAndShowsTheMenu) {
+    scenario::Folder folder;
+    Player(folder, 100);
+    // The left lane picks up coins for a few seconds before the pause.
+    const std::string script =
+        "9.0 tap 240 400\n"
+        "12.8 swipe left\n"
+        "16.5 tap 44 44\n"
+        "17.5 press ButtonHomeClick\n";
+    const auto r = scenario::Play(folder, script, Frames(19));
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const json& d = r.dump;
+    ASSERT_TRUE(d.contains("lastRun")) << d.dump();
+    const json& last = d["lastRun"];
+    EXPECT_EQ(last["endedBy"], "home");
+    const int coins = last["coinPlayer"].get<int>();
+    EXPECT_GT(coins, 0);
+    EXPECT_EQ(d["statusGameName"], "menu");
+    EXPECT_EQ(d["timeScale"], 1);
+    EXPECT_EQ(d["totals"]["coin"], 100 + coins);
+    EXPECT_EQ(d["totals"]["score"], last["scorePlayer"]);
+    EXPECT_TRUE(d["boxes"]["open"].empty()) << d["boxes"].dump();
+    // No page after a run: the main page alone.
+    EXPECT_EQ(d["pages"]["active"], json::array({"containMainGame"})) << d["pages"].dump();
+    std::string storedCoins;
+    scenario::Seed(folder, [&] { storedCoins = SaveLoadData::LoadData("SaveCoin"); });
+    EXPECT_EQ(storedCoins, std::to_string(100 + coins));
+}
+
+TEST(PauseScenarioTest, ABoardRidesSlotStandsStillWhilePausedAndCountsAgainAfterTheCount) {
+    const std::string script =
+        "9.0 tap 240 400\n"
+        "12.5 tap 240 400\n"
+        "12.6 tap 240 400\n"
+        "12.8 swipe right\n"
+        "13.5 tap 44 44\n"
+        "15.5 press ButtonCloseClick\n";
+    const auto shots = PlayTo(script, {14.0, 15.5, 19.5});
+    auto stepsLeft = [](const json& dump) {
+        for (const json& slot : dump["powerUps"])
+            if (slot["kind"] == "hoverboard") return slot["stepsLeft"].get<int>();
+        ADD_FAILURE() << "no board slot: " << dump["powerUps"].dump();
+        return -1;
+    };
+    const int paused = stepsLeft(shots[0].dump);
+    EXPECT_EQ(shots[0].dump["timeScale"], 0);
+    EXPECT_EQ(stepsLeft(shots[1].dump), paused);
+    const json& going = shots[2].dump;
+    EXPECT_EQ(going["timeScale"], 1);
+    const int after = stepsLeft(going);
+    // About a second of play since the count ended.
+    EXPECT_LT(after, paused);
+    EXPECT_GT(after, paused - 100);
 }
 
 }  // namespace
