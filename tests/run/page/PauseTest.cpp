@@ -3,6 +3,7 @@
 // caption in every language.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "content/LanguageFonts.h"
 #include "content/Pictures.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
@@ -73,6 +75,28 @@ TEST_F(PauseTest, TheCountShowsThreeTwoOneAndTheRunGoesOnAtTheStepThatReachesZer
     Step(2);
     EXPECT_EQ(Numbers(), 0);
     EXPECT_GT(Modules::scorePlayer, score);
+}
+
+TEST_F(PauseTest, ThePauseSilencesTheBoatAndTheCountsEndStartsItAgain) {
+    StartRun();
+    GameObject* run = Modules::containMainGame.get();
+    if (!Modules::audioBoatRun) {
+        auto clip = std::make_shared<AudioClip>();
+        clip->name = "audioBoatRun";
+        clip->samples.assign(44100, 0);
+        Modules::audioBoatRun = clip;
+    }
+    Modules::PlayAudioClipLoop(Modules::audioBoatRun, run, false, true);
+    Modules::useBoat = true;
+    AudioSource* engineSound = run->GetComponent<AudioSource>();
+    ASSERT_TRUE(engineSound && engineSound->isPlaying());
+    page->ButtonPauseGameClick();
+    Step(2);
+    EXPECT_FALSE(engineSound->isPlaying());
+    Box()->ButtonCloseClick();
+    for (int i = 0; i < 400 && Time::timeScale() == 0; ++i) Step(1);
+    EXPECT_TRUE(engineSound->isPlaying());
+    EXPECT_EQ(engineSound->clip, Modules::audioBoatRun);
 }
 
 TEST_F(PauseTest, ACountStartedAgainKeepsOneNumber) {
