@@ -1,6 +1,7 @@
 // Power-ups and vehicles in the game as shipped: a double tap rides a board from the stock, the
 // board's slot counts down and ends, a board takes a head-on crash, a boat starts on water and
-// ends on dry ground, and upgrade levels lengthen a ride.
+// ends on dry ground, upgrade levels lengthen a ride, each flight and timed power-up starts from
+// its pick-up on the track, and the hoverboard button warns of a short stock for a moment.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -136,6 +137,109 @@ TEST(PowerUpsScenarioTest, ABoatStartsOnTheCanalAndEndsOnDryGround) {
     EXPECT_EQ(off.dump["statusGameName"], "play");
 }
 
+// Where the track lays the power-up pieces: the city's flights (jet ball left, jetpack middle,
+// trampoline right) and the harbour's alley of timed power-ups down the middle lane, with the
+// hoverbike pick-up at its end. A run resumes at the piece before, whose lanes ahead lie open.
+constexpr int kCity = 0, kBeforeFlights = 17;
+constexpr int kHarbour = 1, kBeforePowerUps = 15;
+const std::string kTapPlay = "9.0 tap 240 400\n";
+
+TEST(PowerUpsScenarioTest, EachFlightStartsFromItsPickUpOnTheTrackAndEnds) {
+    struct Case {
+        const char* lane;
+        const char* kind;
+        const char* flag;
+        const char* model;
+    };
+    const Case cases[] = {{"", "jetpack", "useRocket", "Rocket"},
+                          {"11.2 swipe left\n", "jetball", "useJetBall", "JetBall"}};
+    for (const Case& c : cases) {
+        scenario::Folder folder;
+        const std::string script = kTapPlay + c.lane;
+        PlayerWithBoards(folder, 0, 0, kCity, kBeforeFlights);
+        const auto flying = scenario::Play(folder, script, Frames(16));
+        ASSERT_EQ(flying.exitCode, 0) << flying.errors;
+        EXPECT_EQ(flying.dump["run"][c.flag], true) << c.kind << " " << flying.dump["run"].dump();
+        EXPECT_NE(SlotOf(flying.dump, c.kind), nullptr) << c.kind << " " << flying.dump["powerUps"].dump();
+        EXPECT_TRUE(Wears(flying.dump, c.model)) << c.kind;
+        EXPECT_GT(flying.dump["run"]["y"].get<double>(), 15) << c.kind << " hovers high";
+
+        // Its slot runs out (10 s at most), the hero falls back to the track and runs on.
+        PlayerWithBoards(folder, 0, 0, kCity, kBeforeFlights);
+        const auto landed = scenario::Play(folder, script, Frames(26));
+        EXPECT_EQ(landed.dump["run"][c.flag], false) << c.kind;
+        EXPECT_EQ(SlotOf(landed.dump, c.kind), nullptr) << c.kind;
+        EXPECT_FALSE(Wears(landed.dump, c.model)) << c.kind;
+        EXPECT_LT(landed.dump["run"]["y"].get<double>(), 1) << c.kind;
+        EXPECT_EQ(landed.dump["statusGameName"], "play") << c.kind;
+    }
+}
+
+TEST(PowerUpsScenarioTest, TheTrampolineThrowsTheHeroUpAtItsOwnSpeedUntilItsFall) {
+    scenario::Folder folder;
+    const std::string script = kTapPlay + "11.2 swipe right\n";
+    PlayerWithBoards(folder, 0, 0, kCity, kBeforeFlights);
+    const auto up = scenario::Play(folder, script, Frames(14));
+    ASSERT_EQ(up.exitCode, 0) << up.errors;
+    EXPECT_EQ(up.dump["run"]["useJumper"], true) << up.dump["run"].dump();
+    EXPECT_NEAR(up.dump["run"]["speedGame"].get<double>(), 1.2, 1e-4);
+    EXPECT_GT(up.dump["run"]["y"].get<double>(), 3);
+
+    // Past the top of the jump the fall has begun and the run's own speed is back.
+    PlayerWithBoards(folder, 0, 0, kCity, kBeforeFlights);
+    const auto down = scenario::Play(folder, script, Frames(16));
+    EXPECT_EQ(down.dump["run"]["useJumper"], false);
+    EXPECT_LT(down.dump["run"]["speedGame"].get<double>(), 0.8);
+    EXPECT_EQ(down.dump["statusGameName"], "play");
+}
+
+TEST(PowerUpsScenarioTest, EachTimedPowerUpShowsItsSlotAndWhatTheHeroWears) {
+    scenario::Folder folder;
+    PlayerWithBoards(folder, 0, 0, kHarbour, kBeforePowerUps);
+    const auto r = scenario::Play(folder, kTapPlay, Frames(15));
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const auto& run = r.dump["run"];
+    for (const char* kind : {"magnet", "sneaker", "xpoint", "doubleCoin"})
+        EXPECT_NE(SlotOf(r.dump, kind), nullptr) << kind << " " << r.dump["powerUps"].dump();
+    EXPECT_EQ(run["useMagnet"], true);
+    EXPECT_EQ(run["usePower"], true);
+    EXPECT_EQ(run["useXPoint"], true);
+    EXPECT_EQ(run["useDouble"], true);
+    EXPECT_EQ(run["xPointPlayer"], 2);
+    for (const char* model : {"Magnet", "ShoeLeft", "ShoeRight"}) EXPECT_TRUE(Wears(r.dump, model)) << model;
+    // The hoverbike pick-up at the alley's end is not there while hoverbikes are switched off.
+    EXPECT_EQ(run["useCable"], false);
+    EXPECT_EQ(SlotOf(r.dump, "hoverbike"), nullptr);
+    EXPECT_FALSE(Wears(r.dump, "Cable"));
+}
+
+TEST(PowerUpsScenarioTest, TheHoverboardButtonShowsTheBoardsLeftForThreeSeconds) {
+    // The first warning comes 25 s into the game; the jetpack keeps the run going past it.
+    auto button = [](const json& dump) -> const json* {
+        for (const json& b : dump["ui"]["buttons"])
+            if (b["path"] == "CanvasMainGame/UIPlay/ButtonHoverboard") return &b;
+        return nullptr;
+    };
+    auto label = [](const json& dump) -> std::string {
+        for (const json& l : dump["ui"]["labels"])
+            if (l["path"] == "CanvasMainGame/UIPlay/ButtonHoverboard/TextSkis") return l["text"];
+        return "";
+    };
+    scenario::Folder folder;
+    PlayerWithBoards(folder, 2, 0, kCity, kBeforeFlights);
+    const auto shown = scenario::Play(folder, kTapPlay, Frames(25.5));
+    ASSERT_EQ(shown.exitCode, 0) << shown.errors;
+    ASSERT_EQ(shown.dump["statusGameName"], "play");
+    ASSERT_NE(button(shown.dump), nullptr) << shown.dump["ui"].dump();
+    EXPECT_EQ(label(shown.dump), "2");
+    EXPECT_EQ((*button(shown.dump))["operations"], json::array({"UseHoverboard"}));
+
+    PlayerWithBoards(folder, 2, 0, kCity, kBeforeFlights);
+    const auto hidden = scenario::Play(folder, kTapPlay, Frames(28.5));
+    ASSERT_EQ(hidden.dump["statusGameName"], "play");
+    EXPECT_EQ(button(hidden.dump), nullptr);
+}
+
 TEST(PowerUpsScenarioTest, AnUpgradeLevelLengthensTheRide) {
     scenario::Folder folder;
     PlayerWithBoards(folder, 3, 10);  // 22-26 s become 52-56 s
@@ -148,3 +252,4 @@ TEST(PowerUpsScenarioTest, AnUpgradeLevelLengthensTheRide) {
 }
 
 }  // namespace
+

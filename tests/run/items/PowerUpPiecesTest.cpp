@@ -1,9 +1,10 @@
-// The shipped pieces' power-up pick-ups on the real main scene: the hoverbike pick-up exists only
-// where hoverbike content is switched on.
+// The shipped scene's power-up content: the hoverbike pick-up of the pieces exists only where
+// hoverbike content is switched on, and the two boards a secret box grants are there.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "menus/SkisController.h"
 #include "run/items/ItemInformation.h"
 #include "run/track/CreatePoolTerrains.h"
 #include "run/track/TerrainInformation.h"
@@ -56,6 +57,24 @@ TEST_F(PowerUpPiecesTest, TheShippedHoverbikePickUpShowsOnlyWithHoverbikeContent
         Modules::allowHoverbike = false;
         piece->gameObject()->SetActive(false);
     }
+}
+
+TEST_F(PowerUpPiecesTest, TheSceneCarriesTwoSecretBoxBoardsWithIconsOfTheirOwn) {
+    GameObject* golden = Modules::hoverSecretBox1.get();
+    GameObject* night = Modules::hoverSecretBox2.get();
+    ASSERT_NE(golden, nullptr);
+    ASSERT_NE(night, nullptr);
+    auto* a = golden->GetComponent<SkisController>();
+    auto* b = night->GetComponent<SkisController>();
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a->idSkis, b->idSkis);
+    for (const std::string& code : {a->idSkis, b->idSkis}) {
+        EXPECT_NE(Modules::ChangeIconHoverboard(code), nullptr) << code;
+        EXPECT_NE(Modules::ChangeIconHoverboard(code), Modules::ChangeIconHoverboard("009")) << code;
+    }
+    // Templates, not boards lying about in the world.
+    EXPECT_FALSE(golden->activeInHierarchy());
 }
 
 }  // namespace
