@@ -208,10 +208,10 @@ void MainGameScene::Build() {
         RunHud::Build(page, camera, play);
         RunHud::BuildBoxRoots(page);
         LifeBoxes::Build(page);
-        PauseBoxes::Build(page);
         RunBuyBoxes::Build(page);
         RunScenery::Build(page, container, camera);
         MenuPage::Build(page, canvas);
+        PauseBoxes::Build(page);
         GearModels::DressRun(container, canvas);
         play->SetActive(false);
     }

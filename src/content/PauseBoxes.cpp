@@ -24,6 +24,7 @@
 #include "run/page/PageMainGame.h"
 #include "run/page/UpdateCountTime.h"
 #include "state/Modules.h"
+#include "texts/MessageListLanguage.h"
 
 using namespace engine;
 using Icon = MenuArt::Icon;
@@ -200,6 +201,10 @@ GameObject* CountNumber(PageMainGame* page) {
 
 void Build(PageMainGame* page) {
     BuildPause(page, page->gameObject());
+    // A language picked in the settings opened from this box shows in it at once.
+    if (GameObject* picker = page->listLanguageBox.get())
+        if (auto* list = picker->GetComponent<MessageListLanguage>(); list && !list->pauseBox)
+            list->pauseBox = page->mesPauseGame;
     Modules::mesPauseGame = page->mesPauseGame;
     Modules::mesCountTime = page->mesCountTime;
 }

@@ -12,6 +12,7 @@ class GameObject;
 namespace PauseBoxes {
 
 // Fills the page's pause box and its countdown box and publishes both in the state holder.
+// Built after the menu's boxes, so the language picker also refreshes the pause box.
 void Build(PageMainGame* page);
 
 // The countdown box (the page's `mesCountTime`, filled on the first call) and the counting-

@@ -22,6 +22,7 @@
 #include "state/SaveLoadData.h"
 #include "support/MainSceneTest.h"
 #include "texts/AllLanguages.h"
+#include "texts/MessageListLanguage.h"
 
 using namespace engine;
 
@@ -197,6 +198,18 @@ TEST_F(PauseTest, GoingToTheBackgroundPausesARunButNotACountingOne) {
     Step(1);
     EXPECT_FALSE(page->mesPauseGame->activeSelf());
     EXPECT_EQ(Count()->NumberShown(), 3);
+}
+
+TEST_F(PauseTest, ALanguagePickedWhilePausedShowsInThePauseBox) {
+    StartRun();
+    page->ButtonPauseGameClick();
+    Step(10);
+    ASSERT_EQ(Box()->textGoHome->text, AllLanguages::playGoHome()[0]);
+    page->listLanguageBox->GetComponent<MessageListLanguage>()->ChangeLanguage(1);
+    Step(2);
+    EXPECT_EQ(Box()->textGoHome->text, AllLanguages::playGoHome()[1]);
+    EXPECT_TRUE(page->mesPauseGame->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 0);
 }
 
 TEST_F(PauseTest, EveryCaptionFitsInEveryLanguage) {
