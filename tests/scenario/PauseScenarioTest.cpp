@@ -140,6 +140,15 @@ TEST(PauseScenarioTest, HomeBanksTheRunsCoinsAndBestScoreAndShowsTheMenu) {
     std::string storedCoins;
     scenario::Seed(folder, [&] { storedCoins = SaveLoadData::LoadData("SaveCoin"); });
     EXPECT_EQ(storedCoins, std::to_string(100 + coins));
+
+    // Play on the menu after Home starts a fresh run.
+    scenario::Folder again;
+    Player(again, 100);
+    const auto next = scenario::Play(again, script + "20.0 tap 240 400\n", Frames(24));
+    EXPECT_EQ(next.dump["statusGameName"], "play");
+    EXPECT_EQ(next.dump["timeScale"], 1);
+    EXPECT_GT(next.dump["run"]["scorePlayer"].get<double>(), 0);
+    EXPECT_EQ(next.dump["lastRun"]["endedBy"], "home");
 }
 
 TEST(PauseScenarioTest, ABoardRidesSlotStandsStillWhilePausedAndCountsAgainAfterTheCount) {
