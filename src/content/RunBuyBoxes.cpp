@@ -158,7 +158,7 @@ BoxParts BuildBox(GameObject* root, LanguageLabel::TextList title, SpritePtr ite
                     MenuArt::IconOf(MenuArt::Icon::CoinStack), false)
         ->preserveAspect = true;
     parts.coins = MenuUi::TextAt("TextCoins", row->transform(), {0.5f, 0.5f}, {20, 0}, {180, 44}, 30,
-                                 MenuArt::Gold(), TextAlign::MiddleCenter);
+                                 Color::FromRGBA8(196, 112, 8), TextAlign::MiddleCenter);
     Fitted(parts.coins, 14);
     Label* runCaption = MenuUi::TextAt("TextRunCaption", p, {0.5f, 0.5f}, {-40, -66}, {160, 30}, 18,
                                        MenuArt::Ink(), TextAlign::MiddleRight);
