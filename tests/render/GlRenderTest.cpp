@@ -435,6 +435,10 @@ TEST_F(GlRender, UiPicturesShareOneTextureAndStillShowTheirOwnPixels) {
     }
     EXPECT_EQ(backend_->stats().uiBatches, 20);
     EXPECT_LT(backend_->stats().uiDrawCalls, 20) << "pictures in the shared texture draw together";
+    // GL holds the pictures now, and the engine's copies are freed; the sheet started over
+    // within the frame, so the pictures placed before that came back from their packed copies.
+    for (Transform* child : canvasGo->transform()->children())
+        EXPECT_TRUE(child->gameObject()->GetComponent<Image>()->sprite->texture->rgba.empty());
     UiSystem::Reset();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/TexturePixels.h"
 
 #if __has_include("engine/ui/UiSystem.h")
 #include "engine/ui/UiSystem.h"
@@ -435,7 +436,9 @@ uint32_t GlRenderer::TextureFor(const TexturePtr& texture) {
     const Texture& t = *texture;
     g.version = t.version;
     g.usable = false;
-    if (t.width <= 0 || t.height <= 0 || t.rgba.size() != static_cast<size_t>(t.width) * t.height * 4) {
+    TexturePixels& store = TexturePixels::Shared();
+    const uint8_t* rgba = store.Get(texture);
+    if (!rgba) {
         Debug::LogWarning("texture \"" + t.name + "\" has " + std::to_string(t.rgba.size()) + " bytes for " +
                           std::to_string(t.width) + "x" + std::to_string(t.height) + " pixels; drawn plain");
         return whiteTexture_;
@@ -445,14 +448,16 @@ uint32_t GlRenderer::TextureFor(const TexturePtr& texture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (g.width == t.width && g.height == t.height) {
         // Same size (a label's new text, a picture redrawn): keep the storage.
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, t.rgba.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     t.rgba.data());
+        // One level only: said before the storage is made, so none is made for smaller ones.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
         g.width = t.width;
         g.height = t.height;
     }
+    // GL has the pixels now; ours are packed away until they are needed again.
+    store.Release(texture);
     g.usable = true;
     texture->gpuHandle = g.name;
     texture->gpuVersion = t.version;
@@ -461,6 +466,7 @@ uint32_t GlRenderer::TextureFor(const TexturePtr& texture) {
 
 void GlRenderer::FreeExpired() {
     atlas_.Sweep();
+    TexturePixels::Shared().Sweep();
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (it->second.owner.expired()) {
             glDeleteVertexArrays(1, &it->second.vao);
@@ -500,6 +506,8 @@ void GlRenderer::Draw(int width, int height) {
     for (Camera* c : cameras_) DrawCamera(*c);
     stats_.cameras = static_cast<int>(cameras_.size());
     DrawUi(width, height);
+    atlas_.Trim();
+    TexturePixels::Shared().Trim();
     glBindVertexArray(0);
     glUseProgram(0);
 }
@@ -742,8 +750,8 @@ void GlRenderer::PrepareUi(int width, int height) {
             if (d.skip) continue;
             d.texture = atlas_.texture();
             if (!b.texture) continue;
-            if (GlUiAtlas::Accepts(*b.texture)) {
-                if (atlas_.Place(b.texture, uvs)) continue;
+            if (GlUiAtlas::Accepts(b.texture, TexturePixels::Shared())) {
+                if (atlas_.Place(b.texture, TexturePixels::Shared(), uvs)) continue;
                 if (attempt == 0) {
                     full = true;
                     continue;
@@ -762,7 +770,8 @@ void GlRenderer::PrepareUi(int width, int height) {
         const UiDraw& d = uiDraws_[i];
         if (d.skip || d.texture != atlas_.texture()) continue;
         bool plain = !b.texture;
-        if (!plain && !atlas_.Place(b.texture, uvs)) continue;  // placed above: only looks up
+        if (!plain && !atlas_.Place(b.texture, TexturePixels::Shared(), uvs))
+            continue;  // placed above: only looks up
         for (uint32_t k = b.firstIndex; k < b.firstIndex + b.indexCount; ++k) {
             uint32_t v = ui_.indices[k];
             if (uiRemapped_[v]) continue;

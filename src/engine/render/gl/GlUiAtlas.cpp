@@ -8,6 +8,11 @@
 
 namespace engine {
 
+namespace {
+// An upload buffer up to this size is kept from frame to frame; a larger one is given back.
+constexpr size_t kKeptScratch = size_t{64} << 10;
+}  // namespace
+
 bool GlUiAtlas::Init() {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
@@ -24,9 +29,13 @@ void GlUiAtlas::Shutdown() {
     entries_.clear();
 }
 
-bool GlUiAtlas::Accepts(const Texture& t) {
-    return t.width > 0 && t.height > 0 && t.width <= kMaxWidth && t.height <= kMaxHeight &&
-           t.rgba.size() == static_cast<size_t>(t.width) * t.height * 4;
+bool GlUiAtlas::Accepts(const TexturePtr& t, const TexturePixels& pixels) {
+    return t && t->width > 0 && t->height > 0 && t->width <= kMaxWidth && t->height <= kMaxHeight &&
+           pixels.Has(t);
+}
+
+void GlUiAtlas::Trim() {
+    if (scratch_.capacity() > kKeptScratch) std::vector<uint8_t>().swap(scratch_);
 }
 
 void GlUiAtlas::PlaceWhite() {
@@ -57,13 +66,13 @@ void GlUiAtlas::WhiteUv(float uv[2]) const {
     uv[1] = (static_cast<float>(whiteY_) + 2.0f) / kSize;
 }
 
-void GlUiAtlas::Upload(const Texture& t, int x, int y) {
+void GlUiAtlas::Upload(const Texture& t, const uint8_t* rgba, int x, int y) {
     // The picture with a border that repeats its edge pixels, in one upload.
     const int w = t.width, h = t.height, pw = w + 2, ph = h + 2;
     scratch_.resize(static_cast<size_t>(pw) * ph * 4);
     for (int row = 0; row < ph; ++row) {
         int sy = std::clamp(row - 1, 0, h - 1);
-        const uint8_t* src = t.rgba.data() + static_cast<size_t>(sy) * w * 4;
+        const uint8_t* src = rgba + static_cast<size_t>(sy) * w * 4;
         uint8_t* dst = scratch_.data() + static_cast<size_t>(row) * pw * 4;
         std::copy_n(src, 4, dst);
         std::copy_n(src, static_cast<size_t>(w) * 4, dst + 4);
@@ -74,21 +83,27 @@ void GlUiAtlas::Upload(const Texture& t, int x, int y) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x - 1, y - 1, pw, ph, GL_RGBA, GL_UNSIGNED_BYTE, scratch_.data());
 }
 
-bool GlUiAtlas::Place(const TexturePtr& t, float uv[4]) {
-    if (!texture_ || !t || !Accepts(*t)) return false;
+bool GlUiAtlas::Place(const TexturePtr& t, TexturePixels& pixels, float uv[4]) {
+    if (!texture_ || !Accepts(t, pixels)) return false;
     auto it = entries_.find(t.get());
     bool known =
         it != entries_.end() && !it->second.owner.owner_before(t) && !t.owner_before(it->second.owner);
     if (known && (it->second.version != t->version) && it->second.w == t->width &&
         it->second.h == t->height) {
-        Upload(*t, it->second.x, it->second.y);  // same size: redrawn in place
+        const uint8_t* rgba = pixels.Get(t);
+        if (!rgba) return false;
+        Upload(*t, rgba, it->second.x, it->second.y);  // same size: redrawn in place
         it->second.version = t->version;
+        pixels.Release(t);
     } else if (!known || it->second.version != t->version) {
+        const uint8_t* rgba = pixels.Get(t);
+        if (!rgba) return false;
         int x = 0, y = 0;
         if (!packer_.Place(t->width + 2, t->height + 2, &x, &y)) return false;
         Entry& e = entries_[t.get()];
         e = {t, t->version, x + 1, y + 1, t->width, t->height};
-        Upload(*t, e.x, e.y);
+        Upload(*t, rgba, e.x, e.y);
+        pixels.Release(t);
         it = entries_.find(t.get());
     }
     const Entry& e = it->second;

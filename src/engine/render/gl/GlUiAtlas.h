@@ -10,6 +10,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/render/ShelfPacker.h"
+#include "engine/render/TexturePixels.h"
 
 namespace engine {
 
@@ -24,11 +25,15 @@ class GlUiAtlas {
     void Shutdown();
     uint32_t texture() const { return texture_; }
 
-    // Whether the picture is valid and small enough to live here.
-    static bool Accepts(const Texture& t);
-    // Puts the picture in (uploading it when new or changed) and gives the rectangle of its
-    // pixels in texture coordinates: u0, v0, u1, v1. False when the sheet has no room left.
-    bool Place(const TexturePtr& t, float uv[4]);
+    // Whether the picture is valid (its pixels held by it or by `pixels`) and small enough to
+    // live here.
+    static bool Accepts(const TexturePtr& t, const TexturePixels& pixels);
+    // Puts the picture in (uploading it when new or changed, then leaving its pixels to
+    // `pixels`) and gives the rectangle of its pixels in texture coordinates: u0, v0, u1, v1.
+    // False when the sheet has no room left.
+    bool Place(const TexturePtr& t, TexturePixels& pixels, float uv[4]);
+    // Gives back the memory of the upload of a large picture.
+    void Trim();
     // The texture coordinates of a white pixel, for untextured triangles.
     void WhiteUv(float uv[2]) const;
     // Forgets every placement; pictures are placed again as they are asked for.
@@ -43,7 +48,7 @@ class GlUiAtlas {
         uint64_t version = 0;
         int x = 0, y = 0, w = 0, h = 0;  // of the pixels, inside a one-pixel border
     };
-    void Upload(const Texture& t, int x, int y);
+    void Upload(const Texture& t, const uint8_t* rgba, int x, int y);
     void PlaceWhite();
 
     uint32_t texture_ = 0;

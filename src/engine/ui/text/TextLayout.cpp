@@ -21,6 +21,9 @@ struct Entry {
     std::string key;
     TextSize size;
     TexturePtr texture;  // null for a measure-only entry
+    // The picture's pixel bytes when it was made: the window frees them once they are on the
+    // GPU, and the cache still counts what the picture stands for.
+    size_t bytes = 0;
 };
 
 struct Cache {
@@ -33,7 +36,6 @@ struct Cache {
     size_t maxBytes = size_t{2} << 20;
     size_t bytes = 0;
 
-    static size_t BytesOf(const Entry& e) { return e.texture ? e.texture->rgba.size() : 0; }
 
     Entry* Find(const std::string& key) {
         auto it = index.find(key);
@@ -42,7 +44,8 @@ struct Cache {
         return &*it->second;
     }
     void Add(Entry e) {
-        bytes += BytesOf(e);
+        e.bytes = e.texture ? e.texture->rgba.size() : 0;
+        bytes += e.bytes;
         lru.push_front(std::move(e));
         index[lru.front().key] = lru.begin();
         Trim();
@@ -50,7 +53,7 @@ struct Cache {
     void Trim() {
         // The newest entry always stays, however large.
         while (lru.size() > 1 && (lru.size() > capacity || bytes > maxBytes)) {
-            bytes -= BytesOf(lru.back());
+            bytes -= lru.back().bytes;
             index.erase(lru.back().key);
             lru.pop_back();
         }
