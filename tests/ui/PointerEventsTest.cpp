@@ -236,3 +236,35 @@ TEST_F(UiTest, EveryEventSeesWhatTheHandlersBeforeItMoved) {
     EXPECT_EQ(UiSystem::RaycastTopmost(centre), nullptr);
     EXPECT_EQ(UiSystem::RaycastTopmost({240, 700}), b->gameObject());
 }
+
+TEST_F(UiTest, ThousandsOfFingersAtOneMomentEachClickOnceAndLetGo) {
+    Canvas* canvas = MakeCanvas();
+    CallLog* log = MakeLog();
+    Button* b = MakeButton("B", canvas, {0, 0}, {200, 200}, log->gameObject(), "Add", 1);
+    const Vector2 at = ScreenCentre(b->GetComponent<RectTransform>());
+    constexpr int kFingers = 8000;
+
+    Input::BeginFrame();
+    for (int id = 0; id < kFingers; ++id) Input::PointerDown(id, at);
+    UiSystem::Update();
+    EXPECT_TRUE(UiSystem::IsPointerOverUi(kFingers - 1));
+    // They lift in another order than they came down; each release finds its own press.
+    Input::BeginFrame();
+    for (int id = kFingers; id-- > 0;) Input::PointerUp(id, at);
+    UiSystem::Update();
+    EXPECT_EQ(log->ints.size(), static_cast<size_t>(kFingers));
+    EXPECT_FALSE(UiSystem::IsPointerOverUi(0));
+
+    // A finger that lifts and comes down again within one frame is a new press.
+    log->ints.clear();
+    Input::BeginFrame();
+    Input::PointerDown(5, at);
+    Input::PointerUp(5, at);
+    Input::PointerDown(5, at);
+    UiSystem::Update();
+    EXPECT_EQ(log->ints.size(), 1u);
+    EXPECT_TRUE(UiSystem::IsPointerOverUi(5)) << "the second press is held";
+    Up(at, 5);
+    EXPECT_EQ(log->ints.size(), 2u);
+    EXPECT_FALSE(UiSystem::IsPointerOverUi(5));
+}

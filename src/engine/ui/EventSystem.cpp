@@ -150,6 +150,8 @@ EventSystem& EventSystem::Get() {
 
 void EventSystem::Reset() {
     pointers_.clear();
+    held_.clear();
+    anyFinished_ = false;
     hits_.clear();
     hitsFresh_ = false;
     chain_.clear();
@@ -217,17 +219,16 @@ bool EventSystem::IsPointerOverUi(int pointerId, int screenW, int screenH) {
         return false;
     }
     // Nothing runs between the points asked about, so one list serves them all.
-    if (pointers_.empty() && !hasLast_) return false;
+    if (held_.empty() && !hasLast_) return false;
     TakeHits(screenW, screenH);
     for (Pointer& p : pointers_)
-        if (TopmostHit(p.data.position)) return true;
-    return pointers_.empty() && TopmostHit(lastPosition_) != nullptr;
+        if (!p.finished && TopmostHit(p.data.position)) return true;
+    return held_.empty() && TopmostHit(lastPosition_) != nullptr;
 }
 
 EventSystem::Pointer* EventSystem::Find(int id) {
-    for (Pointer& p : pointers_)
-        if (p.id == id && !p.finished) return &p;
-    return nullptr;
+    auto it = held_.find(id);
+    return it == held_.end() ? nullptr : &pointers_[it->second];
 }
 
 void EventSystem::Process(const std::vector<PointerEvent>& events, int screenW, int screenH) {
@@ -241,6 +242,7 @@ void EventSystem::Process(const std::vector<PointerEvent>& events, int screenW, 
         switch (e.type) {
             case PointerEvent::Type::Down:
                 if (p) Up(*p, e);  // a lost release: finish the old press first
+                held_[e.pointerId] = pointers_.size();
                 pointers_.push_back(Pointer{});
                 pointers_.back().id = e.pointerId;
                 Down(pointers_.back(), e);
@@ -252,9 +254,24 @@ void EventSystem::Process(const std::vector<PointerEvent>& events, int screenW, 
                 if (p) Up(*p, e);
                 break;
         }
-        std::erase_if(pointers_, [](const Pointer& q) { return q.finished; });
     }
+    DropFinished();
     hitsFresh_ = false;
+}
+
+void EventSystem::DropFinished() {
+    if (!anyFinished_) return;
+    anyFinished_ = false;
+    size_t kept = 0;
+    for (size_t i = 0; i < pointers_.size(); ++i) {
+        if (pointers_[i].finished) continue;
+        if (kept != i) {
+            pointers_[kept] = std::move(pointers_[i]);
+            held_[pointers_[kept].id] = kept;
+        }
+        ++kept;
+    }
+    pointers_.resize(kept);
 }
 
 void EventSystem::Down(Pointer& p, const PointerEvent& e) {
@@ -331,6 +348,8 @@ void EventSystem::Up(Pointer& p, const PointerEvent& e) {
     // A finger that lifts leaves whatever it was over.
     UpdateHover(p, nullptr);
     p.finished = true;
+    held_.erase(p.id);
+    anyFinished_ = true;
 }
 
 void EventSystem::UpdateHover(Pointer& p, GameObject* hit) {

@@ -5,6 +5,7 @@
 // element asks for drags at once). A click is a release over the element that took the press.
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Assets.h"
@@ -43,12 +44,15 @@ class EventSystem {
     };
     struct Pointer {
         int id = 0;
-        bool finished = false;  // released; dropped once its event is done
+        bool finished = false;  // released; dropped at the end of the events of its frame
         PointerEventData data;
         std::vector<Ref<GameObject>> hovered;
     };
 
     Pointer* Find(int id);
+    // Drops the released pointers in one pass, keeping the order of the rest (the order in
+    // which they were pressed, as handlers see them).
+    void DropFinished();
     void Down(Pointer& p, const PointerEvent& e);
     void Move(Pointer& p, const PointerEvent& e);
     void Up(Pointer& p, const PointerEvent& e);
@@ -63,6 +67,10 @@ class EventSystem {
     bool hitsFresh_ = false;  // hits_ is what the canvases show at this moment
     std::vector<Canvas*> canvases_;
     std::vector<Pointer> pointers_;
+    // Pointers held down: id to place in pointers_, so an event finds its pointer at once
+    // however many fingers are down.
+    std::unordered_map<int, size_t> held_;
+    bool anyFinished_ = false;
     std::vector<Ref<GameObject>> chain_;
     bool hasLast_ = false;
     Vector2 lastPosition_;
