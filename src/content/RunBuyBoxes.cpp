@@ -210,9 +210,12 @@ void RunBuyBoxes::BuildItemButton(GameObject* button) {
     // The lock: a dark veil over the button with a padlock, shown while no hoverbike may start.
     RectTransform* lock = UiBuild::Fill("IconLock", button->transform());
     auto* veil = lock->gameObject()->AddComponent<Image>();
-    veil->sprite = MenuArt::ButtonFace(MenuArt::Tone::Dark);
-    veil->type = ImageType::Sliced;
-    veil->color = Color{0.1f, 0.1f, 0.15f, 0.55f};
+    // The button's own face, darkened, so the veil has its shape.
+    if (const auto* face = button->GetComponent<Image>()) {
+        veil->sprite = face->sprite;
+        veil->type = face->type;
+    }
+    veil->color = Color{0.08f, 0.08f, 0.14f, 0.6f};
     veil->raycastTarget = false;
     RectTransform* padlock =
         MakeRect("Padlock", lock->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 4}, {52, 52});

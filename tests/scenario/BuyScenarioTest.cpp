@@ -104,4 +104,55 @@ TEST(BuyScenarioTest, WithNoBoardADoubleTapSellsOneAndCancelRidesItAfterTheCount
     EXPECT_EQ(riding.dump["statusGameName"], "play");
 }
 
+int ButtonsCalling(const json& dump, const std::string& operation) {
+    int n = 0;
+    for (const json& b : dump["ui"]["buttons"])
+        for (const json& op : b["operations"])
+            if (op == operation) ++n;
+    return n;
+}
+
+TEST(BuyScenarioTest, WithNoBoosterLeftTheButtonSellsOneThatTheRebuiltButtonThenUses) {
+    scenario::Folder folder;
+    const std::string script = kStart +
+                               "11.8 press ClickButton\n"
+                               "12.2 press ButtonBuy\n"
+                               "12.5 press ButtonBuy\n"
+                               "12.8 press ButtonCancel\n"
+                               "16.4 press ClickButton\n";
+    const char* priceLabel = "CanvasBoxes/MesBuyScoreMore/Panel/ButtonBuy/Text";
+    Player(folder, 0, 0, 0, 250);
+    const auto refused = scenario::Play(folder, script, static_cast<int>(12.6 * kFps));
+    ASSERT_EQ(refused.exitCode, 0) << refused.errors;
+    EXPECT_EQ(refused.dump["boxes"]["open"], json::array({"mesBuyScoreMore"}));
+    EXPECT_EQ(refused.dump["totals"]["scoreBooster"], 1);
+    EXPECT_EQ(refused.dump["totals"]["coin"], 50);
+    ASSERT_NE(LabelAt(refused.dump, priceLabel), nullptr);
+    EXPECT_EQ((*LabelAt(refused.dump, priceLabel))["text"], "NOT ENOUGH");
+
+    Player(folder, 0, 0, 0, 250);
+    const auto used = scenario::Play(folder, script, 17 * kFps);
+    ASSERT_EQ(used.exitCode, 0) << used.errors;
+    EXPECT_TRUE(used.dump["boxes"]["open"].empty()) << used.dump["boxes"].dump();
+    EXPECT_EQ(used.dump["timeScale"], 1.0);
+    EXPECT_EQ(used.dump["run"]["countScoreUse"], 2) << used.dump["run"].dump();
+    EXPECT_EQ(used.dump["totals"]["scoreBooster"], 0);
+    EXPECT_EQ(Stored(folder, "SaveScoreBooster"), "0");
+    EXPECT_EQ(Stored(folder, "SaveCoin"), "50");
+}
+
+TEST(BuyScenarioTest, HeadStartsWithoutBoostersShowBothButtonsThatCloseTenSecondsIn) {
+    struct Check {
+        double at;
+        int buttons;
+    };
+    for (Check c : {Check{12, 2}, Check{21.5, 0}}) {
+        scenario::Folder folder;
+        Player(folder, 0, 0, 2, 0);
+        const auto r = scenario::Play(folder, kStart, static_cast<int>(c.at * kFps));
+        ASSERT_EQ(r.exitCode, 0) << r.errors;
+        EXPECT_EQ(ButtonsCalling(r.dump, "ClickButton"), c.buttons) << c.at;
+    }
+}
+
 }  // namespace
