@@ -439,8 +439,7 @@ void PageMainGame::RunAniStart() {
     Modules::PlayAudioClipLoop(Modules::audioBackgrond, gameObject(), true, true);
     Modules::statusGame = StatusGame::play;
     SetShown(containUIPlay.get(), true);
-    // The task list's reminder restarts here once the task list is on the page; the in-run buy
-    // buttons come with the pause box's part of the page.
+    // The task list's reminder restarts here once the task list is on the page.
     SendMessage("CreateButtonItemBuys");
     SetupCharacterPlay();
     CancelInvoke("CheckAvatarEnemy");
@@ -584,7 +583,7 @@ void PageMainGame::UseHoverboard() {
         return;
     }
     Modules::PlayAudioClipFree(Modules::audioButton);
-    // The in-run hoverboard buy box opens here once its content is built on its root.
+    // The in-run hoverboard buy box; a root left empty by the scene stays shut.
     if (GameObject* box = mesBuyHoverMore.get(); box && HasBoxContent(box)) {
         box->SetActive(true);
         if (auto* animator = box->GetComponent<Animator>()) animator->SetTrigger("TriOpen");
