@@ -21,6 +21,7 @@
 #include "run/page/MessageBuyScoreMore.h"
 #include "state/SaveLoadData.h"
 #include "support/MainSceneTest.h"
+#include "tasks/TaskData.h"
 #include "texts/AllLanguages.h"
 
 using namespace engine;
@@ -197,6 +198,7 @@ TEST_F(BuyItemsTest, ABoardIsPaidFromTheOwnedCoinsFirstThenFromTheRunsCoins) {
     StartWith(0, 0);
     Modules::totalCoin = 250;
     Modules::coinPlayer = 100;
+    TaskData::pageTask = 5;  // the page with the spending task 53
     OpenHoverBox();
     MessageBuyHoverMore* box = HoverBox();
     EXPECT_EQ(Time::timeScale(), 0);
@@ -212,7 +214,9 @@ TEST_F(BuyItemsTest, ABoardIsPaidFromTheOwnedCoinsFirstThenFromTheRunsCoins) {
     EXPECT_EQ(box->totalSkis->text, "1");
     EXPECT_EQ(SaveLoadData::LoadData("SaveSkis"), "1");
     EXPECT_EQ(SaveLoadData::LoadData("SaveCoin"), "0");
+    EXPECT_EQ(TaskData::Counter(53), 300);             // the coins spent
     EXPECT_TRUE(page->mesBuyHoverMore->activeSelf());  // the player may buy again
+    TaskData::RestoreDefaults();
 }
 
 TEST_F(BuyItemsTest, ThePaymentNeverWrapsOrGoesBelowZero) {
