@@ -442,6 +442,32 @@ TEST_F(GlRender, UiPicturesShareOneTextureAndStillShowTheirOwnPixels) {
     UiSystem::Reset();
 }
 
+TEST_F(GlRender, PicturesOfHiddenPagesArePackedAndShowWhenThePageOpens) {
+    GameObject* canvasGo = GameObject::Create("Canvas");
+    canvasGo->AddComponent<RectTransform>();
+    canvasGo->AddComponent<Canvas>();
+    GameObject* page = GameObject::Create("Page", canvasGo->transform());
+    page->AddComponent<RectTransform>()->sizeDelta = {200, 200};
+    auto tex = std::make_shared<Texture>();
+    tex->width = tex->height = 16;
+    for (int k = 0; k < 16 * 16; ++k) tex->rgba.insert(tex->rgba.end(), {20, 200, 60, 255});
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = tex;
+    page->AddComponent<Image>()->sprite = sprite;
+    page->SetActive(false);
+
+    // The renderer looks over the world now and then, not every frame.
+    for (int frame = 0; frame < 400 && !tex->rgba.empty(); ++frame) backend_->DrawOnly();
+    EXPECT_TRUE(tex->rgba.empty()) << "a picture nobody draws yet is packed too";
+    page->SetActive(true);
+    Draw();
+    Rgb c = At(270, 480);
+    EXPECT_EQ(c.r, 20);
+    EXPECT_EQ(c.g, 200);
+    EXPECT_EQ(c.b, 60);
+    UiSystem::Reset();
+}
+
 TEST_F(GlRender, UiClipRectanglesCutWhatSpillsOut) {
     GameObject* canvasGo = GameObject::Create("Canvas");
     canvasGo->AddComponent<RectTransform>();

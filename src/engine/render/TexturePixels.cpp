@@ -100,8 +100,9 @@ const uint8_t* TexturePixels::Get(const TexturePtr& t) {
     return unpacked_.data();
 }
 
-void TexturePixels::Release(const TexturePtr& t) {
-    if (!t || !HoldsPixels(*t)) return;
+size_t TexturePixels::Release(const TexturePtr& t) {
+    if (!t || !HoldsPixels(*t)) return 0;
+    const size_t freed = t->rgba.capacity();
     Entry& e = entries_[t.get()];
     packedBytes_ -= e.packed.size();
     e.owner = t;
@@ -110,6 +111,7 @@ void TexturePixels::Release(const TexturePtr& t) {
     e.packed.shrink_to_fit();
     packedBytes_ += e.packed.size();
     std::vector<uint8_t>().swap(t->rgba);
+    return freed;
 }
 
 void TexturePixels::Sweep() {

@@ -25,9 +25,9 @@ class TexturePixels {
     const uint8_t* Get(const TexturePtr& t);
     // Whether Get would find the pixels.
     bool Has(const TexturePtr& t) const;
-    // Keeps a packed copy of the pixels and frees the texture's own. A texture drawn again
-    // with new pixels (a higher version) is packed again.
-    void Release(const TexturePtr& t);
+    // Keeps a packed copy of the pixels and frees the texture's own; gives the bytes freed. A
+    // texture drawn again with new pixels (a higher version) is packed again.
+    size_t Release(const TexturePtr& t);
     // Forgets the copies of textures that no longer exist.
     void Sweep();
     void Clear();

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,6 +21,10 @@
 #include "engine/render/TexturePixels.h"
 
 #if __has_include("engine/ui/UiSystem.h")
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/UiRoles.h"
 #include "engine/ui/UiSystem.h"
 #define ER_RENDER_HAS_UI 1
 #else
@@ -27,6 +34,9 @@
 namespace engine {
 
 namespace {
+
+// Pictures packed at once worth handing the freed heap pages back to the system for.
+constexpr size_t kTrimAfter = size_t{1} << 20;
 
 // The bend, fog distance and fog blend, shared by meshes and particles so both curve alike.
 constexpr const char* kBendAndFog = R"(
@@ -464,9 +474,37 @@ uint32_t GlRenderer::TextureFor(const TexturePtr& texture) {
     return g.name;
 }
 
+void GlRenderer::PackWaitingPictures() {
+#if ER_RENDER_HAS_UI
+    // Pages and boxes that are not showing hold their pictures from the start; only GL reads
+    // them in the window, and it can as well read them packed.
+    TexturePixels& store = TexturePixels::Shared();
+    size_t freed = 0;
+    std::vector<const Transform*>& stack = walkScratch_;
+    stack.assign(World::Get().roots().begin(), World::Get().roots().end());
+    while (!stack.empty()) {
+        const Transform* t = stack.back();
+        stack.pop_back();
+        for (const auto& c : t->gameObject()->components()) {
+            if (const auto* image = UiRoles::As<Image>(c.get())) {
+                if (image->sprite) freed += store.Release(image->sprite->texture);
+            } else if (const auto* raw = dynamic_cast<const RawImage*>(c.get())) {
+                freed += store.Release(raw->texture);
+            }
+        }
+        stack.insert(stack.end(), t->children().begin(), t->children().end());
+    }
+#ifdef __GLIBC__
+    // A new scene's pictures leave holes all over the heap; give their pages back at once.
+    if (freed >= kTrimAfter) malloc_trim(0);
+#endif
+#endif
+}
+
 void GlRenderer::FreeExpired() {
     atlas_.Sweep();
     TexturePixels::Shared().Sweep();
+    PackWaitingPictures();
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (it->second.owner.expired()) {
             glDeleteVertexArrays(1, &it->second.vao);

@@ -20,6 +20,7 @@
 namespace engine {
 
 class Camera;
+class Transform;
 
 struct GlFrameStats {
     int cameras = 0;
@@ -71,6 +72,8 @@ class GlRenderer {
     const GpuMesh* MeshFor(const MeshPtr& mesh);
     uint32_t TextureFor(const TexturePtr& texture);  // the white texture when none or unusable
     void FreeExpired();
+    // Packs the pictures of every image in the world, shown or not (see TexturePixels).
+    void PackWaitingPictures();
 
     void DrawCamera(const Camera& camera);
     void DrawSky(const Camera& camera);
@@ -110,6 +113,7 @@ class GlRenderer {
     std::vector<uint8_t> uiRemapped_;
     GlUiAtlas atlas_;
     std::vector<float> meshScratch_;
+    std::vector<const Transform*> walkScratch_;
     GlFrameStats stats_;
 };
 
