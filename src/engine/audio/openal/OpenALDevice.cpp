@@ -49,8 +49,11 @@ std::unique_ptr<OpenALDevice> OpenALDevice::Open() {
     ALCdevice* dev = alcOpenDevice(nullptr);
     if (!dev) dev = alcOpenDevice("No Output");
     ALCcontext* ctx = nullptr;
+    // The game sends nothing to effect slots; each of OpenAL's voices keeps room for every send
+    // it may use, so none saves most of a megabyte.
+    const ALCint plain[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
     if (dev) {
-        ctx = alcCreateContext(dev, nullptr);
+        ctx = alcCreateContext(dev, plain);
         if (!ctx) {
             alcCloseDevice(dev);
             dev = nullptr;
@@ -68,6 +71,8 @@ std::unique_ptr<OpenALDevice> OpenALDevice::Open() {
                                     ALC_SHORT_SOFT,
                                     ALC_FREQUENCY,
                                     kLoopbackRate,
+                                    ALC_MAX_AUXILIARY_SENDS,
+                                    0,
                                     0};
             ctx = alcCreateContext(dev, attrs);
             if (!ctx) {
