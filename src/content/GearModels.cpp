@@ -255,11 +255,13 @@ GearEntry GearModels::SecretBoardEntry(int which) {
     if (which == 1) {
         e.code = "901";
         e.shape = "wide";
-        e.colors = {{"deck", {1.0f, 0.78f, 0.1f}}, {"trim", {0.85f, 0.05f, 0.2f}}, {"glow", {1.0f, 0.95f, 0.5f}}};
+        e.colors = {
+            {"deck", {1.0f, 0.78f, 0.1f}}, {"trim", {0.85f, 0.05f, 0.2f}}, {"glow", {1.0f, 0.95f, 0.5f}}};
     } else {
         e.code = "902";
         e.shape = "pointed";
-        e.colors = {{"deck", {0.08f, 0.06f, 0.14f}}, {"trim", {0.3f, 1.0f, 0.9f}}, {"glow", {0.75f, 0.3f, 1.0f}}};
+        e.colors = {
+            {"deck", {0.08f, 0.06f, 0.14f}}, {"trim", {0.3f, 1.0f, 0.9f}}, {"glow", {0.75f, 0.3f, 1.0f}}};
     }
     return e;
 }
@@ -275,7 +277,8 @@ GameObject* GearModels::BuildSecretBoard(int which) {
         for (float z : {-0.6f, 0.0f, 0.6f})
             Part("Stud", rt, PrimitiveType::Sphere, {0, 0.2f, z}, {0.16f, 0.1f, 0.16f}, ruby);
         const MaterialPtr feather = Paint({1, 1, 1}, "Wing");
-        Part("WingL", rt, PrimitiveType::Box, {-0.6f, 0.25f, -0.75f}, {0.5f, 0.05f, 0.35f}, feather, {0, 25, 20});
+        Part("WingL", rt, PrimitiveType::Box, {-0.6f, 0.25f, -0.75f}, {0.5f, 0.05f, 0.35f}, feather,
+             {0, 25, 20});
         Part("WingR", rt, PrimitiveType::Box, {0.6f, 0.25f, -0.75f}, {0.5f, 0.05f, 0.35f}, feather,
              {0, -25, -20});
     } else {

@@ -7,7 +7,6 @@
 #include "content/GearData.h"
 #include "engine/core/GameObject.h"
 
-
 class GearModels {
   public:
     GearModels() = delete;

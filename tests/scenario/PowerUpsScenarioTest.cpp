@@ -252,4 +252,3 @@ TEST(PowerUpsScenarioTest, AnUpgradeLevelLengthensTheRide) {
 }
 
 }  // namespace
-

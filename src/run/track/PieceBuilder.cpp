@@ -200,9 +200,10 @@ std::vector<ItemPart> PartsOf(int kind) {
                     {P::Cylinder, {0, 0, -0.5f}, {0.35f, 0.25f, 0.35f}, dark, {90, 0, 0}},
                     {P::Sphere, {0, 0, -0.7f}, {0.22f, 0.22f, 0.35f}, {1.0f, 0.5f, 0.15f}, {}}};
         case 21:  // doubleCoin: two gold coins over a green disc
-            return {{P::Cylinder, {0, 0, -0.08f}, {1.3f, 0.06f, 1.3f}, {0.2f, 0.85f, 0.35f}, {90, 0, 0}},
-                    {P::Cylinder, {-0.22f, 0.05f, 0.02f}, {0.8f, 0.12f, 0.8f}, gold, {90, 0, 0}},
-                    {P::Cylinder, {0.22f, -0.05f, 0.1f}, {0.8f, 0.12f, 0.8f}, {1.0f, 0.9f, 0.3f}, {90, 0, 0}}};
+            return {
+                {P::Cylinder, {0, 0, -0.08f}, {1.3f, 0.06f, 1.3f}, {0.2f, 0.85f, 0.35f}, {90, 0, 0}},
+                {P::Cylinder, {-0.22f, 0.05f, 0.02f}, {0.8f, 0.12f, 0.8f}, gold, {90, 0, 0}},
+                {P::Cylinder, {0.22f, -0.05f, 0.1f}, {0.8f, 0.12f, 0.8f}, {1.0f, 0.9f, 0.3f}, {90, 0, 0}}};
         default:
             return {};
     }
