@@ -468,6 +468,35 @@ TEST_F(GlRender, PicturesOfHiddenPagesArePackedAndShowWhenThePageOpens) {
     UiSystem::Reset();
 }
 
+TEST_F(GlRender, ABigPictureNotDrawnForAWhileLeavesGlAndComesBackWhenShown) {
+    GameObject* canvasGo = GameObject::Create("Canvas");
+    canvasGo->AddComponent<RectTransform>();
+    canvasGo->AddComponent<Canvas>();
+    GameObject* box = GameObject::Create("Box", canvasGo->transform());
+    box->AddComponent<RectTransform>()->sizeDelta = {200, 200};
+    auto tex = std::make_shared<Texture>();
+    tex->width = 8;
+    tex->height = GlUiAtlas::kMaxHeight + 10;  // too tall for the shared texture: one of its own
+    for (int k = 0; k < tex->width * tex->height; ++k) tex->rgba.insert(tex->rgba.end(), {240, 120, 10, 255});
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = tex;
+    box->AddComponent<Image>()->sprite = sprite;
+    Draw();
+    ASSERT_NE(tex->gpuHandle, 0u);
+
+    box->SetActive(false);
+    for (int frame = 0; frame < 2500 && tex->gpuHandle != 0; ++frame) backend_->DrawOnly();
+    EXPECT_EQ(tex->gpuHandle, 0u) << "GL's copy is freed";
+    box->SetActive(true);
+    Draw();
+    EXPECT_NE(tex->gpuHandle, 0u);
+    Rgb c = At(270, 480);
+    EXPECT_EQ(c.r, 240);
+    EXPECT_EQ(c.g, 120);
+    EXPECT_EQ(c.b, 10);
+    UiSystem::Reset();
+}
+
 TEST_F(GlRender, UiClipRectanglesCutWhatSpillsOut) {
     GameObject* canvasGo = GameObject::Create("Canvas");
     canvasGo->AddComponent<RectTransform>();

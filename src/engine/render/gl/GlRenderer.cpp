@@ -35,6 +35,9 @@ namespace engine {
 
 namespace {
 
+// Frames after which a picture's own texture that is not drawn leaves GL (about half a minute).
+constexpr uint64_t kIdleFrames = 1800;
+
 // Pictures packed at once worth handing the freed heap pages back to the system for.
 constexpr size_t kTrimAfter = size_t{1} << 20;
 
@@ -442,6 +445,7 @@ uint32_t GlRenderer::TextureFor(const TexturePtr& texture) {
         g.owner = texture;
         g.version = 0;
     }
+    g.lastDrawn = frame_;
     if (g.name != 0 && g.version == texture->version) return g.usable ? g.name : whiteTexture_;
     const Texture& t = *texture;
     g.version = t.version;
@@ -515,9 +519,14 @@ void GlRenderer::FreeExpired() {
             ++it;
         }
     }
+    // A picture of its own not drawn for a while (a box that closed) leaves GL too, when its
+    // pixels can be uploaded again from their packed copy.
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.owner.expired()) {
+        TexturePtr live = it->second.owner.lock();
+        bool idle = live && frame_ - it->second.lastDrawn >= kIdleFrames && TexturePixels::Shared().Has(live);
+        if (!live || idle) {
             glDeleteTextures(1, &it->second.name);
+            if (live) live->gpuHandle = 0, live->gpuVersion = 0;
             it = textures_.erase(it);
         } else {
             ++it;

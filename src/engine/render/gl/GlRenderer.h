@@ -63,6 +63,7 @@ class GlRenderer {
         int width = 0, height = 0;  // of the storage made for `name`
         uint64_t version = 0;
         bool usable = false;
+        uint64_t lastDrawn = 0;  // frame
     };
     struct ParticleVertex {
         float x, y, z, u, v;
