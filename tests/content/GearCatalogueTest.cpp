@@ -144,7 +144,7 @@ TEST_F(GearCatalogueTest, PublishingFillsTheGearListsAndIconsOnce) {
     EXPECT_EQ(Modules::listSkisUse.size(), 20u);
     EXPECT_EQ(Modules::listJetpackUse.size(), 8u);
     EXPECT_EQ(Modules::listBoatUse.size(), 16u);
-    EXPECT_EQ(Modules::listIcon.size(), 20u);
+    EXPECT_EQ(Modules::listIcon.size(), 22u);  // the catalogue's boards and the two secret-box boards
     EXPECT_EQ(Modules::listIconJetpacks.size(), 8u);
     EXPECT_GE(Modules::listIconItem.size(), 8u);
     for (const auto& icon : Modules::listIcon) EXPECT_TRUE(icon.icon && icon.icon->texture) << icon.code;
