@@ -2,7 +2,10 @@
 // counter, a radial timer ring, two buttons and a 30-row scroll list under a RectMask2D.
 //   BuildDrawList, nothing changing: goal no allocation and well under 1 ms;
 //   BuildDrawList with the coin counter changing every frame: only that label is rasterised;
-//   Update with a finger dragging the list up and down.
+//   Update with a finger dragging the list up and down;
+//   Update with thousands of fingers coming down in one frame and lifting in the next, on a
+//   plain full-screen panel: goal a time per finger at 8,000 fingers within three times that
+//   at 1,000 (a lift does not go through the fingers still down).
 // "allocs" counts operator new calls per frame, "rasters" the label rasterisations per frame.
 #include <benchmark/benchmark.h>
 
@@ -257,6 +260,35 @@ void BM_UpdateDraggingList(benchmark::State& state) {
     World::Reset();
 }
 BENCHMARK(BM_UpdateDraggingList)->Unit(benchmark::kMicrosecond);
+
+// Many fingers at one moment, as a script can play them: what each costs must not grow with
+// how many others are down.
+void BM_UpdateManyFingers(benchmark::State& state) {
+    const int fingers = static_cast<int>(state.range(0));
+    Screen::SetSize(kScreenW, kScreenH);
+    GameObject* canvasGo = GameObject::Create("Canvas");
+    canvasGo->AddComponent<RectTransform>();
+    Canvas* canvas = canvasGo->AddComponent<Canvas>();
+    RectTransform* panel = MakeRect("Panel", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    panel->gameObject()->AddComponent<Image>();
+    panel->gameObject()->AddComponent<Button>();
+    World::Get().Step(1.0 / 60);
+    for (auto _ : state) {
+        Input::BeginFrame();
+        for (int id = 0; id < fingers; ++id) Input::PointerDown(id, {static_cast<float>(id % kScreenW), 400});
+        UiSystem::Update();
+        Input::BeginFrame();
+        for (int id = 0; id < fingers; ++id) Input::PointerUp(id, {static_cast<float>(id % kScreenW), 400});
+        UiSystem::Update();
+    }
+    state.counters["perFinger"] =
+        benchmark::Counter(static_cast<double>(fingers),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    Input::Reset();
+    UiSystem::Reset();
+    World::Reset();
+}
+BENCHMARK(BM_UpdateManyFingers)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
