@@ -9,6 +9,10 @@ using namespace engine;
 
 void PageMainGame::ButtonPauseGameClick() {
     if (Modules::statusGame == StatusGame::pause) return;
+    // A buy box holds the run already and only its Cancel lets it go on, through the countdown;
+    // a pause box over it would start time again behind the open box.
+    for (const ObjectRef* buyBox : {&mesBuyHoverMore, &mesBuyScoreMore})
+        if (GameObject* open = buyBox->get(); open && open->activeSelf()) return;
     GameObject* box = mesPauseGame.get();
     MessagePauseGame* pause = box ? box->GetComponent<MessagePauseGame>() : nullptr;
     if (!pause) return;

@@ -60,7 +60,9 @@ TEST_F(PauseTest, TheCountShowsThreeTwoOneAndTheRunGoesOnAtTheStepThatReachesZer
         Step(1);
         if (std::optional<int> n = Count()->NumberShown(); n && (shown.empty() || shown.back() != *n))
             shown.push_back(*n);
-        if (Time::timeScale() == 0) EXPECT_EQ(Modules::scorePlayer, score);
+        if (Time::timeScale() == 0) {
+            EXPECT_EQ(Modules::scorePlayer, score);
+        }
     }
     EXPECT_EQ(shown, (std::vector<int>{3, 2, 1}));
     // One step a second of real time.
@@ -113,6 +115,19 @@ TEST_F(PauseTest, ACountStartedAgainKeepsOneNumber) {
     EXPECT_EQ(Count()->NumberShown(), 3);
 }
 
+TEST_F(PauseTest, GoingToTheBackgroundUnderABuyBoxLeavesTheRunToTheBox) {
+    StartRun();
+    page->BuyScoreBooster();
+    Step(20);
+    ASSERT_TRUE(page->mesBuyScoreMore->activeSelf());
+    World::Get().BroadcastApplicationPause(true);
+    World::Get().BroadcastApplicationPause(false);
+    Step(20);
+    EXPECT_FALSE(page->mesPauseGame->activeSelf());
+    EXPECT_TRUE(page->mesBuyScoreMore->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 0);
+}
+
 TEST_F(PauseTest, HomeBanksTheRunAndReturnsToTheMenuWithoutThePagesAfterARun) {
     StartRun();
     Step(60);
@@ -139,7 +154,9 @@ TEST_F(PauseTest, HomeBanksTheRunAndReturnsToTheMenuWithoutThePagesAfterARun) {
     EXPECT_EQ(Modules::scorePlayer, 0);
     for (const Modules::ObjectRef* after : {&Modules::containHighScore, &Modules::containScratchCard,
                                             &Modules::containWheelSpin, &Modules::containAchievement})
-        if (GameObject* root = after->get()) EXPECT_FALSE(root->activeSelf()) << root->name();
+        if (GameObject* root = after->get()) {
+            EXPECT_FALSE(root->activeSelf()) << root->name();
+        }
     // The gear on trial stays for the next run.
     EXPECT_EQ(Modules::codeSkisTrying, "002");
 }
