@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/LanguageFonts.h"
+#include "content/MenuArt.h"
 #include "content/Pictures.h"
 #include "content/RunBuyBoxes.h"
 #include "content/UiBuild.h"
@@ -187,10 +188,10 @@ void BuildPanels(PageMainGame* page, Transform* play) {
     Text("Text", space->transform(), {0.5f, 0.5f}, {0, 0}, {200, 44}, 24, TextAlign::MiddleCenter,
          Color{0.1f, 0.15f, 0.3f, 1}, "SPACE");
     Hidden(space->gameObject());
-    Hidden(
-        Picture(MakeRect("IconItemBuy", guide->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, {56, 56}),
-                Pictures::Board(), kWhite)
-            ->gameObject());
+    // The head-start hint's picture; the guide switches the image on when it asks for a head start.
+    Picture(MakeRect("IconItemBuy", guide->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, {56, 56}),
+            MenuArt::IconOf(MenuArt::Icon::HeadStart), kWhite)
+        ->SetEnabled(false);
     page->panelGameGuide = Hidden(guide->gameObject());
 
     RectTransform* missions = MakeRect("PanelMissions", play, {0, 1}, {0, 1}, {84, -236}, {120, 48});

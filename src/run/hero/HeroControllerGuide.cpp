@@ -1,11 +1,13 @@
 // HeroController: the hero's side of the first-run guide. Each accepted move of the awaited kind
 // moves the guide one step on (next hint, key or arrow, voice line); the hoverboard start ends
-// the guide for good, and the praise text follows a little later.
+// the guide for good (or, for a player with head starts, the head-start button after it), and
+// the praise text follows a little later.
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "run/hero/HeroController.h"
 #include "run/items/HeroPickups.h"
@@ -147,9 +149,15 @@ void HeroController::GuideStepSkis() {
     if (!TakeStep(kStepSkis)) return;
     keySpace = FindChild("KeySpace");
     Show(keySpace, false);
-    // The run offers no head-start button to buy from, so the guide ends with the board's start
-    // whether or not the player owns head starts.
-    EndGuide();
+    if (Modules::totalHeadStart < 1) {
+        EndGuide();
+        return;
+    }
+    // One more hint: the head-start button, which ends the guide when tapped.
+    Modules::SetAllowHoverbike(true);
+    SetHint(textGuide, AllLanguages::playUseHoverbike());
+    if (GameObject* icon = FindChild("IconItemBuy").get())
+        if (auto* image = icon->GetComponent<Image>()) image->SetEnabled(true);
 }
 
 void HeroController::EndGuide() {

@@ -13,9 +13,11 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "run/hero/HeroController.h"
+#include "run/page/ButtonItemBuy.h"
 #include "run/page/PageMainGame.h"
 #include "run/track/CreatePoolTerrains.h"
 #include "state/Modules.h"
@@ -143,6 +145,35 @@ TEST_F(HeroGuideTest, APlayerWithoutBoardsLeavesTheGuideAtTheRoll) {
     EXPECT_EQ(Modules::gameGuide, "NO");
     EXPECT_EQ(SaveLoadData::LoadData("SaveGameGuide"), "NO");
     EXPECT_FALSE(Modules::panelGameGuide->activeSelf());
+}
+
+TEST_F(HeroGuideTest, APlayerWithHeadStartsLeavesTheGuideAtTheHeadStartButton) {
+    Modules::totalSkis = 2;
+    Modules::totalHeadStart = 2;
+    StartRun();
+    for (Move m : {Move::left, Move::right, Move::up, Move::down, Move::board}) {
+        Act(m);
+        Step(70);
+    }
+    EXPECT_TRUE(Modules::useSkis) << "the board starts either way";
+    EXPECT_EQ(Modules::stepGuide, 6);
+    EXPECT_EQ(Modules::gameGuide, "YES");
+    EXPECT_EQ(Hint(), Text(AllLanguages::playUseHoverbike()));
+    EXPECT_TRUE(Modules::allowUseHoverbike);
+    GameObject* icon = Modules::panelGameGuide->transform()->Find("IconItemBuy")->gameObject();
+    EXPECT_TRUE(icon->activeInHierarchy() && icon->GetComponent<Image>()->enabled());
+
+    ButtonItemBuy* headStart = nullptr;
+    for (Transform* child : Modules::containButtonBuy->transform()->children())
+        if (auto* b = child->gameObject()->GetComponent<ButtonItemBuy>(); b && b->codeItem == "headStart")
+            headStart = b;
+    ASSERT_TRUE(headStart);
+    headStart->ClickButton();
+    EXPECT_EQ(Modules::stepGuide, 7);
+    EXPECT_EQ(Modules::gameGuide, "NO");
+    EXPECT_EQ(SaveLoadData::LoadData("SaveGameGuide"), "NO");
+    EXPECT_FALSE(Modules::panelGameGuide->activeSelf());
+    EXPECT_EQ(Modules::totalHeadStart, 1);
 }
 
 TEST_F(HeroGuideTest, OutsideTheGuideNoMoveTakesAStep) {
