@@ -492,7 +492,8 @@ void GlRenderer::PackWaitingPictures() {
         for (const auto& c : t->gameObject()->components()) {
             if (const auto* image = UiRoles::As<Image>(c.get())) {
                 if (image->sprite) freed += store.Release(image->sprite->texture);
-            } else if (const auto* raw = dynamic_cast<const RawImage*>(c.get())) {
+            } else if (const auto* raw =
+                           UiRoles::Is<Graphic>(c.get()) ? dynamic_cast<const RawImage*>(c.get()) : nullptr) {
                 freed += store.Release(raw->texture);
             }
         }
