@@ -38,9 +38,6 @@ namespace {
 // Frames after which a picture's own texture that is not drawn leaves GL (about half a minute).
 constexpr uint64_t kIdleFrames = 1800;
 
-// Pictures packed at once worth handing the freed heap pages back to the system for.
-constexpr size_t kTrimAfter = size_t{1} << 20;
-
 // The bend, fog distance and fog blend, shared by meshes and particles so both curve alike.
 constexpr const char* kBendAndFog = R"(
 uniform vec4 uBend;  // x bend, y bend (already scaled), x bias, y bias
@@ -483,7 +480,6 @@ void GlRenderer::PackWaitingPictures() {
     // Pages and boxes that are not showing hold their pictures from the start; only GL reads
     // them in the window, and it can as well read them packed.
     TexturePixels& store = TexturePixels::Shared();
-    size_t freed = 0;
     std::vector<const Transform*>& stack = walkScratch_;
     stack.assign(World::Get().roots().begin(), World::Get().roots().end());
     while (!stack.empty()) {
@@ -491,18 +487,14 @@ void GlRenderer::PackWaitingPictures() {
         stack.pop_back();
         for (const auto& c : t->gameObject()->components()) {
             if (const auto* image = UiRoles::As<Image>(c.get())) {
-                if (image->sprite) freed += store.Release(image->sprite->texture);
+                if (image->sprite) store.Release(image->sprite->texture);
             } else if (const auto* raw =
                            UiRoles::Is<Graphic>(c.get()) ? dynamic_cast<const RawImage*>(c.get()) : nullptr) {
-                freed += store.Release(raw->texture);
+                store.Release(raw->texture);
             }
         }
         stack.insert(stack.end(), t->children().begin(), t->children().end());
     }
-#ifdef __GLIBC__
-    // A new scene's pictures leave holes all over the heap; give their pages back at once.
-    if (freed >= kTrimAfter) malloc_trim(0);
-#endif
 #endif
 }
 
@@ -510,6 +502,12 @@ void GlRenderer::FreeExpired() {
     atlas_.Sweep();
     TexturePixels::Shared().Sweep();
     PackWaitingPictures();
+#ifdef __GLIBC__
+    // Pictures, labels and scenes come and go and leave free pages all over the heap, which the
+    // allocator gives back only from its top; handing them back now and then keeps the window's
+    // memory flat (about a millisecond every few seconds).
+    malloc_trim(0);
+#endif
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (it->second.owner.expired()) {
             glDeleteVertexArrays(1, &it->second.vao);
