@@ -36,7 +36,6 @@ struct Cache {
     size_t maxBytes = size_t{2} << 20;
     size_t bytes = 0;
 
-
     Entry* Find(const std::string& key) {
         auto it = index.find(key);
         if (it == index.end()) return nullptr;
