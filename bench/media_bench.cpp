@@ -1,34 +1,49 @@
-// Start-up and per-change costs of the game's media: synthesising every sound clip (done once
-// at start-up, goal well under 100 ms) and rasterising a two-line label in a Latin, an Arabic
+// Start-up and per-change costs of the game's media: synthesising each sound clip (done on its
+// first play, so the slowest clip must fit in a frame) and rasterising a two-line label in a Latin, an Arabic
 // and a CJK font, both cold (a text never drawn before: a Pango layout and a cairo pass) and
 // cached (the same text again: a key and a cache look-up).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "content/LanguageFonts.h"
 #include "content/Sounds.h"
+#include "engine/audio/ClipSynthesis.h"
 #include "engine/ui/text/TextLayout.h"
 
 namespace {
 
 using namespace engine;
 
-void BM_SoundsBuild(benchmark::State& state) {
+// Clips are made on their first play, so what matters is the slowest single clip: its first
+// play does that work inside one frame. Once a process, so one iteration.
+void BM_SoundsFirstPlay(benchmark::State& state) {
     size_t clips = 0, samples = 0;
+    double slowestMs = 0, totalMs = 0;
+    std::string slowest;
     for (auto _ : state) {
         Sounds::ClipMap map = Sounds::Build();
-        benchmark::DoNotOptimize(map);
         clips = map.size();
-        samples = 0;
-        for (const auto& [key, clip] : map) samples += clip ? clip->samples.size() : 0;
+        for (const auto& [key, clip] : map) {
+            auto t0 = std::chrono::steady_clock::now();
+            ClipSynthesis::Ensure(clip);
+            double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            totalMs += ms;
+            if (ms > slowestMs) slowestMs = ms, slowest = key;
+            samples += clip ? clip->samples.size() : 0;
+        }
     }
     state.counters["clips"] = static_cast<double>(clips);
     state.counters["samples"] = static_cast<double>(samples);
+    state.counters["slowest_ms"] = slowestMs;
+    state.counters["all_ms"] = totalMs;
+    state.SetLabel("slowest: " + slowest);
 }
-BENCHMARK(BM_SoundsBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoundsFirstPlay)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Running text as a menu shows it: 24 canvas units at the 540 x 960 scale (1.125), wrapped in a
 // 432 x 96 pixel box.

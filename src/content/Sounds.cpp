@@ -1,9 +1,10 @@
-// Every sound of the game, made from oscillators and noise at start-up: short effects shaped
+// Every sound of the game, made from oscillators and noise when first played: short effects shaped
 // for what they accompany, hero voices as pitched vowel blips, and music loops whose tails are
 // folded back onto their starts so they repeat without a seam.
 #include "content/Sounds.h"
 
 #include <cmath>
+#include <functional>
 
 #include "engine/audio/Synth.h"
 
@@ -61,10 +62,17 @@ B Arp(W w, std::initializer_list<float> notes, float step, float gain = 1.0f) {
     return Synth::Arpeggio(w, notes, step, Pluck(step * 2.0f), gain);
 }
 
-AudioClipPtr Finish(const std::string& name, B b, float peak = 0.85f) {
-    Synth::Declick(b);
-    Synth::Normalize(b, peak);
-    return Synth::ToClip(name, b);
+using Maker = std::function<B()>;
+
+// Samples are made the first time a clip plays, so sounds a session never hears cost nothing.
+// Loops keep their exact length; a declick would put a dip at the seam.
+AudioClipPtr Finish(const std::string& name, Maker make, float peak = 0.85f, bool loop = false) {
+    return Synth::Deferred(name, [make = std::move(make), peak, loop] {
+        B b = make();
+        if (!loop) Synth::Declick(b);
+        Synth::Normalize(b, peak);
+        return b;
+    });
 }
 
 // ------------------------------------------------------------------ voices
@@ -76,7 +84,7 @@ struct Syllable {
 };
 
 // A short word: a buzz at the speaker's pitch filtered through the vowel's two formants.
-B Speak(float basePitch, std::initializer_list<Syllable> word, float formantScale, uint32_t seed) {
+B Speak(float basePitch, const std::vector<Syllable>& word, float formantScale, uint32_t seed) {
     B out;
     float at = 0.0f;
     for (const Syllable& s : word) {
@@ -104,60 +112,57 @@ struct Speaker {
 };
 
 void AddVoices(Sounds::ClipMap& m, const std::string& who, Speaker v, uint32_t seed) {
-    auto put = [&](const std::string& field, B b) {
-        std::string key = "audio" + who + field;
-        m[key] = Finish(key, std::move(b), 0.8f);
+    const float p = v.pitch, f = v.formants;
+    // A word of this speaker, spoken when first heard.
+    auto say = [p, f](std::vector<Syllable> word, uint32_t s) -> Maker {
+        return [p, f, word = std::move(word), s] { return Speak(p, word, f, s); };
     };
-    auto putList = [&](const std::string& field, std::vector<B> entries) {
+    auto put = [&](const std::string& field, Maker make) {
+        std::string key = "audio" + who + field;
+        m[key] = Finish(key, std::move(make), 0.8f);
+    };
+    auto putList = [&](const std::string& field, std::vector<Maker> entries) {
         for (size_t i = 0; i < entries.size(); ++i) {
             std::string key = "audio" + who + field + "/" + std::to_string(i);
             m[key] = Finish(key, std::move(entries[i]), 0.8f);
         }
     };
-    const float p = v.pitch, f = v.formants;
-    put("Good", Speak(p, {{0.32f, 1.2f, 0.9f, kU1, kU2}}, f, seed));
-    put("Awesome", Speak(p, {{0.2f, 1.3f, 1.2f, kA1, kA2}, {0.3f, 1.1f, 0.85f, kO1, kO2}}, f, seed + 10));
-    put("Perfect", Speak(p, {{0.18f, 1.1f, 1.3f, kE1, kE2}, {0.3f, 1.2f, 0.85f, kE1, kE2}}, f, seed + 20));
+    put("Good", say({{0.32f, 1.2f, 0.9f, kU1, kU2}}, seed));
+    put("Awesome", say({{0.2f, 1.3f, 1.2f, kA1, kA2}, {0.3f, 1.1f, 0.85f, kO1, kO2}}, seed + 10));
+    put("Perfect", say({{0.18f, 1.1f, 1.3f, kE1, kE2}, {0.3f, 1.2f, 0.85f, kE1, kE2}}, seed + 20));
     put("Excelent",
-        Speak(p,
-              {{0.15f, 1.1f, 1.2f, kE1, kE2}, {0.15f, 1.3f, 1.2f, kE1, kE2}, {0.28f, 1.1f, 0.8f, kE1, kE2}},
-              f, seed + 30));
-    put("AmazingMoves", Speak(p,
-                              {{0.12f, 1.0f, 1.1f, kA1, kA2},
-                               {0.16f, 1.3f, 1.2f, kE1, kE2},
-                               {0.12f, 1.1f, 1.0f, kI1, kI2},
-                               {0.32f, 1.2f, 0.8f, kU1, kU2}},
-                              f, seed + 40));
-    put("SwipeLeft", Speak(p, {{0.18f, 1.0f, 1.1f, kI1, kI2}, {0.26f, 1.1f, 0.9f, kE1, kE2}}, f, seed + 50));
-    put("SwipeRight", Speak(p, {{0.18f, 1.0f, 1.1f, kI1, kI2}, {0.28f, 1.2f, 0.9f, kA1, kA2}}, f, seed + 60));
-    put("SwipeUp", Speak(p, {{0.18f, 1.0f, 1.1f, kI1, kI2}, {0.26f, 1.1f, 1.5f, kU1, kU2}}, f, seed + 70));
-    put("SwipeDown", Speak(p, {{0.18f, 1.1f, 1.0f, kI1, kI2}, {0.3f, 1.0f, 0.7f, kA1, kA2}}, f, seed + 80));
+        say({{0.15f, 1.1f, 1.2f, kE1, kE2}, {0.15f, 1.3f, 1.2f, kE1, kE2}, {0.28f, 1.1f, 0.8f, kE1, kE2}},
+            seed + 30));
+    put("AmazingMoves", say({{0.12f, 1.0f, 1.1f, kA1, kA2},
+                             {0.16f, 1.3f, 1.2f, kE1, kE2},
+                             {0.12f, 1.1f, 1.0f, kI1, kI2},
+                             {0.32f, 1.2f, 0.8f, kU1, kU2}},
+                            seed + 40));
+    put("SwipeLeft", say({{0.18f, 1.0f, 1.1f, kI1, kI2}, {0.26f, 1.1f, 0.9f, kE1, kE2}}, seed + 50));
+    put("SwipeRight", say({{0.18f, 1.0f, 1.1f, kI1, kI2}, {0.28f, 1.2f, 0.9f, kA1, kA2}}, seed + 60));
+    put("SwipeUp", say({{0.18f, 1.0f, 1.1f, kI1, kI2}, {0.26f, 1.1f, 1.5f, kU1, kU2}}, seed + 70));
+    put("SwipeDown", say({{0.18f, 1.1f, 1.0f, kI1, kI2}, {0.3f, 1.0f, 0.7f, kA1, kA2}}, seed + 80));
     put("CaughtDrone",
-        Speak(p, {{0.2f, 1.2f, 1.1f, kA1, kA2}, {0.16f, 1.1f, 1.0f, kO1, kO2}, {0.26f, 1.0f, 0.8f, kO1, kO2}},
-              f, seed + 90));
+        say({{0.2f, 1.2f, 1.1f, kA1, kA2}, {0.16f, 1.1f, 1.0f, kO1, kO2}, {0.26f, 1.0f, 0.8f, kO1, kO2}},
+            seed + 90));
     put("DoubleTap",
-        Speak(p,
-              {{0.16f, 1.1f, 1.2f, kA1, kA2}, {0.12f, 1.0f, 1.0f, kO1, kO2}, {0.26f, 1.3f, 1.0f, kA1, kA2}},
-              f, seed + 100));
-    putList(
-        "Start",
-        {Speak(p, {{0.16f, 1.0f, 1.2f, kE1, kE2}, {0.32f, 1.3f, 1.0f, kO1, kO2}}, f, seed + 110),
-         Speak(p,
-               {{0.14f, 1.1f, 1.1f, kA1, kA2}, {0.14f, 1.2f, 1.2f, kE1, kE2}, {0.3f, 1.4f, 1.0f, kO1, kO2}},
-               f, seed + 120)});
-    putList("Near", {Speak(p, {{0.2f, 1.4f, 1.5f, kO1, kO2}, {0.3f, 1.5f, 1.2f, kO1, kO2}}, f, seed + 130),
-                     Speak(p, {{0.35f, 1.6f, 1.3f, kA1, kA2}}, f, seed + 140)});
-    putList("Far", {Speak(p, {{0.2f, 1.0f, 1.1f, kA1, kA2}, {0.3f, 1.1f, 0.8f, kE1, kE2}}, f, seed + 150),
-                    Speak(p, {{0.4f, 0.9f, 0.8f, kU1, kU2}}, f, seed + 160)});
-    putList("Caught",
-            {Speak(p, {{0.25f, 1.3f, 1.0f, kO1, kO2}, {0.35f, 1.0f, 0.6f, kO1, kO2}}, f, seed + 170),
-             Speak(p, {{0.45f, 1.4f, 0.7f, kA1, kA2}}, f, seed + 180)});
+        say({{0.16f, 1.1f, 1.2f, kA1, kA2}, {0.12f, 1.0f, 1.0f, kO1, kO2}, {0.26f, 1.3f, 1.0f, kA1, kA2}},
+            seed + 100));
+    putList("Start",
+            {say({{0.16f, 1.0f, 1.2f, kE1, kE2}, {0.32f, 1.3f, 1.0f, kO1, kO2}}, seed + 110),
+             say({{0.14f, 1.1f, 1.1f, kA1, kA2}, {0.14f, 1.2f, 1.2f, kE1, kE2}, {0.3f, 1.4f, 1.0f, kO1, kO2}},
+                 seed + 120)});
+    putList("Near", {say({{0.2f, 1.4f, 1.5f, kO1, kO2}, {0.3f, 1.5f, 1.2f, kO1, kO2}}, seed + 130),
+                     say({{0.35f, 1.6f, 1.3f, kA1, kA2}}, seed + 140)});
+    putList("Far", {say({{0.2f, 1.0f, 1.1f, kA1, kA2}, {0.3f, 1.1f, 0.8f, kE1, kE2}}, seed + 150),
+                    say({{0.4f, 0.9f, 0.8f, kU1, kU2}}, seed + 160)});
+    putList("Caught", {say({{0.25f, 1.3f, 1.0f, kO1, kO2}, {0.35f, 1.0f, 0.6f, kO1, kO2}}, seed + 170),
+                       say({{0.45f, 1.4f, 0.7f, kA1, kA2}}, seed + 180)});
     putList(
         "HighScore",
-        {Speak(p,
-               {{0.18f, 1.0f, 1.2f, kA1, kA2}, {0.18f, 1.3f, 1.4f, kI1, kI2}, {0.34f, 1.5f, 1.2f, kO1, kO2}},
-               f, seed + 190),
-         Speak(p, {{0.2f, 1.2f, 1.4f, kE1, kE2}, {0.4f, 1.5f, 1.1f, kA1, kA2}}, f, seed + 200)});
+        {say({{0.18f, 1.0f, 1.2f, kA1, kA2}, {0.18f, 1.3f, 1.4f, kI1, kI2}, {0.34f, 1.5f, 1.2f, kO1, kO2}},
+             seed + 190),
+         say({{0.2f, 1.2f, 1.4f, kE1, kE2}, {0.4f, 1.5f, 1.1f, kA1, kA2}}, seed + 200)});
 }
 
 // ------------------------------------------------------------------ music
@@ -277,81 +282,94 @@ namespace {
 
 Sounds::ClipMap Make() {
     Sounds::ClipMap m;
-    auto put = [&](const std::string& key, B b, float peak = 0.85f) {
-        // Loops keep their exact length; a declick would put a dip at the seam.
-        if (Sounds::IsLoop(key)) {
-            Synth::Normalize(b, peak);
-            m[key] = Synth::ToClip(key, b);
-        } else {
-            m[key] = Finish(key, std::move(b), peak);
-        }
+    auto put = [&](const std::string& key, Maker make, float peak = 0.85f) {
+        m[key] = Finish(key, std::move(make), peak, Sounds::IsLoop(key));
     };
 
     // Music.
-    put("audioBackgrond", Music({140, 57, true, W::Square, 0.16f, {0, 5, 3, 4}, true, true, 11, 1200}));
-    put("audioRoadBonus", Music({150, 60, false, W::Square, 0.18f, {0, 4, 5, 3}, true, true, 12, 1800}));
-    put("audioTempleRun", Music({120, 50, true, W::Triangle, 0.3f, {0, 0, 5, 4}, false, true, 13, 700}));
-    put("audioBGMenu", Music({100, 60, false, W::Triangle, 0.28f, {0, 5, 3, 4}, false, false, 14, 900}));
-    put("audioBGOpenBox", Music({110, 55, false, W::Sine, 0.35f, {0, 3, 4, 0}, false, false, 15, 1100}));
-    put("audioBGWheelSpin", Music({130, 64, false, W::Square, 0.15f, {0, 4, 5, 3}, true, false, 16, 1500}));
-    put("audioDiamondFrenzy", Music({160, 62, false, W::Saw, 0.14f, {0, 4, 3, 4}, true, true, 17, 2200}));
-    put("audioDeliveryBag/0", Music({115, 58, false, W::Square, 0.16f, {0, 3, 1, 4}, false, true, 18, 1000}));
-    put("audioDeliveryBag/1", Music({125, 60, true, W::Saw, 0.13f, {0, 6, 5, 4}, true, true, 19, 1300}));
-    put("audioBoatRun", Engine(55, 2.0f, 20), 0.7f);
+    put("audioBackgrond", [] {
+        return Music({140, 57, true, W::Square, 0.16f, {0, 5, 3, 4}, true, true, 11, 1200});
+    });
+    put("audioRoadBonus", [] {
+        return Music({150, 60, false, W::Square, 0.18f, {0, 4, 5, 3}, true, true, 12, 1800});
+    });
+    put("audioTempleRun", [] {
+        return Music({120, 50, true, W::Triangle, 0.3f, {0, 0, 5, 4}, false, true, 13, 700});
+    });
+    put("audioBGMenu", [] {
+        return Music({100, 60, false, W::Triangle, 0.28f, {0, 5, 3, 4}, false, false, 14, 900});
+    });
+    put("audioBGOpenBox", [] {
+        return Music({110, 55, false, W::Sine, 0.35f, {0, 3, 4, 0}, false, false, 15, 1100});
+    });
+    put("audioBGWheelSpin", [] {
+        return Music({130, 64, false, W::Square, 0.15f, {0, 4, 5, 3}, true, false, 16, 1500});
+    });
+    put("audioDiamondFrenzy", [] {
+        return Music({160, 62, false, W::Saw, 0.14f, {0, 4, 3, 4}, true, true, 17, 2200});
+    });
+    put("audioDeliveryBag/0", [] {
+        return Music({115, 58, false, W::Square, 0.16f, {0, 3, 1, 4}, false, true, 18, 1000});
+    });
+    put("audioDeliveryBag/1", [] {
+        return Music({125, 60, true, W::Saw, 0.13f, {0, 6, 5, 4}, true, true, 19, 1300});
+    });
+    put(
+        "audioBoatRun", [] { return Engine(55, 2.0f, 20); }, 0.7f);
 
     // Interface.
-    {
+    put("audioButton", [] {
         B b = Tone(W::Sine, 1400, 900, 0.06f, Pluck(0.06f));
         Add(b, Tone(W::Noise, 1, 1, 0.008f, Pluck(0.008f), 0.3f, 3));
-        put("audioButton", b);
-    }
-    {
+        return b;
+    });
+    put("audioTapPlay", [] {
         B b = Tone(W::Square, Synth::NoteHz(76), Synth::NoteHz(76), 0.08f, Pluck(0.1f), 0.6f);
         Add(b, Ping(Synth::NoteHz(83), 0.3f), 0.07f);
         Synth::LowPass(b, 5000);
-        put("audioTapPlay", b);
-    }
-    put("audioShowMessage", Tone(W::Sine, 500, 900, 0.14f, Pluck(0.14f)));
-    put("audioShowCard", Whoosh(0.2f, 6000, 1500, 1.0f, 4));
-    put("audioChange", Ping(1320, 0.3f));
-    {
+        return b;
+    });
+    put("audioShowMessage", [] { return Tone(W::Sine, 500, 900, 0.14f, Pluck(0.14f)); });
+    put("audioShowCard", [] { return Whoosh(0.2f, 6000, 1500, 1.0f, 4); });
+    put("audioChange", [] { return Ping(1320, 0.3f); });
+    put("audioUpgrade", [] {
         B b = Arp(W::Square, {72, 76, 79, 84, 88}, 0.07f, 0.5f);
         Synth::LowPass(b, 4000);
-        put("audioUpgrade", b);
-    }
-    {
+        return b;
+    });
+    put("audioBuyCoin", [] {
         B b = Ping(2093, 0.12f);
         Add(b, Ping(2637, 0.35f), 0.08f);
         Add(b, Thud(300, 200, 0.08f, 2000, 5), 0.0f, 0.3f);
-        put("audioBuyCoin", b);
-    }
-    {
+        return b;
+    });
+    put("audioTaskDone", [] {
         B b = Arp(W::Triangle, {72, 76, 79, 84}, 0.09f);
         Add(b, Ping(2093, 0.5f), 0.36f, 0.6f);
-        put("audioTaskDone", b);
-    }
-    {
+        return b;
+    });
+    put("audioChallMissDone", [] {
         B b = Arp(W::Square, {67, 72, 76, 79}, 0.1f, 0.5f);
         Add(b, Synth::Chord(W::Triangle, {72, 76, 79, 84}, 0.5f, Pluck(0.5f)), 0.4f);
         Synth::LowPass(b, 4500);
-        put("audioChallMissDone", b);
-    }
-    {
+        return b;
+    });
+    put("audioOpenBox", [] {
         B b = Arp(W::Sine, {72, 76, 79, 84, 88, 91}, 0.06f);
         Add(b, Whoosh(0.6f, 2000, 9000, 0.3f, 6));
-        put("audioOpenBox", b);
-    }
-    put("audioEffect", Arp(W::Square, {79, 84, 88, 91, 96}, 0.08f, 0.6f));
-    put("audioWheelTick", Tone(W::Square, 2400, 1800, 0.025f, Pluck(0.025f), 0.7f));
+        return b;
+    });
+    put("audioEffect", [] { return Arp(W::Square, {79, 84, 88, 91, 96}, 0.08f, 0.6f); });
+    put("audioWheelTick", [] { return Tone(W::Square, 2400, 1800, 0.025f, Pluck(0.025f), 0.7f); });
 
     // Coins: the pickup ping (its name tells the pickup effect it is a coin) and a shower of them.
-    {
+    put("EatCoin", [] {
         B b = Tone(W::Square, Synth::NoteHz(83), Synth::NoteHz(83), 0.06f, Held(0.06f), 0.5f);
         Add(b, Tone(W::Square, Synth::NoteHz(88), Synth::NoteHz(88), 0.25f, Pluck(0.25f), 0.5f), 0.055f);
         Synth::LowPass(b, 6000);
-        put("EatCoin", b);
-    }
-    {
+        return b;
+    });
+    put("coindDrop", [] {
         B b;
         uint32_t r = 7;
         for (int i = 0; i < 14; ++i) {
@@ -359,104 +377,106 @@ Sounds::ClipMap Make() {
             float at = 0.06f * i + static_cast<float>(r >> 24) / 255.0f * 0.04f;
             Add(b, Ping(1800.0f + static_cast<float>((r >> 8) % 900), 0.18f, 0.6f), at);
         }
-        put("coindDrop", b);
-    }
+        return b;
+    });
     m["coindDropAudio"] = m["coindDrop"];  // the registry's field for the same clip
 
     // Moves.
-    put("audioSwipeMove", Whoosh(0.22f, 800, 4000, 1.0f, 8));
-    {
+    put("audioSwipeMove", [] { return Whoosh(0.22f, 800, 4000, 1.0f, 8); });
+    put("audioSwipeUp", [] {
         B b = Whoosh(0.25f, 1000, 5000, 0.7f, 9);
         Add(b, Tone(W::Sine, 300, 750, 0.2f, Pluck(0.2f), 0.6f));
-        put("audioSwipeUp", b);
-    }
-    {
+        return b;
+    });
+    put("audioSwipeDown", [] {
         B b = Whoosh(0.3f, 3000, 500, 0.8f, 10);
         Add(b, Tone(W::Sine, 420, 160, 0.25f, Pluck(0.25f), 0.5f));
-        put("audioSwipeDown", b);
-    }
-    {
+        return b;
+    });
+    put("audioBoatSwipeMove", [] {
         B b = Whoosh(0.3f, 400, 1500, 0.8f, 11);
         Add(b, Tone(W::Sine, 180, 120, 0.25f, Pluck(0.25f), 0.4f));
-        put("audioBoatSwipeMove", b);
-    }
-    {
+        return b;
+    });
+    put("audioBoatSpeedUp", [] {
         B b = Tone(W::Saw, 60, 180, 0.8f, Swell(0.8f), 0.7f);
         Synth::LowPass(b, 800);
         Add(b, Whoosh(0.8f, 300, 1200, 0.4f, 12));
-        put("audioBoatSpeedUp", b);
-    }
-    {
+        return b;
+    });
+    put("audioBoatDown", [] {
         B b = Whoosh(0.6f, 2500, 300, 1.0f, 13);
         Add(b, Tone(W::Sine, 300, 90, 0.3f, Pluck(0.3f), 0.5f));
-        put("audioBoatDown", b);
-    }
-    {
+        return b;
+    });
+    put("audioBoatJump", [] {
         B b = Whoosh(0.3f, 600, 3000, 0.7f, 14);
         B splash = Whoosh(0.3f, 3000, 600, 0.6f, 15);
         Add(b, splash, 0.25f);
-        put("audioBoatJump", b);
-    }
-    {
+        return b;
+    });
+    put("audioUpSkis", [] {
         B b = Tone(W::Saw, 200, 800, 0.35f, Pluck(0.4f), 0.6f);
         Synth::LowPass(b, 2500);
         Add(b, Ping(1568, 0.25f, 0.4f), 0.2f);
-        put("audioUpSkis", b);
-    }
-    {
+        return b;
+    });
+    put("audioSkisJumpStart", [] {
         B b = Whoosh(0.35f, 700, 6000, 1.0f, 16);
         Add(b, Tone(W::Triangle, 250, 600, 0.2f, Pluck(0.2f), 0.3f));
-        put("audioSkisJumpStart", b);
-    }
+        return b;
+    });
     for (auto [key, hz, seed] :
          {std::tuple{"audioSneakerLeft", 900.0f, 17u}, {"audioSneakerRight", 1050.0f, 18u}}) {
-        B b = Tone(W::Noise, 1, 1, 0.06f, Pluck(0.06f), 1.0f, seed);
-        Synth::BandPass(b, hz, 2.0f);
-        Add(b, Tone(W::Sine, 140, 90, 0.05f, Pluck(0.05f), 0.5f));
-        put(key, b);
+        put(key, [hz = hz, seed = seed] {
+            B b = Tone(W::Noise, 1, 1, 0.06f, Pluck(0.06f), 1.0f, seed);
+            Synth::BandPass(b, hz, 2.0f);
+            Add(b, Tone(W::Sine, 140, 90, 0.05f, Pluck(0.05f), 0.5f));
+            return b;
+        });
     }
-    put("audioSneakerJump", Tone(W::Triangle, 250, 900, 0.3f, Pluck(0.35f)));
-    {
+    put("audioSneakerJump", [] { return Tone(W::Triangle, 250, 900, 0.3f, Pluck(0.35f)); });
+    put("audioTrapoline", [] {
         // A spring: a rising tone that wobbles.
         B b = Tone(W::Triangle, 160, 520, 0.45f, Pluck(0.5f));
         B wob = Tone(W::Sine, 18, 18, 0.45f, Env{0, 0, 1, 0});
         for (size_t i = 0; i < b.size(); ++i) b[i] *= 0.7f + 0.3f * wob[i];
-        put("audioTrapoline", b);
-    }
-    {
+        return b;
+    });
+    put("audioJetBall", [] {
         B b = Tone(W::Sine, 220, 660, 0.3f, Pluck(0.35f));
         Add(b, Whoosh(0.4f, 800, 5000, 0.6f, 19), 0.05f);
-        put("audioJetBall", b);
-    }
-    {
+        return b;
+    });
+    put("audioRocket", [] {
         B b = Tone(W::Noise, 1, 1, 1.2f, Swell(1.2f), 1.0f, 20);
         Synth::SweepLowPass(b, 300, 3000);
         Add(b, Tone(W::Saw, 70, 140, 1.2f, Swell(1.2f), 0.3f));
-        put("audioRocket", b);
-    }
-    {
+        return b;
+    });
+    put("audioJetpackStart", [] {
         B b = Thud(120, 60, 0.15f, 1200, 21);
         B roar = Tone(W::Noise, 1, 1, 0.8f, Swell(0.8f), 1.0f, 22);
         Synth::SweepLowPass(roar, 500, 4000);
         Add(b, roar, 0.08f);
-        put("audioJetpackStart", b);
-    }
-    {
+        return b;
+    });
+    put("audioCable", [] {
         B b = Tone(W::Saw, 80, 260, 1.0f, Swell(1.0f), 0.8f);
         Synth::LowPass(b, 1200);
-        put("audioCable", b);
-    }
+        return b;
+    });
 
     // Crashes and effects.
-    put("audioCollider", Thud(140, 50, 0.3f, 900, 23));
-    {
+    put("audioCollider", [] { return Thud(140, 50, 0.3f, 900, 23); });
+    put("audioColliderDie", [] {
         B b = Thud(110, 35, 0.6f, 700, 24);
         B crash = Tone(W::Noise, 1, 1, 0.9f, Pluck(0.9f), 0.8f, 25);
         Synth::SweepLowPass(crash, 6000, 800);
         Add(b, crash);
-        put("audioColliderDie", b);
-    }
-    {
+        return b;
+    });
+    put("audioBrokenGlass", [] {
         B b = Tone(W::Noise, 1, 1, 0.25f, Pluck(0.25f), 0.8f, 26);
         Synth::BandPass(b, 5000, 1.0f);
         uint32_t r = 27;
@@ -464,93 +484,120 @@ Sounds::ClipMap Make() {
             r = r * 1664525u + 1013904223u;
             Add(b, Ping(2500.0f + static_cast<float>((r >> 8) % 3000), 0.2f, 0.4f), 0.03f * i + 0.02f);
         }
-        put("audioBrokenGlass", b);
-    }
-    {
+        return b;
+    });
+    put("audioParColSkis", [] {
         B b = Tone(W::Noise, 1, 1, 0.35f, Pluck(0.35f), 1.0f, 28);
         Synth::BandPass(b, 1500, 1.2f);
         Add(b, Thud(120, 70, 0.2f, 600, 29), 0.0f, 0.6f);
-        put("audioParColSkis", b);
-    }
-    {
+        return b;
+    });
+    put("audioParReborn", [] {
         B b = Arp(W::Sine, {60, 64, 67, 72, 76, 79, 84}, 0.09f);
         Add(b, Whoosh(1.0f, 1500, 9000, 0.25f, 30));
-        put("audioParReborn", b);
-    }
-    {
+        return b;
+    });
+    put("audioKeyReborn", [] {
         B b;
         for (int i = 0; i < 6; ++i) Add(b, Ping(i % 2 ? 3136.0f : 2637.0f, 0.15f, 0.6f), 0.05f * i);
         Add(b, Synth::Chord(W::Triangle, {72, 79, 84}, 0.5f, Pluck(0.5f)), 0.3f);
-        put("audioKeyReborn", b);
-    }
-    {
+        return b;
+    });
+    put("audioBonusText", [] {
         B b = Ping(1568, 0.35f);
         Add(b, Ping(2093, 0.3f), 0.04f);
-        put("audioBonusText", b);
-    }
-    put("audioEatBonusBox", Arp(W::Triangle, {76, 79, 84, 88, 91}, 0.06f));
-    {
+        return b;
+    });
+    put("audioEatBonusBox", [] { return Arp(W::Triangle, {76, 79, 84, 88, 91}, 0.06f); });
+    put("audioTrapClose", [] {
         B b = Tone(W::Noise, 1, 1, 0.05f, Pluck(0.05f), 1.0f, 31);
         Add(b, Tone(W::Square, 320, 260, 0.12f, Pluck(0.12f), 0.6f));
         Synth::LowPass(b, 3500);
-        put("audioTrapClose", b);
-    }
-    {
+        return b;
+    });
+    put("audioPickSpinWheel", [] {
         B b = Ping(1760, 0.15f);
         Add(b, Ping(2349, 0.3f), 0.1f);
-        put("audioPickSpinWheel", b);
-    }
-    {
+        return b;
+    });
+    put("audioHorn", [] {
         B b = Synth::Chord(W::Saw, {61, 65}, 1.0f, Held(1.0f));
         Synth::LowPass(b, 1400);
-        put("audioHorn", b);
-    }
-    {
+        return b;
+    });
+    put("audioPlay", [] {
         B b = Ping(1200, 0.2f, 0.5f);
         Add(b, Whoosh(0.3f, 1000, 4000, 0.5f, 32));
-        put("audioPlay", b);
-    }
+        return b;
+    });
     // Pick-up of a power-up or stock item: a bright rising chime. The crate's blast: a low thud
     // under a burst of noise.
-    put("audioPickItem", Arp(W::Triangle, {72, 79, 84, 91}, 0.05f, 0.8f));
-    {
+    put("audioPickItem", [] { return Arp(W::Triangle, {72, 79, 84, 91}, 0.05f, 0.8f); });
+    put("audioBoom", [] {
         B b = Thud(120, 35, 0.6f, 2500, 41);
         Add(b, Whoosh(0.5f, 3000, 300, 0.7f, 42));
-        put("audioBoom", b);
-    }
-    {
+        return b;
+    });
+    put("audioOpen", [] {
         B b = Tone(W::Saw, 90, 70, 0.35f, Swell(0.35f), 0.5f);
         Synth::LowPass(b, 700);
         Add(b, Arp(W::Sine, {79, 84, 88, 91}, 0.07f, 0.7f), 0.3f);
-        put("audioOpen", b);
-    }
+        return b;
+    });
     for (auto [key, from, to] : {std::tuple{"audioComeIn", 150.0f, 240.0f}, {"audioGoOut", 240.0f, 140.0f}}) {
-        B b = Tone(W::Square, from, to, 0.8f, Swell(0.8f), 0.6f);
-        B buzz = Tone(W::Sine, 30, 30, 0.8f, Env{0, 0, 1, 0});
-        for (size_t i = 0; i < b.size(); ++i) b[i] *= 0.6f + 0.4f * buzz[i];
-        Synth::LowPass(b, 1800);
-        put(key, b);
+        put(key, [from = from, to = to] {
+            B b = Tone(W::Square, from, to, 0.8f, Swell(0.8f), 0.6f);
+            B buzz = Tone(W::Sine, 30, 30, 0.8f, Env{0, 0, 1, 0});
+            for (size_t i = 0; i < b.size(); ++i) b[i] *= 0.6f + 0.4f * buzz[i];
+            Synth::LowPass(b, 1800);
+            return b;
+        });
     }
-    {
+    put("audioDropTrap", [] {
         B b = Tone(W::Sine, 1400, 400, 0.4f, Held(0.4f), 0.6f);
         Add(b, Thud(200, 90, 0.12f, 1500, 33), 0.38f);
-        put("audioDropTrap", b);
-    }
-    {
+        return b;
+    });
+    put("audioComming", [] {
         B b = Tone(W::Noise, 1, 1, 2.0f, Swell(2.0f), 1.0f, 34);
         Synth::SweepLowPass(b, 400, 2500);
         Add(b, Tone(W::Saw, 110, 90, 2.0f, Swell(2.0f), 0.2f));
-        put("audioComming", b);
-    }
+        return b;
+    });
 
     // Hero voices: the two hero groups and the shared shouts.
     AddVoices(m, "Brazo", Speaker{115, 1.0f}, 100);
     AddVoices(m, "Pella", Speaker{215, 1.18f}, 300);
-    put("audioJumpJumper", Speak(170, {{0.2f, 1.2f, 1.4f, kU1, kU2}}, 1.1f, 500), 0.8f);
-    put("audioMissCatchMale/0", Speak(120, {{0.25f, 1.3f, 0.9f, kO1, kO2}}, 1.0f, 510), 0.8f);
-    put("audioMissCatchMale/1", Speak(110, {{0.3f, 1.1f, 0.8f, kA1, kA2}}, 1.0f, 520), 0.8f);
-    put("audioMissCatchFemale/0", Speak(220, {{0.25f, 1.3f, 0.9f, kO1, kO2}}, 1.18f, 530), 0.8f);
-    put("audioMissCatchFemale/1", Speak(230, {{0.3f, 1.2f, 0.8f, kA1, kA2}}, 1.18f, 540), 0.8f);
+    put(
+        "audioJumpJumper",
+        [] {
+            return Speak(170, {{0.2f, 1.2f, 1.4f, kU1, kU2}}, 1.1f, 500);
+        },
+        0.8f);
+    put(
+        "audioMissCatchMale/0",
+        [] {
+            return Speak(120, {{0.25f, 1.3f, 0.9f, kO1, kO2}}, 1.0f, 510);
+        },
+        0.8f);
+    put(
+        "audioMissCatchMale/1",
+        [] {
+            return Speak(110, {{0.3f, 1.1f, 0.8f, kA1, kA2}}, 1.0f, 520);
+        },
+        0.8f);
+    put(
+        "audioMissCatchFemale/0",
+        [] {
+            return Speak(220, {{0.25f, 1.3f, 0.9f, kO1, kO2}}, 1.18f, 530);
+        },
+        0.8f);
+    put(
+        "audioMissCatchFemale/1",
+        [] {
+            return Speak(230, {{0.3f, 1.2f, 0.8f, kA1, kA2}}, 1.18f, 540);
+        },
+        0.8f);
     return m;
 }
 

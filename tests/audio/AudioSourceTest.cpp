@@ -4,6 +4,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipSynthesis.h"
 #include "engine/audio/recorder/RecorderDevice.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
@@ -201,6 +202,40 @@ TEST_F(AudioSourceTest, FollowsItsObjectsLifeCycle) {
     EXPECT_EQ(rec->Filter(Kind::Stop, "audioBGMenu").size(), 2u);
 }
 
+// A clip made on first use: nothing is made until a source needs it, then once, and it plays
+// its full length from the first frame, alone or as a one-shot.
+TEST_F(AudioSourceTest, ADeferredClipIsMadeOnceOnItsFirstPlay) {
+    int made = 0;
+    auto maker = [&made] {
+        ++made;
+        return std::vector<int16_t>(22050, 1000);
+    };
+    AudioClipPtr clip = ClipSynthesis::Deferred("audioButton", 44100, 1, maker);
+    AudioClipPtr shot = ClipSynthesis::Deferred("coindDrop", 44100, 1, maker);
+    AudioClipPtr never = ClipSynthesis::Deferred("audioHorn", 44100, 1, maker);
+    AudioSource* s = NewSource("Pool", clip);
+    EXPECT_EQ(made, 0);
+    EXPECT_TRUE(ClipSynthesis::Pending(clip.get()));
+    EXPECT_FLOAT_EQ(clip->length(), 0.0f);
+
+    s->Play();
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(ClipSynthesis::Pending(clip.get()));
+    EXPECT_TRUE(s->isPlaying());
+    ASSERT_EQ(rec->events().size(), 1u);
+    EXPECT_EQ(rec->events()[0].kind, Kind::Play);
+    s->PlayOneShot(shot, 1.0f);
+    EXPECT_EQ(made, 2);
+    Advance(0.45);
+    EXPECT_TRUE(s->isPlaying());
+    Advance(0.1);
+    EXPECT_FALSE(s->isPlaying());
+    s->Play();
+    EXPECT_EQ(made, 2);
+    EXPECT_TRUE(ClipSynthesis::Pending(never.get()));
+    EXPECT_TRUE(never->samples.empty());
+}
+
 TEST(AudioDeviceTest, OpenALFallsBackWithoutASoundCard) {
     Audio::Init(Audio::Mode::OpenAL);
     EXPECT_FALSE(Audio::deviceName().empty());
@@ -242,6 +277,13 @@ TEST(AudioDeviceTest, OpenALFreesUploadedSamplesAndTheClipStillPlaysItsLength) {
     // A freed clip plays again from the buffer it already has.
     s->Play();
     EXPECT_TRUE(s->isPlaying());
+    // A clip made on first use goes to OpenAL and is freed at once.
+    auto later =
+        ClipSynthesis::Deferred("audioTapPlay", 44100, 1, [] { return std::vector<int16_t>(4410, 9); });
+    s->PlayOneShot(later, 1.0f);
+    EXPECT_TRUE(later->samples.empty());
+    EXPECT_NE(later->deviceBuffer, 0u);
+    EXPECT_FLOAT_EQ(later->length(), 0.1f);
     Audio::Shutdown();
     World::Reset();
     Audio::Init(Audio::Mode::Recorder);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "content/Sounds.h"
+#include "engine/audio/ClipSynthesis.h"
 
 using engine::AudioClipPtr;
 
@@ -13,6 +14,12 @@ namespace {
 const Sounds::ClipMap& Clips() {
     static const Sounds::ClipMap clips = Sounds::Build();
     return clips;
+}
+
+// The clips with their samples made, as a first play makes them.
+const Sounds::ClipMap& MadeClips() {
+    for (const auto& [key, clip] : Clips()) engine::ClipSynthesis::Ensure(clip);
+    return Clips();
 }
 
 }  // namespace
@@ -65,7 +72,7 @@ TEST(Sounds, EveryClipFieldOfTheGameHasAClip) {
 }
 
 TEST(Sounds, ClipsAreAudibleAndNeverClip) {
-    for (const auto& [key, clip] : Clips()) {
+    for (const auto& [key, clip] : MadeClips()) {
         ASSERT_TRUE(clip) << key;
         EXPECT_EQ(clip->sampleRate, 44100) << key;
         EXPECT_EQ(clip->channels, 1) << key;
@@ -90,7 +97,7 @@ TEST(Sounds, ClipsAreAudibleAndNeverClip) {
 
 TEST(Sounds, LoopsAreLongAndJoinSmoothly) {
     int loops = 0;
-    for (const auto& [key, clip] : Clips()) {
+    for (const auto& [key, clip] : MadeClips()) {
         if (!Sounds::IsLoop(key)) continue;
         ++loops;
         EXPECT_GT(clip->length(), 1.0f) << key;

@@ -6,17 +6,21 @@
 #include <cmath>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/ClipSynthesis.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
 
 namespace {
 
+// A clip made on first use gets its samples here, the first time its length matters.
 double ClipLength(const AudioClipPtr& c) {
+    ClipSynthesis::Ensure(c);
     return c ? static_cast<double>(c->length()) : 0.0;
 }
 
 bool Playable(const AudioClipPtr& c) {
+    ClipSynthesis::Ensure(c);
     return c && c->sampleCount() > 0 && c->length() > 0.0f;
 }
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/ClipSynthesis.h"
+
 namespace engine {
 
 namespace {
@@ -231,17 +233,26 @@ void Synth::CrossfadeLoop(Buffer& b, size_t loopFrames) {
     b.resize(loopFrames);
 }
 
+std::vector<int16_t> Synth::ToSamples(const Buffer& b) {
+    std::vector<int16_t> out(b.size());
+    for (size_t i = 0; i < b.size(); ++i) {
+        float x = std::isfinite(b[i]) ? std::clamp(b[i], -1.0f, 1.0f) * 32767.0f : 0.0f;
+        out[i] = static_cast<int16_t>(x >= 0 ? x + 0.5f : x - 0.5f);
+    }
+    return out;
+}
+
 AudioClipPtr Synth::ToClip(const std::string& name, const Buffer& b) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
     clip->sampleRate = kRate;
     clip->channels = 1;
-    clip->samples.resize(b.size());
-    for (size_t i = 0; i < b.size(); ++i) {
-        float x = std::isfinite(b[i]) ? std::clamp(b[i], -1.0f, 1.0f) * 32767.0f : 0.0f;
-        clip->samples[i] = static_cast<int16_t>(x >= 0 ? x + 0.5f : x - 0.5f);
-    }
+    clip->samples = ToSamples(b);
     return clip;
+}
+
+AudioClipPtr Synth::Deferred(const std::string& name, std::function<Buffer()> make) {
+    return ClipSynthesis::Deferred(name, kRate, 1, [make = std::move(make)] { return ToSamples(make()); });
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,9 @@ class Synth {
 
     // Rounds to 16 bits with hard limits at the range ends.
     static AudioClipPtr ToClip(const std::string& name, const Buffer& b);
+    static std::vector<int16_t> ToSamples(const Buffer& b);
+    // A clip whose buffer `make` builds the first time the clip is played or uploaded.
+    static AudioClipPtr Deferred(const std::string& name, std::function<Buffer()> make);
 };
 
 }  // namespace engine

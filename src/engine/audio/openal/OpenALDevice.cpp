@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/ClipSynthesis.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -128,6 +129,7 @@ OpenALDevice::~OpenALDevice() {
 unsigned OpenALDevice::BufferFor(const AudioClipPtr& clip) {
     for (auto& b : buffers_)
         if (b.clip.lock() == clip) return b.al;
+    ClipSynthesis::Ensure(clip);
     if (clip->channels < 1 || clip->channels > 2 || clip->sampleRate <= 0 || clip->samples.empty()) return 0;
     alGetError();
     ALuint buf = 0;
