@@ -155,6 +155,24 @@ TEST_F(QueryTest, RaysFollowTheTransformAsItIsNow) {
     EXPECT_FALSE(Physics::Raycast({0, 1, -5}, Vector3::forward(), 100.0f));
 }
 
+// Objects that go free their slots for new ones: a ray finds each new box where it stands, also
+// under a parent, never where the slot's last holder stood.
+TEST_F(QueryTest, RaysFindNewObjectsInTheSlotsOfDestroyedOnes) {
+    for (int round = 0; round < 3; ++round) {
+        const float z = 10.0f + 4.0f * round;
+        GameObject* holder = GameObject::Create("Holder");
+        holder->transform()->localPosition = {30, 0, z};
+        GameObject* box = MakeBox("Crate" + std::to_string(round), {0, 1, 0}, {1, 1, 1});
+        box->transform()->SetParent(holder->transform(), false);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({30, 1, 0}, Vector3::forward(), hit)) << round;
+        EXPECT_EQ(hit.gameObject, box);
+        EXPECT_NEAR(hit.distance, z - 0.5f, 1e-4f) << round;
+        World::Get().DestroyImmediate(holder);
+        EXPECT_FALSE(Physics::Raycast({30, 1, 0}, Vector3::forward(), 100.0f)) << round;
+    }
+}
+
 TEST_F(QueryTest, OverlapSphereByLayerAndBoundsContain) {
     auto near = Physics::OverlapSphere({0, 1, 0}, 15, LayerMask::GetMask({"KLT-Barrier"}));
     ASSERT_EQ(near.size(), 1u);

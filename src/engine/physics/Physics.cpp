@@ -80,6 +80,10 @@ struct State {
     std::vector<Rigidbody*> bodies;
     bool bodiesDirty = false;
     std::array<uint32_t, LayerMask::kMaxLayers> layerMasks;  // bit set: the layers interact
+    // World matrices of the transforms physics has looked at. Object slots are shared by every
+    // object of the world, most of which never meet physics, so a slot maps to a dense entry
+    // (index + 1; 0: none yet) rather than owning one.
+    std::vector<uint32_t> matrixIndex;
     std::vector<MatrixEntry> matrices;
     uint64_t matrixStamp = 1;
     uint64_t step = 1;
@@ -100,13 +104,19 @@ State& S() {
 const geom::Affine& WorldMatrix(const Transform* t) {
     State& s = S();
     uint32_t slot = t->slot();
-    if (slot >= s.matrices.size()) s.matrices.resize(std::max<size_t>(slot + 1, s.matrices.size() * 2));
-    MatrixEntry& e = s.matrices[slot];
+    if (slot >= s.matrixIndex.size())
+        s.matrixIndex.resize(std::max<size_t>(slot + 1, s.matrixIndex.size() * 2));
+    uint32_t index = s.matrixIndex[slot];
+    if (index == 0) {
+        s.matrices.emplace_back();
+        index = s.matrixIndex[slot] = static_cast<uint32_t>(s.matrices.size());
+    }
+    MatrixEntry& e = s.matrices[index - 1];
     if (e.stamp == s.matrixStamp && e.generation == t->generation()) return e.m;
     geom::Affine local = geom::Affine::TRS(t->localPosition, t->localRotation, t->localScale);
     geom::Affine m = t->parent() ? WorldMatrix(t->parent()) * local : local;
     // The recursion may have grown the cache, so look the entry up again.
-    MatrixEntry& f = s.matrices[slot];
+    MatrixEntry& f = s.matrices[index - 1];
     f.stamp = s.matrixStamp;
     f.generation = t->generation();
     f.m = m;
