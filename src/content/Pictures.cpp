@@ -60,14 +60,18 @@ SpritePtr Rounded(std::string name, int w, int h, float radius) {
     return s;
 }
 
-// One picture per kind and size, shared by every element that shows it.
+// One picture per kind and size, shared by every element that shows it. The cache does not keep
+// a picture alive: once the last element showing it goes (the boot page's panel), so do its
+// pixels and its texture, and a later element of that size gets it painted again.
 SpritePtr Cached(const char* kind, int w, int h, float radius) {
-    static std::map<std::tuple<std::string, int, int>, SpritePtr> made;
+    static std::map<std::tuple<std::string, int, int>, std::weak_ptr<Sprite>> made;
+    std::erase_if(made, [](const auto& kv) { return kv.second.expired(); });
     auto key = std::make_tuple(std::string(kind), w, h);
     auto it = made.find(key);
-    if (it != made.end()) return it->second;
+    if (it != made.end())
+        if (SpritePtr s = it->second.lock()) return s;
     SpritePtr s = Rounded(kind, std::max(w, 1), std::max(h, 1), radius);
-    made.emplace(key, s);
+    made[key] = s;
     return s;
 }
 
@@ -79,7 +83,10 @@ Rgba Mix(Rgba a, Rgba b, float t) {
 }  // namespace
 
 TexturePtr Pictures::Splash() {
-    static TexturePtr tex = [] {
+    // Shown by the boot and loading pages only: kept while one of them shows it.
+    static std::weak_ptr<Texture> shown;
+    if (TexturePtr t = shown.lock()) return t;
+    TexturePtr tex = [] {
         constexpr int w = 240, h = 400;
         TexturePtr t = NewTexture("Splash", w, h);
         const Rgba top{0.10f, 0.12f, 0.35f, 1}, horizon{0.98f, 0.55f, 0.30f, 1};
@@ -107,6 +114,7 @@ TexturePtr Pictures::Splash() {
         }
         return t;
     }();
+    shown = tex;
     return tex;
 }
 
@@ -246,7 +254,8 @@ SpritePtr Pictures::Key() {
                 const float d = std::hypot(x + 0.5f - 32.0f, y + 0.5f - 22.0f);
                 const bool stick = std::fabs(x + 0.5f - 32.0f) < 3 && y > 36 && y < 62;
                 const float cover = std::max(std::clamp(18.5f - d, 0.0f, 1.0f), stick ? 1.0f : 0.0f);
-                const bool swirl = d < 18 && std::fmod(std::atan2(y - 22.0f, x - 32.0f) * 2 + d * 0.35f, 2.0f) > 1.0f;
+                const bool swirl =
+                    d < 18 && std::fmod(std::atan2(y - 22.0f, x - 32.0f) * 2 + d * 0.35f, 2.0f) > 1.0f;
                 const float v = swirl ? 0.8f : 1.0f;
                 Put(*t, x, y, {v, v, v, cover});
             }

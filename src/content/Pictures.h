@@ -1,5 +1,6 @@
 // Pictures drawn in code for the start-up pages: the splash, rounded panels and buttons, the
-// progress bar and the placeholder avatar. Each is made once and shared.
+// progress bar and the placeholder avatar. Each is made once and shared; the splash and the
+// rounded pictures only while some element shows them, and are painted again when needed.
 #pragma once
 
 #include <vector>
