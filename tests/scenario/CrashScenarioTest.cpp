@@ -77,19 +77,30 @@ TEST(CrashScenarioTest, SwipesTowardTheEdgeKeepTheHeroOnTheTrack) {
 }
 
 TEST(CrashScenarioTest, TheChaserFallsBackToFarAfterTheStartAndAfterAStumble) {
+    // The run's speed grows on a 3 s beat that starts when the track is reset. The first reset
+    // comes with the game scene, whose load moves with the loading screen (one pooled piece per
+    // physics step), so a run started from there meets its obstacles a little earlier or later.
+    // Home resets the track at a time this script sets, so the run started after it always
+    // keeps the same pace.
+    const double play = kPlayAt + 5.5;
+    const std::string home = At(kPlayAt, "tap 240 400") + At(kPlayAt + 2, "tap 44 44") +
+                             At(kPlayAt + 3, "press ButtonHomeClick");
     // The city's opening leaves the right-hand lane to a hurdle, a hedge that only slows the
-    // hero down about eight seconds into the run, and a hurdle after it.
-    const std::string script = At(kPlayAt, "tap 240 400") + At(kPlayAt + 2, "swipe right") +
-                               At(kPlayAt + 7.8, "swipe up") + At(kPlayAt + 14.5, "swipe up");
+    // hero down about nine seconds into the run, a hurdle after it and a train to jump onto.
+    const std::string script = home + At(play, "tap 240 400") + At(play + 2, "swipe right") +
+                               At(play + 7.8, "swipe up") + At(play + 14.3, "swipe up") +
+                               At(play + 16.35, "swipe up");
     struct Check {
         double at;
         int distance;
         const char* what;
     };
+    // The run plays from about 1.75 s after the tap; the stumble comes about 9.25 s after it.
     const Check checks[] = {
-        {kPlayAt + 9.3, 2, "seven seconds after the start the chaser falls back"},
-        {kPlayAt + 10.1, 1, "the hedge's stumble brings it close"},
-        {kPlayAt + 16.9, 2, "seven seconds after the stumble it falls back again"},
+        {play + 9.0, 2, "seven seconds after the start the chaser falls back"},
+        {play + 9.6, 1, "the hedge's stumble brings it close"},
+        {play + 16.0, 1, "it stays close for seven seconds"},
+        {play + 17.0, 2, "seven seconds after the stumble it falls back again"},
     };
     for (const Check& c : checks) {
         scenario::Folder folder;
@@ -98,5 +109,6 @@ TEST(CrashScenarioTest, TheChaserFallsBackToFarAfterTheStartAndAfterAStumble) {
         ASSERT_EQ(r.exitCode, 0) << r.errors;
         EXPECT_EQ(r.dump["statusGameName"], "play") << c.what;
         EXPECT_EQ(RunOf(r)["distanceEnemy"].get<int>(), c.distance) << c.what;
+        EXPECT_EQ(r.dump["lastRun"]["endedBy"], "home") << c.what;
     }
 }
