@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipSynthesis.h"
+#include "engine/audio/openal/OpenALDevice.h"
 #include "engine/audio/recorder/RecorderDevice.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
@@ -241,6 +242,8 @@ TEST(AudioDeviceTest, OpenALFallsBackWithoutASoundCard) {
     EXPECT_FALSE(Audio::deviceName().empty());
     RecordProperty("device", Audio::deviceName());
     EXPECT_EQ(Audio::recorder(), nullptr);
+    // OpenAL is asked for no more sources than the pool; it still gives the whole pool.
+    if (auto* al = dynamic_cast<OpenALDevice*>(&Audio::device())) EXPECT_EQ(al->sourcePoolSize(), 32u);
     World::Reset();
     GameObject* go = World::Get().CreateObject("Speaker");
     auto* s = go->AddComponent<AudioSource>();

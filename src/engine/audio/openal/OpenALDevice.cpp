@@ -51,8 +51,10 @@ std::unique_ptr<OpenALDevice> OpenALDevice::Open() {
     if (!dev) dev = alcOpenDevice("No Output");
     ALCcontext* ctx = nullptr;
     // The game sends nothing to effect slots; each of OpenAL's voices keeps room for every send
-    // it may use, so none saves most of a megabyte.
-    const ALCint plain[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    // it may use, so none saves most of a megabyte. OpenAL also makes a voice ready for each
+    // source it would allow (hundreds by default); the game never has more than its pool.
+    const ALCint pool = static_cast<ALCint>(kPoolSize);
+    const ALCint plain[] = {ALC_MAX_AUXILIARY_SENDS, 0, ALC_MONO_SOURCES, pool, ALC_STEREO_SOURCES, 0, 0};
     if (dev) {
         ctx = alcCreateContext(dev, plain);
         if (!ctx) {
@@ -73,6 +75,10 @@ std::unique_ptr<OpenALDevice> OpenALDevice::Open() {
                                     ALC_FREQUENCY,
                                     kLoopbackRate,
                                     ALC_MAX_AUXILIARY_SENDS,
+                                    0,
+                                    ALC_MONO_SOURCES,
+                                    pool,
+                                    ALC_STEREO_SOURCES,
                                     0,
                                     0};
             ctx = alcCreateContext(dev, attrs);
