@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "menus/LabelBestFit.h"
 #include "run/items/GearEffects.h"
 #include "run/page/PageMainGame.h"
 #include "run/scenery/DestroyParticle.h"
@@ -162,8 +163,11 @@ void BuildPanels(PageMainGame* page, Transform* play) {
     RectTransform* guide = MakeRect("PanelGameGuide", play, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, {400, 220});
     // Tall enough for the hints that take two lines.
     Panel(MakeRect("Back", guide->transform(), {0.5f, 1}, {0.5f, 1}, {0, -50}, {380, 100}), kPanelDark);
-    Text("TextGuide", guide->transform(), {0.5f, 1}, {0, -50}, {400, 96}, 36, TextAlign::MiddleCenter, kWhite,
-         "");
+    // The hints wrap inside the panel, and a long translation shrinks rather than run off it.
+    Label* hint = Text("TextGuide", guide->transform(), {0.5f, 1}, {0, -50}, {360, 96}, 36,
+                       TextAlign::MiddleCenter, kWhite, "");
+    hint->horizontalOverflow = HorizontalWrapMode::Wrap;
+    hint->gameObject()->AddComponent<LabelBestFit>()->minSize = 18;
     RectTransform* arrow =
         MakeRect("ArrowGuide", guide->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {160, 60});
     Panel(MakeRect("Arrow", arrow->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {140, 22}), kGold);

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "app/EngineSetup.h"
+#include "content/LanguageFonts.h"
+#include "content/Pictures.h"
 #include "content/Scenes.h"
 #include "content/Terrains.h"
 #include "engine/anim/Animator.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
+#include "menus/LabelBestFit.h"
 #include "run/hero/HeroController.h"
 #include "run/items/HeroPickups.h"
 #include "run/items/HighItemsController.h"
@@ -518,6 +521,31 @@ TEST_F(MainPageTest, TheGuideShowsItsFirstHintAndOtherwiseTheDaysMissionShows) {
     EXPECT_FALSE(guide->activeSelf());
     EXPECT_TRUE(Modules::panelMissions->activeSelf());
     EXPECT_FALSE(Modules::panelChallenge->activeSelf()) << "no challenge held";
+}
+
+TEST_F(MainPageTest, EveryHintOfTheGuidePanelStaysInsideItInEveryLanguage) {
+    if (AllLanguages::listFontLangA().empty())
+        AllLanguages::SetAssetLists(Pictures::LanguageFlags(), LanguageFonts::FontsA(),
+                                    LanguageFonts::FontsB());
+    Modules::gameGuide = "YES";
+    StartRun();
+    GameObject* guide = Modules::panelGameGuide.get();
+    ASSERT_TRUE(guide);
+    GameObject* text = guide->transform()->Find("TextGuide")->gameObject();
+    auto* label = text->GetComponent<Label>();
+    auto* fit = text->GetComponent<LabelBestFit>();
+    ASSERT_TRUE(fit);
+    // The boat's hint is the longest; the board's holds a line break.
+    for (auto hint : {&AllLanguages::playSwipeLeft, &AllLanguages::playSwipeDown, &AllLanguages::playUseHoverboard,
+                      &AllLanguages::playCatchFlyCam, &AllLanguages::playDownBoat, &AllLanguages::playUseHoverbike}) {
+        for (int language = 0; language < 11; ++language) {
+            label->text = hint()[language];
+            label->font = AllLanguages::listFontLangA()[language];
+            fit->Fit();
+            EXPECT_TRUE(fit->Fits() && label->fontSize >= fit->minSize)
+                << language << " '" << label->text << "' at " << label->fontSize;
+        }
+    }
 }
 
 TEST_F(MainPageTest, AScoreBoosterUsedInTheRunRaisesTheSpeedToItsFloor) {
