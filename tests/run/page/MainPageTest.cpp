@@ -536,8 +536,9 @@ TEST_F(MainPageTest, EveryHintOfTheGuidePanelStaysInsideItInEveryLanguage) {
     auto* fit = text->GetComponent<LabelBestFit>();
     ASSERT_TRUE(fit);
     // The boat's hint is the longest; the board's holds a line break.
-    for (auto hint : {&AllLanguages::playSwipeLeft, &AllLanguages::playSwipeDown, &AllLanguages::playUseHoverboard,
-                      &AllLanguages::playCatchFlyCam, &AllLanguages::playDownBoat, &AllLanguages::playUseHoverbike}) {
+    for (auto hint :
+         {&AllLanguages::playSwipeLeft, &AllLanguages::playSwipeDown, &AllLanguages::playUseHoverboard,
+          &AllLanguages::playCatchFlyCam, &AllLanguages::playDownBoat, &AllLanguages::playUseHoverbike}) {
         for (int language = 0; language < 11; ++language) {
             label->text = hint()[language];
             label->font = AllLanguages::listFontLangA()[language];
