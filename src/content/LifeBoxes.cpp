@@ -8,12 +8,11 @@
 #include <string>
 
 #include "content/PaintedSprite.h"
+#include "content/BoxRoot.h"
 #include "content/UiBuild.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -268,24 +267,6 @@ Label* LabelIn(const char* name, Transform* parent, Vector2 pos, Vector2 size, i
 const Color kInk = Color::FromRGBA8(44, 52, 88);
 const Color kWhite = Color::white();
 
-// The box's root: the page's own when the scene made one, else a hidden full-screen root with
-// the box animator on a canvas of these boxes.
-GameObject* RootFor(PageMainGame::ObjectRef& field, const char* name) {
-    if (GameObject* root = field.get()) return root;
-    static Ref<GameObject> canvas;
-    if (!canvas) {
-        GameObject* c = GameObject::Create("CanvasLifeBoxes");
-        c->AddComponent<RectTransform>();
-        c->AddComponent<Canvas>()->sortingOrder = 20;
-        canvas = c;
-    }
-    GameObject* root = UiBuild::Fill(name, canvas->transform())->gameObject();
-    Tweens::MakeBoxAnimator(root);
-    root->SetActive(false);
-    field = root;
-    return root;
-}
-
 // The dimmed backdrop (calling `outside` when tapped, if given) and the framed panel.
 RectTransform* Frame(GameObject* root, Vector2 panelSize, const char* outside) {
     RectTransform* back = UiBuild::Fill("Background", root->transform());
@@ -412,10 +393,10 @@ void BuildBonusFirst(GameObject* root, PageMainGame* page) {
 }  // namespace
 
 void LifeBoxes::Build(PageMainGame* page) {
-    BuildSaveMe(RootFor(page->mesSaveMeBox, "MesSaveMeBox"), false);
-    BuildSaveMe(RootFor(page->mesSaveMeFullBox, "MesSaveMeFullBox"), true);
-    BuildBuyKeys(RootFor(page->mesNotEnoughKey, "MesNotEnoughKey"), page);
-    BuildBonusFirst(RootFor(page->bonusFirstBox, "BonusFirstBox"), page);
+    BuildSaveMe(BoxRoot::For(page->mesSaveMeBox, "MesSaveMeBox", "CanvasLifeBoxes"), false);
+    BuildSaveMe(BoxRoot::For(page->mesSaveMeFullBox, "MesSaveMeFullBox", "CanvasLifeBoxes"), true);
+    BuildBuyKeys(BoxRoot::For(page->mesNotEnoughKey, "MesNotEnoughKey", "CanvasLifeBoxes"), page);
+    BuildBonusFirst(BoxRoot::For(page->bonusFirstBox, "BonusFirstBox", "CanvasLifeBoxes"), page);
     // The run's end finds its boxes through the state holder.
     Modules::mesSaveMeBox = page->mesSaveMeBox;
     Modules::mesSaveMeFullBox = page->mesSaveMeFullBox;

@@ -8,13 +8,12 @@
 #include "content/MenuArt.h"
 #include "content/MenuUi.h"
 #include "content/PaintedSprite.h"
+#include "content/BoxRoot.h"
 #include "content/UiBuild.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -79,23 +78,6 @@ Image* Picture(RectTransform* rt, SpritePtr sprite, bool catchesPointer, Color c
     return image;
 }
 
-// A box root of the page's, or a hidden full-screen root of its own when the scene has none.
-GameObject* RootFor(PageMainGame::ObjectRef& field, const char* name) {
-    if (GameObject* root = field.get()) return root;
-    static Ref<GameObject> canvas;
-    if (!canvas) {
-        GameObject* c = GameObject::Create("CanvasPauseBoxes");
-        c->AddComponent<RectTransform>();
-        c->AddComponent<Canvas>()->sortingOrder = 20;
-        canvas = c;
-    }
-    GameObject* root = UiBuild::Fill(name, canvas->transform())->gameObject();
-    Tweens::MakeBoxAnimator(root);
-    root->SetActive(false);
-    field = root;
-    return root;
-}
-
 // The number that counts: a big label whose looping one-second step pops it in and, at the
 // step's end, counts it down. Real time, as the run stands still while it counts.
 GameObject* BuildNumber(Transform* holder) {
@@ -124,7 +106,7 @@ struct Countdown {
 Countdown& CountdownOf(PageMainGame* page) {
     static Countdown built;
     if (built.box && built.box.get() == page->mesCountTime.get() && built.number) return built;
-    GameObject* root = RootFor(page->mesCountTime, "MesCountTime");
+    GameObject* root = BoxRoot::For(page->mesCountTime, "MesCountTime", "CanvasPauseBoxes");
     // Its opening and closing play while time stands still.
     if (auto* animator = root->GetComponent<Animator>())
         animator->updateMode = AnimatorUpdateMode::UnscaledTime;
@@ -159,7 +141,7 @@ Countdown& CountdownOf(PageMainGame* page) {
 }
 
 void BuildPause(PageMainGame* page, GameObject* camera) {
-    GameObject* root = RootFor(page->mesPauseGame, "MesPauseGame");
+    GameObject* root = BoxRoot::For(page->mesPauseGame, "MesPauseGame", "CanvasPauseBoxes");
     MenuUi::BoxFrame frame = MenuUi::MakeBox("MesPauseGame", nullptr, {360, 400}, "ButtonCloseClick", root);
     auto* pause = root->AddComponent<MessagePauseGame>();
     pause->countTimeResume = PauseBoxes::CountdownBox(page);
