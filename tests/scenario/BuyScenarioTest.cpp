@@ -18,21 +18,11 @@ constexpr int kFps = 60;
 
 // A returning player past the guide and the first-decline bonus, with the given stock.
 void Player(const scenario::Folder& folder, int boards, int boosters, int headStarts, int coins) {
-    scenario::ReturningPlayer(folder);
-    scenario::Seed(folder, [&] {
-        Modules::gameGuide = "NO";
-        Modules::SaveGameGuide();
-        Modules::bonusFirst = 1;
-        Modules::SaveBonusWinFirst();
-        Modules::totalSkis = boards;
-        Modules::SaveSkis();
-        Modules::totalScoreBooster = boosters;
-        Modules::SaveScoreBooster();
-        Modules::totalHeadStart = headStarts;
-        Modules::SaveHeadStart();
-        Modules::totalCoin = coins;
-        Modules::SaveCoin();
-    });
+    scenario::PlayerWith(folder, {.bonusFirst = 1,
+                                  .coins = coins,
+                                  .boards = boards,
+                                  .boosters = boosters,
+                                  .headStarts = headStarts});
 }
 
 std::string Stored(const scenario::Folder& folder, const char* key) {

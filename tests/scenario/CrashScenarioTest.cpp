@@ -20,11 +20,7 @@ std::string At(double t, const std::string& line) {
 
 // A returning player past the first-run guide.
 void Player(const scenario::Folder& folder) {
-    scenario::ReturningPlayer(folder);
-    scenario::Seed(folder, [] {
-        Modules::gameGuide = "NO";
-        Modules::SaveGameGuide();
-    });
+    scenario::PlayerWith(folder, {});
 }
 
 scenario::Result PlayFor(const scenario::Folder& folder, const std::string& script, double seconds) {

@@ -33,15 +33,7 @@ std::string TapPlay(double at = kPlayAt) {
 // A returning player past the first-run guide, whose first-decline bonus is paid unless
 // bonusFirst says otherwise, with `keys` keys.
 void Player(const scenario::Folder& folder, int keys, int bonusFirst = 1) {
-    scenario::ReturningPlayer(folder);
-    scenario::Seed(folder, [&] {
-        Modules::totalKey = keys;
-        Modules::SaveKey();
-        Modules::bonusFirst = bonusFirst;
-        Modules::SaveBonusWinFirst();
-        Modules::gameGuide = "NO";
-        Modules::SaveGameGuide();
-    });
+    scenario::PlayerWith(folder, {.bonusFirst = bonusFirst, .keys = keys});
 }
 
 int Shown(const nlohmann::json& dump, const char* box) {

@@ -16,17 +16,7 @@ using nlohmann::json;
 
 // A returning player past the guide, with coins, boards, and a best score any run beats.
 void Player(const scenario::Folder& folder, int coins = 100, int boards = 3) {
-    scenario::ReturningPlayer(folder);
-    scenario::Seed(folder, [&] {
-        Modules::gameGuide = "NO";
-        Modules::SaveGameGuide();
-        Modules::totalCoin = coins;
-        Modules::SaveCoin();
-        Modules::totalSkis = boards;
-        Modules::SaveSkis();
-        Modules::totalScore = 1;
-        Modules::SaveScore();
-    });
+    scenario::PlayerWith(folder, {.coins = coins, .boards = boards, .bestScore = 1});
 }
 
 int Frames(double seconds) {

@@ -18,21 +18,7 @@ using nlohmann::json;
 // track at a piece of a scene.
 void PlayerWithBoards(const scenario::Folder& folder, int boards, int levelSkis = 0, int scene = -1,
                       int piece = 0) {
-    scenario::ReturningPlayer(folder);
-    scenario::Seed(folder, [&] {
-        Modules::gameGuide = "NO";
-        Modules::SaveGameGuide();
-        Modules::totalSkis = boards;
-        Modules::SaveSkis();
-        Modules::levelUpgradeSkis = levelSkis;
-        Modules::SaveLevelSkis();
-        if (scene >= 0) {
-            Modules::indexTypeTerrain = scene;
-            Modules::SaveIndexTypeTerrain();
-            Modules::indexRunTerrain = piece;
-            Modules::SaveIndexRunTerrain();
-        }
-    });
+    scenario::PlayerWith(folder, {.boards = boards, .levelSkis = levelSkis, .scene = scene, .piece = piece});
 }
 
 // Starts the run at the menu and double-taps 3.5 s later, once the run is under way.

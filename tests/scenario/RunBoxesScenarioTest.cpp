@@ -4,7 +4,6 @@
 // ride are no boxes.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "state/Modules.h"
@@ -18,15 +17,7 @@ constexpr int kFps = 60;
 
 // A returning player past the guide, whose first-decline bonus is paid, with `boards` hoverboards.
 void Player(const scenario::Folder& folder, int boards) {
-    scenario::ReturningPlayer(folder);
-    scenario::Seed(folder, [&] {
-        Modules::gameGuide = "NO";
-        Modules::SaveGameGuide();
-        Modules::bonusFirst = 1;
-        Modules::SaveBonusWinFirst();
-        Modules::totalSkis = boards;
-        Modules::SaveSkis();
-    });
+    scenario::PlayerWith(folder, {.bonusFirst = 1, .boards = boards});
 }
 
 // Tap to play, then a double tap once the run is under way.
@@ -34,10 +25,6 @@ const std::string kDoubleTapInRun =
     "9.5 tap 240 400\n"
     "12.0 tap 240 400\n"
     "12.15 tap 240 400\n";
-
-bool Lists(const json& list, const std::string& name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
 
 TEST(RunBoxesScenario, DoubleTapWithNoBoardsOpensTheBuyBoxAndTheMenuTakesTheBackKeyAfterTheRun) {
     struct Case {

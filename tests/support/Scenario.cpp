@@ -15,6 +15,7 @@
 #include "engine/platform/MemorySettingsStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/SqliteSettingsStore.h"
+#include "state/Modules.h"
 #include "state/SaveLoadData.h"
 
 extern char** environ;
@@ -134,6 +135,35 @@ Result Play(const Folder& folder, const std::string& script, int frames, const s
                                   "--dump-state", dumpFile.string()};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     return RunProgram(args, dumpFile);
+}
+
+void PlayerWith(const Folder& folder, const Progress& progress) {
+    ReturningPlayer(folder);
+    Seed(folder, [&] {
+        if (progress.pastGuide) {
+            Modules::gameGuide = "NO";
+            Modules::SaveGameGuide();
+        }
+        auto store = [](const std::optional<int>& value, auto& field, void (*save)()) {
+            if (!value) return;
+            field = *value;
+            save();
+        };
+        store(progress.bonusFirst, Modules::bonusFirst, &Modules::SaveBonusWinFirst);
+        store(progress.coins, Modules::totalCoin, &Modules::SaveCoin);
+        store(progress.keys, Modules::totalKey, &Modules::SaveKey);
+        store(progress.boards, Modules::totalSkis, &Modules::SaveSkis);
+        store(progress.boosters, Modules::totalScoreBooster, &Modules::SaveScoreBooster);
+        store(progress.headStarts, Modules::totalHeadStart, &Modules::SaveHeadStart);
+        store(progress.levelSkis, Modules::levelUpgradeSkis, &Modules::SaveLevelSkis);
+        store(progress.bestScore, Modules::totalScore, &Modules::SaveScore);
+        if (progress.scene >= 0) {
+            Modules::indexTypeTerrain = progress.scene;
+            Modules::SaveIndexTypeTerrain();
+            Modules::indexRunTerrain = progress.piece;
+            Modules::SaveIndexRunTerrain();
+        }
+    });
 }
 
 }  // namespace scenario

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,9 @@ class Folder {
 };
 
 struct Result {
-    int exitCode = -1;       // -1 when the program did not end normally
-    nlohmann::json dump;     // discarded when no dump was written
-    std::string errors;      // what the program wrote to stderr
+    int exitCode = -1;    // -1 when the program did not end normally
+    nlohmann::json dump;  // discarded when no dump was written
+    std::string errors;   // what the program wrote to stderr
 };
 
 // Runs the program with these arguments; stderr is kept in the result.
@@ -47,6 +48,16 @@ void ReturningPlayer(const Folder& folder);
 // Opens the folder's settings store as the game's store, with the cipher key of the folder's
 // device, so `seed` can write values through the game's own savers; then flushes and closes.
 void Seed(const Folder& folder, const std::function<void()>& seed);
+
+// What a seeded returning player has: a value left unset keeps what the first start stored.
+struct Progress {
+    bool pastGuide = true;  // the first-run guide is over
+    std::optional<int> bonusFirst{}, coins{}, keys{}, boards{}, boosters{}, headStarts{}, levelSkis{}, bestScore{};
+    int scene = -1, piece = 0;  // with a scene, the track resumes at that piece of it
+};
+
+// ReturningPlayer, then the progress stored through the game's savers.
+void PlayerWith(const Folder& folder, const Progress& progress);
 
 // Plays `script` headless for `frames` frames (1/60 s each) on the folder, with the given
 // extra arguments (for example {"--ads", "earned"}), and returns the dump.
