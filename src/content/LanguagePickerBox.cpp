@@ -39,9 +39,7 @@ constexpr float kCloseSize = 56;
 // Each is drawn at half its size on the canvas, so it is stretched evenly and its corners
 // stay round.
 
-struct Rgba {
-    float r, g, b, a;
-};
+using painted::Rgba;
 
 Rgba Mix(Rgba a, Rgba b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);

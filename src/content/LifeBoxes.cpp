@@ -30,9 +30,7 @@ namespace {
 
 // ---- Drawn pictures ----
 
-struct Rgba {
-    float r, g, b, a;
-};
+using painted::Rgba;
 
 Rgba Rgb8(int r, int g, int b, float a = 1) {
     return {r / 255.0f, g / 255.0f, b / 255.0f, a};
@@ -52,9 +50,7 @@ Rgba Over(Rgba under, Rgba paint, float coverage) {
     return {ch(paint.r, under.r), ch(paint.g, under.g), ch(paint.b, under.b), outA};
 }
 
-float Edge(float distanceInside) {
-    return std::clamp(distanceInside + 0.5f, 0.0f, 1.0f);
-}
+using painted::Edge;
 
 // Coverage of a rounded rectangle inset by `inset` pixels, with a one-pixel soft edge.
 float Rounded(float px, float py, float w, float h, float radius, float inset) {

@@ -17,9 +17,7 @@ using namespace engine;
 
 namespace {
 
-struct Rgba {
-    float r, g, b, a;
-};
+using painted::Rgba;
 constexpr Rgba Rgb8(int r, int g, int b, int a = 255) {
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }

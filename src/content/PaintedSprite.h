@@ -14,6 +14,17 @@
 
 namespace painted {
 
+// A painted pixel's colour, each channel from 0 to 1.
+struct Rgba {
+    float r, g, b, a;
+};
+
+// How much of a pixel a shape covers when the pixel's centre lies `inside` pixels within the
+// shape's edge (negative outside it): a soft edge one pixel wide.
+inline float Edge(float inside) {
+    return std::clamp(inside + 0.5f, 0.0f, 1.0f);
+}
+
 inline uint8_t To8(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }

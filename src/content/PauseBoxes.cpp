@@ -32,13 +32,9 @@ using UiBuild::MakeRect;
 
 namespace {
 
-struct Rgba {
-    float r, g, b, a;
-};
+using painted::Rgba;
 
-float Edge(float inside) {
-    return std::clamp(inside + 0.5f, 0.0f, 1.0f);
-}
+using painted::Edge;
 
 // A white disc with a soft darker rim, tinted by its image.
 SpritePtr DiscPicture() {

@@ -9,13 +9,13 @@
 #include <string>
 #include <tuple>
 
+#include "content/PaintedSprite.h"
+
 using namespace engine;
 
 namespace {
 
-struct Rgba {
-    float r, g, b, a;
-};
+using painted::Rgba;
 
 TexturePtr NewTexture(std::string name, int w, int h) {
     auto t = std::make_shared<Texture>();

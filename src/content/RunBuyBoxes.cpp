@@ -35,13 +35,9 @@ using UiBuild::MakeRect;
 
 namespace {
 
-struct Rgba {
-    float r, g, b, a;
-};
+using painted::Rgba;
 
-float Edge(float inside) {
-    return std::clamp(inside + 0.5f, 0.0f, 1.0f);
-}
+using painted::Edge;
 
 // A padlock: a grey shackle over a gold body with a dark keyhole.
 SpritePtr PadlockPicture() {

@@ -9,15 +9,15 @@
 #include <map>
 #include <memory>
 
+#include "content/PaintedSprite.h"
+
 using namespace engine;
 
 namespace {
 
 constexpr int kSize = 96;
 
-struct Rgba {
-    float r, g, b, a;
-};
+using painted::Rgba;
 
 class Canvas {
   public:
