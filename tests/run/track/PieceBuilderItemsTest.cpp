@@ -6,6 +6,7 @@
 #include <set>
 #include <tuple>
 
+#include "TrackFixture.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "run/items/GearEffects.h"
@@ -18,17 +19,8 @@ using namespace engine;
 
 namespace {
 
-class PieceBuilderItemsTest : public EngineTest {
+class PieceBuilderItemsTest : public BarePiecesTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        PieceBuilder::SetObstacleHook(nullptr);
-        PieceBuilder::SetItemHook(nullptr);
-    }
-    void TearDown() override {
-        Modules::RestoreDefaults();
-        EngineTest::TearDown();
-    }
     static GameObject* Build(const char* kind) {
         PieceItem item;
         item.typeItem = PieceData::ItemKind(kind);

@@ -1,6 +1,7 @@
 // Piece templates and the re-arming of a pooled piece each time it is laid out again.
 #include <gtest/gtest.h>
 
+#include "TrackFixture.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -16,19 +17,8 @@ using namespace engine;
 
 namespace {
 
-class TerrainInformationTest : public EngineTest {
+class TerrainInformationTest : public BarePiecesTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        // These pieces are built bare, whatever components an earlier test had the run attach.
-        PieceBuilder::SetObstacleHook(nullptr);
-        PieceBuilder::SetItemHook(nullptr);
-    }
-    void TearDown() override {
-        Modules::RestoreDefaults();
-        EngineTest::TearDown();
-    }
-
     // A laid-out copy of the piece, as the pool makes it.
     static TerrainInformation* Instance(const std::string& pieceText) {
         PieceBundle b;

@@ -17,6 +17,20 @@
 #include "state/Modules.h"
 #include "support/EngineTest.h"
 
+// Pieces built bare, whatever components an earlier test had the run attach to them.
+class BarePiecesTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        PieceBuilder::SetObstacleHook(nullptr);
+        PieceBuilder::SetItemHook(nullptr);
+    }
+    void TearDown() override {
+        Modules::RestoreDefaults();
+        EngineTest::TearDown();
+    }
+};
+
 // Scene 0 "Main" (10 entries), 1 "Short" (2), 2 "Bonus" (6), 3 "Temple" (5).
 inline const char* kTrackPieces = R"(piece "Start"
 	code S0
