@@ -6,6 +6,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/RewardedVideos.h"
 #include "engine/ui/UiSystem.h"
+#include "online/ServerRequest.h"
 #include "run/life/RunDump.h"
 #include "services/ServicesDump.h"
 #include "state/Modules.h"
@@ -33,6 +34,7 @@ void InstallEngineServices() {
     });
     InputScript::SetPressHandler([](std::string_view op) { return UiSystem::PressButtonCalling(op); });
     InputScript::SetCanvasToScreen([](Vector2 c) { return UiSystem::CanvasToScreen(c); });
+    ServerRequest::Install();
     Modules::RegisterStateDump();
     RewardedVideos::Install();
     Analytics::Install();

@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/net/Http.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Label.h"
+#include "state/ServerCalls.h"
 #include "texts/AllLanguages.h"
 
 using namespace engine;
 
 void ListResourcesGame::Start() {
-    StartRoutine(GetLinkStore());
+    GetLinkStore();
     if (Modules::fbLinkAvatar == "Null")
         Modules::fbLinkAvatar = Modules::linkAvatarNull + Modules::codeHeroUse + ".jpg";
 
@@ -40,34 +40,27 @@ std::string ListResourcesGame::AcceptedStoreLink(const std::string& reply) {
     return Application::IsOpenableUrl(link) ? link : std::string{};
 }
 
-Routine ListResourcesGame::GetLinkStore() {
-    // The request keeps its own time limit, so the wait after the polling below ends too.
-    HttpRequestPtr request = Http::PostForm(Modules::linkChange, {{"index", Modules::linkStoreGame}});
-    float elapsed = 0;
-    while (!request->isDone() && elapsed < Modules::maxTime) {
-        elapsed += Modules::requestTime;
-        co_await WaitForSeconds(Modules::requestTime);
-    }
-    co_await WaitForRequest(request);
-    if (request->succeeded() && !request->text().empty()) {
-        // The rating box opens this address: only an https address is kept.
-        std::string link = AcceptedStoreLink(request->text());
-        if (!link.empty()) Modules::linkStoreNow = link;
-    }
+void ListResourcesGame::GetLinkStore() {
+    ServerCalls* server = ServerCalls::Current();
+    if (!server) return;
+    StartRoutine(server->PostForm(Modules::linkChange, {{"index", Modules::linkStoreGame}},
+                                  [](const ServerReply& reply) {
+                                      // The rating box opens this address: only an https address is kept.
+                                      std::string link = AcceptedStoreLink(reply.text);
+                                      if (!link.empty()) Modules::linkStoreNow = link;
+                                  }));
 }
 
-void ListResourcesGame::StartLoadImage(const std::string& url) {
-    StartRoutine(LoadImage(url));
-}
-
-Routine ListResourcesGame::LoadImage(std::string url) {
+void ListResourcesGame::LoadImage(const std::string& url) {
     // No address, no fetch.
-    if (url.empty() || url == "Null") co_return;
-    HttpRequestPtr request = Http::GetPicture(url);
-    while (!request->isDone()) co_await WaitForSeconds(0.1);
-    if (!request->succeeded() || !request->picture()) co_return;
-    const TexturePtr& pic = request->picture();
-    if (pic->width <= 0 || pic->height <= 0) co_return;
+    ServerCalls* server = ServerCalls::Current();
+    if (url.empty() || url == "Null" || !server) return;
+    StartRoutine(
+        server->FetchPicture(url, [url](const ServerReply& reply) { UsePicture(url, reply.picture); }));
+}
+
+void ListResourcesGame::UsePicture(const std::string& url, const TexturePtr& pic) {
+    if (!pic || pic->width <= 0 || pic->height <= 0) return;
     auto sprite = std::make_shared<Sprite>();
     sprite->name = "avatar";
     sprite->texture = pic;

@@ -138,9 +138,9 @@ class ListResourcesGame : public engine::Behaviour<ListResourcesGame> {
 
     void Start() override;
     // Fetches the store page's address from the server.
-    engine::Routine GetLinkStore();
+    void GetLinkStore();
     // Downloads a picture and makes its lower-left 128 x 128 corner the avatar picture.
-    engine::Routine LoadImage(std::string url);
+    void LoadImage(const std::string& url);
     void FreeUpRam();
 
     // The part of the fetch's reply kept as the store address: an openable https address,
@@ -149,7 +149,9 @@ class ListResourcesGame : public engine::Behaviour<ListResourcesGame> {
 
     static void BindOperations(engine::Operations<ListResourcesGame>& ops) {
         ops.Bind("FreeUpRam", &ListResourcesGame::FreeUpRam);
-        ops.Bind("LoadImage", &ListResourcesGame::StartLoadImage);
+        ops.Bind("LoadImage", &ListResourcesGame::LoadImage);
     }
-    void StartLoadImage(const std::string& url);
+
+  private:
+    static void UsePicture(const std::string& url, const engine::TexturePtr& picture);
 };

@@ -15,6 +15,7 @@
 #include "engine/platform/Permissions.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
+#include "online/ServerRequest.h"
 #include "state/LoadController.h"
 #include "state/LoadDataGame.h"
 #include "state/Modules.h"
@@ -27,6 +28,7 @@ class BootTest : public EngineTest {
         Modules::RestoreDefaults();
         LoadDataGame::ForgetLoadForTests();
         LoadController::SetPoolFinder(nullptr);
+        ServerRequest::Install();
         engine::Permissions::Reset();
         engine::Permissions::Install();
         engine::Audio::Init(engine::Audio::Mode::Recorder);

@@ -111,7 +111,7 @@ TEST_F(RegistryTest, AvatarPictureIsCutToItsLowerLeft128) {
         ListResourcesGame* res = MakeRegistry();
         Run(1);
         Modules::fbLinkAvatar = "Null";
-        res->StartLoadImage(url);
+        res->LoadImage(url);
         RunFor(0.5);
         ASSERT_TRUE(Modules::iconAvatarNull);
         EXPECT_EQ(Modules::iconAvatarNull->texture, pic);
@@ -127,12 +127,12 @@ TEST_F(RegistryTest, NoAvatarFetchForNoAddressAndNoChangeOnFailure) {
     const size_t before = http->requests().size();
     auto placeholder = std::make_shared<Sprite>();
     Modules::iconAvatarNull = placeholder;
-    res->StartLoadImage("Null");
-    res->StartLoadImage("");
+    res->LoadImage("Null");
+    res->LoadImage("");
     RunFor(0.5);
     EXPECT_EQ(http->requests().size(), before);
     http->Script("https://pics.example.com/broken.jpg", FakeReply{.text = "not a picture"});
-    res->StartLoadImage("https://pics.example.com/broken.jpg");
+    res->LoadImage("https://pics.example.com/broken.jpg");
     RunFor(1);
     EXPECT_EQ(Modules::iconAvatarNull, placeholder);
     EXPECT_EQ(World::Get().routineCount(), 0u);

@@ -12,9 +12,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/net/Http.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
+#include "online/ServerRequest.h"
 #include "run/track/PieceBuilder.h"
 #include "run/track/TerrainInformation.h"
 #include "state/Modules.h"
@@ -71,24 +71,21 @@ bool CreatePoolTerrains::ReadVersion(std::string_view reply, int& version) {
 }
 
 Routine CreatePoolTerrains::CheckVersionAsset() {
-    HttpRequestPtr request = Http::Get(Modules::linkVersionData, {.timeLimit = requestTimeLimit});
-    float counted = 0;
-    while (!request->isDone() && counted < Modules::maxTime) {
-        co_await WaitForSeconds(Modules::requestTime);
-        counted += Modules::requestTime;
-    }
-    // Bounded by the request's own time limit.
-    co_await WaitForRequest(request);
-    int version = 0;
-    if (request->succeeded() && ReadVersion(request->text(), version)) {
-        CallBack(version);
-    } else {
-        // No trustworthy version: the stored one and the cache stay as they are.
-        Debug::LogWarning("The terrain-bundle version could not be read (" +
-                          (request->succeeded() ? std::string("unexpected reply") : request->error()) +
-                          "); the stored version is kept");
-        StartLoadOnline();
-    }
+    return ServerRequest::Get(
+        Modules::linkVersionData,
+        [this](const ServerReply& reply) {
+            int version = 0;
+            if (ReadVersion(reply.text, version)) {
+                CallBack(version);
+                return;
+            }
+            // No trustworthy version: the stored one and the cache stay as they are.
+            Debug::LogWarning("The terrain-bundle version could not be read (" +
+                              (reply.ok() ? std::string("unexpected reply") : reply.error) +
+                              "); the stored version is kept");
+            StartLoadOnline();
+        },
+        {.timeLimit = requestTimeLimit});
 }
 
 void CreatePoolTerrains::CallBack(int version) {
@@ -113,7 +110,7 @@ void CreatePoolTerrains::LoadBundle() {
         OnBundleProgress(1.1f);
         return;
     }
-    StartRoutine(IELoadBundle());
+    IELoadBundle();
 }
 
 std::string CreatePoolTerrains::CachePath() {
@@ -182,34 +179,35 @@ std::shared_ptr<const PieceBundle> ParseBundle(const std::string& text, const ch
 
 }  // namespace
 
-Routine CreatePoolTerrains::IELoadBundle() {
+void CreatePoolTerrains::IELoadBundle() {
     std::string text, error;
     const std::string cachePath = CachePath();
     if (ReadCacheFile(cachePath, text)) {
         if (auto bundle = ParseBundle(text, "the cached terrain bundle", error)) {
             KeepBundle(std::move(bundle));
-            co_return;
+            return;
         }
         Debug::LogWarning(error + "; it is fetched again");
         ClearCache();
     }
-    HttpRequestPtr request = Http::Get(Modules::linkLoadData + "Android/" + kBundleName,
-                                       {.timeLimit = requestTimeLimit, .maxBytes = kMaxBundleBytes});
-    while (!request->isDone()) {
-        OnBundleProgress(request->progress());
-        co_await WaitForSeconds(0.5);
-    }
-    if (!request->succeeded()) {
-        FallBack("the terrain bundle could not be downloaded (" + request->error() + ")");
-        co_return;
-    }
-    auto bundle = ParseBundle(request->text(), "the downloaded terrain bundle", error);
-    if (!bundle) {
-        FallBack(error);
-        co_return;
-    }
-    WriteCacheFile(cachePath, request->text());
-    KeepBundle(std::move(bundle));
+    StartRoutine(ServerRequest::Get(
+        Modules::linkLoadData + "Android/" + kBundleName,
+        [this, cachePath](const ServerReply& reply) {
+            if (!reply.ok()) {
+                FallBack("the terrain bundle could not be downloaded (" + reply.error + ")");
+                return;
+            }
+            std::string why;
+            auto bundle = ParseBundle(reply.text, "the downloaded terrain bundle", why);
+            if (!bundle) {
+                FallBack(why);
+                return;
+            }
+            WriteCacheFile(cachePath, reply.text);
+            KeepBundle(std::move(bundle));
+        },
+        {.timeLimit = requestTimeLimit, .maxBytes = kMaxBundleBytes},
+        [this](float progress) { OnBundleProgress(progress); }));
 }
 
 void CreatePoolTerrains::KeepBundle(std::shared_ptr<const PieceBundle> bundle) {

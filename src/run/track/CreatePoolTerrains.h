@@ -70,7 +70,7 @@ class CreatePoolTerrains : public engine::Behaviour<CreatePoolTerrains> {
 
   private:
     engine::Routine CheckVersionAsset();
-    engine::Routine IELoadBundle();
+    void IELoadBundle();
     void KeepBundle(std::shared_ptr<const PieceBundle> bundle);
     void FallBack(const std::string& why);
     bool HasTemplates() const;
