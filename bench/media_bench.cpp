@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "content/LanguageFonts.h"
-#include "content/Sounds.h"
+#include "content/boot/LanguageFonts.h"
+#include "content/sounds/Sounds.h"
 #include "engine/audio/ClipSynthesis.h"
 #include "engine/ui/text/TextLayout.h"
 

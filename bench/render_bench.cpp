@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-#include "../tests/render/XvfbDisplay.h"
+#include "../tests/engine/render/XvfbDisplay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/EngineSetup.h"
-#include "content/Scenes.h"
+#include "content/boot/Scenes.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"

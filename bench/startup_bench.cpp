@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "content/Scenes.h"
+#include "content/boot/Scenes.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"

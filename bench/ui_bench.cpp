@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "content/LanguageFonts.h"
-#include "content/Pictures.h"
+#include "content/boot/LanguageFonts.h"
+#include "content/art/Pictures.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"

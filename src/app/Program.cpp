@@ -11,7 +11,7 @@
 
 #include "app/CommandLine.h"
 #include "app/EngineSetup.h"
-#include "content/Scenes.h"
+#include "content/boot/Scenes.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"

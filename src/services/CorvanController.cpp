@@ -11,7 +11,7 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
-#include "menus/PagePlaceholder.h"
+#include "menus/pages/PagePlaceholder.h"
 #include "services/MediationAdsController.h"
 #include "state/Modules.h"
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "run/items/RunItems.h"
-#include "state/GearRecord.h"
+#include "state/gear/GearRecord.h"
 #include "state/SaveLoadData.h"
 #include "state/StoredText.h"
 #include "state/TrackProgressSource.h"

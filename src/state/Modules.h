@@ -15,7 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Clock.h"
-#include "state/IconHoverBuy.h"
+#include "state/gear/IconHoverBuy.h"
 #include "state/ListSpriteFlags.h"
 #include "state/SceneTypes.h"
 #include "state/StatusGame.h"

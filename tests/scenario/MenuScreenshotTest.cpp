@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "render/XvfbDisplay.h"
+#include "engine/render/XvfbDisplay.h"
 #include "support/Scenario.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "menus/PagePlaceholder.h"
+#include "menus/pages/PagePlaceholder.h"
 #include "services/CorvanController.h"
 #include "state/Modules.h"
 #include "support/EngineTest.h"

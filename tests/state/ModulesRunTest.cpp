@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StateDump.h"
 #include "engine/platform/Settings.h"
-#include "state/GearRecord.h"
+#include "state/gear/GearRecord.h"
 #include "state/TrackProgressSource.h"
 
 using engine::GameObject;

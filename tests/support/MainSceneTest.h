@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "app/EngineSetup.h"
-#include "content/Scenes.h"
-#include "content/Terrains.h"
+#include "content/boot/Scenes.h"
+#include "content/run/Terrains.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"

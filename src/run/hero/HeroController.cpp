@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/GameLayers.h"
+#include "state/GameLayers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"

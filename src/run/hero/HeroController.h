@@ -19,7 +19,7 @@
 #include "run/hero/TypeFalling.h"
 #include "run/items/TypeItems.h"
 #include "run/track/TrackHero.h"
-#include "state/GearRecord.h"
+#include "state/gear/GearRecord.h"
 
 class HeroController : public engine::Behaviour<HeroController>, public GearRecord, public TrackHero {
   public:

@@ -3,7 +3,7 @@
 // each other (jetpack, trampoline, hoverbike flight, jet ball), with their starts and ends.
 #include <algorithm>
 
-#include "content/GameLayers.h"
+#include "state/GameLayers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -12,9 +12,9 @@
 #include "engine/platform/Haptics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Label.h"
-#include "menus/BoatController.h"
-#include "menus/JetpackController.h"
-#include "menus/SkisController.h"
+#include "state/gear/BoatController.h"
+#include "state/gear/JetpackController.h"
+#include "state/gear/SkisController.h"
 #include "run/chaser/CameraController.h"
 #include "run/hero/BarrierInformation.h"
 #include "run/hero/HeroController.h"

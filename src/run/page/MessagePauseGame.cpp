@@ -7,7 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
-#include "menus/MessageTexts.h"
+#include "texts/MessageTexts.h"
 #include "run/life/RunDump.h"
 #include "run/page/MessageTimeCount.h"
 #include "run/page/PageMainGame.h"

@@ -3,7 +3,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
-#include "menus/MessageTexts.h"
+#include "texts/MessageTexts.h"
 #include "state/ScreenDump.h"
 #include "texts/AllLanguages.h"
 

@@ -24,7 +24,7 @@
 #include "run/scenery/PlaneController.h"
 #include "run/track/TerrainController.h"
 #include "run/track/TerrainInformation.h"
-#include "state/GearRecord.h"
+#include "state/gear/GearRecord.h"
 #include "state/Modules.h"
 #include "texts/AllLanguages.h"
 

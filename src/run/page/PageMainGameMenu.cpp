@@ -7,7 +7,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/platform/Settings.h"
-#include "menus/GearIcons.h"
+#include "state/gear/GearIcons.h"
 #include "run/page/PageMainGame.h"
 #include "run/scenery/PlaneController.h"
 #include "state/Modules.h"

@@ -6,7 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/time/Time.h"
-#include "menus/ButtonStatus.h"
+#include "state/ButtonStatus.h"
 #include "run/page/MessageBuyHoverMore.h"
 #include "run/page/MessageBuyScoreMore.h"
 #include "run/page/MessageTimeCount.h"

@@ -6,7 +6,7 @@
 #include <map>
 #include <tuple>
 
-#include "content/GameLayers.h"
+#include "state/GameLayers.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/GearData.h"
+#include "content/run/GearData.h"
 #include "engine/anim/PoseClip.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"

@@ -2,7 +2,7 @@
 // the playing hero, and the chaser model behind it.
 #pragma once
 
-#include "content/ChaserModel.h"
+#include "content/run/ChaserModel.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "HeroFixture.h"
-#include "content/HeroAnimator.h"
+#include "content/run/HeroAnimator.h"
 
 using namespace engine;
 

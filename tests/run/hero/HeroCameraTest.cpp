@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "HeroFixture.h"
-#include "content/ChaserModel.h"
+#include "content/run/ChaserModel.h"
 #include "engine/render/Camera.h"
 #include "run/chaser/CameraController.h"
 #include "run/chaser/EnemyController.h"

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "app/EngineSetup.h"
-#include "content/GameLayers.h"
-#include "content/HeroModel.h"
+#include "state/GameLayers.h"
+#include "content/run/HeroModel.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/EngineSetup.h"
-#include "content/Scenes.h"
-#include "content/Terrains.h"
+#include "content/boot/Scenes.h"
+#include "content/run/Terrains.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "menus/SkisController.h"
+#include "state/gear/SkisController.h"
 #include "run/items/ItemInformation.h"
 #include "run/track/CreatePoolTerrains.h"
 #include "run/track/TerrainInformation.h"

@@ -2,14 +2,14 @@
 // flights do to the hero's flags, worn models and speed, and the gear look-ups they rely on.
 #include <gtest/gtest.h>
 
-#include "content/GearData.h"
-#include "content/GearModels.h"
+#include "content/run/GearData.h"
+#include "content/run/GearModels.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Haptics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "menus/SkisController.h"
+#include "state/gear/SkisController.h"
 #include "run/hero/HeroFixture.h"
 #include "run/items/GearLooks.h"
 #include "run/items/HeroPickups.h"

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "content/LanguageFonts.h"
-#include "content/Pictures.h"
+#include "content/boot/LanguageFonts.h"
+#include "content/art/Pictures.h"
 #include "engine/anim/Animator.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "menus/LabelBestFit.h"
+#include "menus/display/LabelBestFit.h"
 #include "run/page/ButtonItemBuy.h"
 #include "run/page/MessageBuyHoverMore.h"
 #include "run/page/MessageBuyScoreMore.h"

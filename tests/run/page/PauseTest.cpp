@@ -8,21 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "content/LanguageFonts.h"
-#include "content/Pictures.h"
+#include "content/boot/LanguageFonts.h"
+#include "content/art/Pictures.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
-#include "menus/LabelBestFit.h"
+#include "menus/display/LabelBestFit.h"
 #include "run/page/MessagePauseGame.h"
 #include "run/page/MessageTimeCount.h"
 #include "run/page/UpdateCountTime.h"
 #include "state/SaveLoadData.h"
 #include "support/MainSceneTest.h"
 #include "texts/AllLanguages.h"
-#include "texts/MessageListLanguage.h"
+#include "menus/boxes/MessageListLanguage.h"
 
 using namespace engine;
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <thread>
 
-#include "content/Terrains.h"
+#include "content/run/Terrains.h"
 #include "engine/net/Http.h"
 #include "engine/net/curl/CurlTransport.h"
 #include "engine/net/fake/FakeTransport.h"

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "content/Terrains.h"
+#include "content/run/Terrains.h"
 #include "run/track/PieceData.h"
 
 namespace {

@@ -1,2 +1,0 @@
-// BoatController is a record only: its fields are set on the templates (see BoatController.h).
-#include "menus/BoatController.h"

@@ -1,2 +1,0 @@
-// JetpackController is a record only: its fields are set on the templates (see JetpackController.h).
-#include "menus/JetpackController.h"

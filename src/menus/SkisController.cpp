@@ -1,2 +1,0 @@
-// SkisController is a record only: its fields are set on the templates (see SkisController.h).
-#include "menus/SkisController.h"
