@@ -4,14 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "state/Modules.h"
 #include "texts/AllLanguages.h"
+#include "texts/CurrentLanguage.h"
 
 using namespace engine;
 
 const std::string& ServicesText::Pick(const std::vector<std::string>& texts) {
-    static const std::string empty;
-    if (texts.empty()) return empty;
-    const int i = Modules::indexLanguage;
-    return i >= 0 && i < static_cast<int>(texts.size()) ? texts[i] : texts[0];
+    return CurrentLanguage::Of(texts);
 }
 
 void ServicesText::Show(const Ref<Label>& label, const std::vector<std::string>& texts, Font font) {
@@ -19,8 +17,7 @@ void ServicesText::Show(const Ref<Label>& label, const std::vector<std::string>&
     if (!l) return;
     l->text = Pick(texts);
     const auto& fonts = font == Font::A ? AllLanguages::listFontLangA() : AllLanguages::listFontLangB();
-    const int i = Modules::indexLanguage;
-    if (i >= 0 && i < static_cast<int>(fonts.size()) && fonts[i]) l->font = fonts[i];
+    if (const FontPtr* f = CurrentLanguage::Entry(fonts); f && *f) l->font = *f;
 }
 
 void ServicesText::ShowText(const Ref<Label>& label, const std::string& text) {

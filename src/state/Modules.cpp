@@ -29,6 +29,7 @@ void Modules::RestoreDefaults() {
 #undef ER_FIELD
 #undef ER_PRIVATE_FIELD
 #undef ER_LINK
+    indexLanguage = 0;
 }
 
 void Modules::SetServerPageLink(std::string base) {
@@ -37,6 +38,7 @@ void Modules::SetServerPageLink(std::string base) {
 #define ER_PRIVATE_FIELD(type, name, ...)
 #define ER_LINK(name, path) name = serverPageLink + path;
 #include "state/ModulesFields.inc"
+#include "texts/CurrentLanguage.h"
 #undef ER_FIELD
 #undef ER_PRIVATE_FIELD
 #undef ER_LINK
@@ -68,8 +70,7 @@ void ResetGuide() {
     if (GameObject* text = Modules::GetChildGameObject(panel, "TextGuide"))
         if (auto* label = text->GetComponent<Label>()) {
             const auto& texts = AllLanguages::playSwipeLeft();
-            const int index = Modules::indexLanguage;
-            if (index >= 0 && index < static_cast<int>(texts.size())) label->text = texts[index];
+            if (const std::string* entry = CurrentLanguage::Entry(texts)) label->text = *entry;
         }
     if (GameObject* arrow = Modules::GetChildGameObject(panel, "ArrowGuide"))
         arrow->transform()->localRotation = Quaternion::identity();

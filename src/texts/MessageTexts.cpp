@@ -2,33 +2,20 @@
 #include "texts/MessageTexts.h"
 
 #include "engine/ui/Label.h"
-#include "state/Modules.h"
 #include "texts/AllLanguages.h"
-
-namespace {
-
-template <class T>
-const T* EntryOf(const std::vector<T>& list) {
-    const int index = Modules::indexLanguage;
-    if (index >= 0 && index < static_cast<int>(list.size())) return &list[static_cast<size_t>(index)];
-    return list.empty() ? nullptr : &list.front();
-}
-
-}  // namespace
+#include "texts/CurrentLanguage.h"
 
 const std::string& MessageTexts::Of(const std::vector<std::string>& list) {
-    static const std::string empty;
-    const std::string* entry = EntryOf(list);
-    return entry ? *entry : empty;
+    return CurrentLanguage::Of(list);
 }
 
 engine::FontPtr MessageTexts::FontA() {
-    const engine::FontPtr* font = EntryOf(AllLanguages::listFontLangA());
+    const engine::FontPtr* font = CurrentLanguage::EntryOrFirst(AllLanguages::listFontLangA());
     return font ? *font : nullptr;
 }
 
 engine::FontPtr MessageTexts::FontB() {
-    const engine::FontPtr* font = EntryOf(AllLanguages::listFontLangB());
+    const engine::FontPtr* font = CurrentLanguage::EntryOrFirst(AllLanguages::listFontLangB());
     return font ? *font : nullptr;
 }
 

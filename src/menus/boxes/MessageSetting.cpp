@@ -16,6 +16,7 @@
 #include "state/Modules.h"
 #include "texts/AllLanguages.h"
 #include "menus/boxes/MessageListLanguage.h"
+#include "texts/CurrentLanguage.h"
 
 using namespace engine;
 
@@ -66,9 +67,7 @@ void MessageSetting::StartShowMessage() {
     const FontPtr fontA = MessageTexts::FontA();
     const auto& flags = AllLanguages::listIconLang();
     if (Image* flag = iconFlag.get()) {
-        const int index = Modules::indexLanguage;
-        if (index >= 0 && index < static_cast<int>(flags.size()))
-            flag->sprite = flags[static_cast<size_t>(index)];
+        if (const SpritePtr* sprite = CurrentLanguage::Entry(flags)) flag->sprite = *sprite;
     }
     MessageTexts::Set(valueLanguage, AllLanguages::listLangShort(), fontA);
     ShowText(textTitle, AllLanguages::menuSetting());

@@ -15,6 +15,7 @@
 #include "run/scenery/DestroyParticle.h"
 #include "state/Modules.h"
 #include "texts/AllLanguages.h"
+#include "texts/CurrentLanguage.h"
 
 using namespace engine;
 
@@ -46,8 +47,7 @@ void SetHint(const HeroController::ObjectRef& text, const Modules::TextList& tex
     GameObject* go = text.get();
     auto* label = go ? go->GetComponent<Label>() : nullptr;
     if (!label || texts.empty()) return;
-    const int i = Modules::indexLanguage;
-    label->text = texts[i >= 0 && i < static_cast<int>(texts.size()) ? static_cast<size_t>(i) : 0];
+    label->text = CurrentLanguage::Of(texts);
 }
 
 void Voice(const AudioClipPtr& first, const AudioClipPtr& second) {
@@ -178,11 +178,8 @@ void HeroController::ShowTextBegin() {
     if (parent) {
         for (Transform* child : parent->transform()->children()) Destroy(child->gameObject());
         const auto& texts = Modules::textStartMove;
-        const int i = Modules::indexLanguage;
-        const GameObject* text = i >= 0 && i < static_cast<int>(texts.size())
-                                     ? texts[static_cast<size_t>(i)].get()
-                                 : texts.empty() ? nullptr
-                                                 : texts.front().get();
+        const auto* entry = CurrentLanguage::EntryOrFirst(texts);
+        const GameObject* text = entry ? entry->get() : nullptr;
         if (text) {
             GameObject* copy = Instantiate(text, parent->transform(), false);
             copy->SetActive(true);

@@ -25,6 +25,7 @@
 #include "state/Modules.h"
 #include "tasks/TaskData.h"
 #include "texts/AllLanguages.h"
+#include "texts/CurrentLanguage.h"
 
 using namespace engine;
 
@@ -268,8 +269,7 @@ void HeroController::CallBoats() {
     if (GameObject* text = child("TextGuide"))
         if (auto* label = text->GetComponent<Label>()) {
             const auto& texts = AllLanguages::playDownBoat();
-            const int i = Modules::indexLanguage;
-            if (!texts.empty()) label->text = texts[i >= 0 && i < static_cast<int>(texts.size()) ? i : 0];
+            if (!texts.empty()) label->text = CurrentLanguage::Of(texts);
         }
     if (Application::platform() == RuntimePlatform::Android) {
         if (GameObject* arrow = child("ArrowGuide")) {

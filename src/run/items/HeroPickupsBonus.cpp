@@ -13,6 +13,7 @@
 #include "state/Modules.h"
 #include "tasks/TaskData.h"
 #include "texts/AllLanguages.h"
+#include "texts/CurrentLanguage.h"
 
 using namespace engine;
 
@@ -26,13 +27,6 @@ void CountPickUp() {
     TaskData::HandleTask(110, 1, 120, 0);
     TaskData::HandleTask(128, 1, 25, 0);
     TaskData::countScoreNoItem = 0;
-}
-
-const std::string& InLanguage(const std::vector<std::string>& texts) {
-    static const std::string none;
-    const int i = Modules::indexLanguage;
-    if (i >= 0 && i < static_cast<int>(texts.size())) return texts[static_cast<size_t>(i)];
-    return texts.empty() ? none : texts.front();
 }
 
 const std::string& PickClip(const std::vector<std::string>& clips) {
@@ -114,7 +108,7 @@ void HeroPickups::UseMissionsItem() {
         Modules::SaveDataMissions();
         if (GameObject* panel = Modules::panelMissions.get()) panel->SetActive(false);
         Modules::BonusMissionsChallenge(Modules::indexBonusMissions,
-                                        InLanguage(AllLanguages::playMissionComplete()),
+                                        CurrentLanguage::Of(AllLanguages::playMissionComplete()),
                                         Modules::totalBonusMissions, {0, 0, 0}, false);
         Modules::PlayAudioClipFree(Modules::audioChallMissDone);
     } else if (!Modules::dataMissionsUse.empty()) {
@@ -140,7 +134,7 @@ void HeroPickups::UseChallengeItem() {
         Modules::SaveDataChallenge();
         if (GameObject* panel = Modules::panelChallenge.get()) panel->SetActive(false);
         Modules::BonusMissionsChallenge(Modules::indexBonusChallenge,
-                                        InLanguage(AllLanguages::playChallengeComplete()),
+                                        CurrentLanguage::Of(AllLanguages::playChallengeComplete()),
                                         Modules::totalBonusChallenge, {0, 0, 0}, false);
         Modules::PlayAudioClipFree(Modules::audioChallMissDone);
     } else if (!Modules::dataChallengeUse.empty()) {
@@ -160,11 +154,8 @@ void HeroPickups::ShowTextDiamond() {
     if (!parent) return;
     for (Transform* child : parent->transform()->children()) World::Get().Destroy(child->gameObject());
     const auto& texts = Modules::textDiamond;
-    const int i = Modules::indexLanguage;
-    const GameObject* text = i >= 0 && i < static_cast<int>(texts.size())
-                                 ? texts[static_cast<size_t>(i)].get()
-                             : texts.empty() ? nullptr
-                                             : texts.front().get();
+    const auto* entry = CurrentLanguage::EntryOrFirst(texts);
+    const GameObject* text = entry ? entry->get() : nullptr;
     if (!text) return;
     GameObject* copy = Instantiate(text, parent->transform(), false);
     copy->SetActive(true);

@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "state/Modules.h"
 #include "texts/AllLanguages.h"
+#include "texts/CurrentLanguage.h"
 
 using namespace engine;
 
@@ -54,9 +55,7 @@ void Modules::BonusMissionsChallenge(int indexBonus, const std::string& title, i
         titleAt->gameObject()->SetActive(!title.empty());
         if (auto* label = ComponentOf<Label>(titleAt); label && !title.empty()) {
             label->text = title;
-            const auto& fonts = AllLanguages::listFontLangA();
-            if (indexLanguage >= 0 && indexLanguage < static_cast<int>(fonts.size()))
-                label->font = fonts[indexLanguage];
+            if (const FontPtr* font = CurrentLanguage::Entry(AllLanguages::listFontLangA())) label->font = *font;
         }
     }
 

@@ -9,6 +9,7 @@
 #include "run/page/PageMainGame.h"
 #include "state/Modules.h"
 #include "texts/AllLanguages.h"
+#include "texts/CurrentLanguage.h"
 
 using namespace engine;
 
@@ -26,10 +27,8 @@ void MessageBuyKeys::StartShowMessage() {
     armed = true;
     if (Label* title = textTitle.get()) {
         const auto& texts = AllLanguages::heroNotEnough();
-        const int index = Modules::indexLanguage;
-        if (index >= 0 && index < static_cast<int>(texts.size())) title->text = texts[index];
-        const auto& fonts = AllLanguages::listFontLangA();
-        if (index >= 0 && index < static_cast<int>(fonts.size())) title->font = fonts[index];
+        if (const std::string* text = CurrentLanguage::Entry(texts)) title->text = *text;
+        if (const FontPtr* font = CurrentLanguage::Entry(AllLanguages::listFontLangA())) title->font = *font;
     }
     if (PageMainGame* page = PageMainGame::OnMainCamera()) {
         const long long price = Modules::KeyPriceReborn();

@@ -10,25 +10,17 @@
 #include "services/CorvanController.h"
 #include "state/Modules.h"
 #include "texts/AllLanguages.h"
+#include "texts/CurrentLanguage.h"
 
 using namespace engine;
 
 namespace {
 
-const std::string& TextOf(const std::vector<std::string>& list) {
-    static const std::string empty;
-    const int index = Modules::indexLanguage;
-    if (index >= 0 && index < static_cast<int>(list.size())) return list[index];
-    return list.empty() ? empty : list.front();
-}
-
 void SetText(const Ref<Label>& ref, const std::string& text) {
     Label* label = ref.get();
     if (!label) return;
     label->text = text;
-    const auto& fonts = AllLanguages::listFontLangA();
-    const int index = Modules::indexLanguage;
-    if (index >= 0 && index < static_cast<int>(fonts.size())) label->font = fonts[index];
+    if (const FontPtr* font = CurrentLanguage::Entry(AllLanguages::listFontLangA())) label->font = *font;
 }
 
 }  // namespace
@@ -41,11 +33,11 @@ void MessageSaveMe::BindOperations(Operations<MessageSaveMe>& ops) {
 }
 
 void MessageSaveMe::StartShowMessage() {
-    SetText(textSaveMe, TextOf(AllLanguages::playSaveMe()));
-    SetText(textSaveMeAds, TextOf(AllLanguages::buttonFreeText()));
+    SetText(textSaveMe, CurrentLanguage::Of(AllLanguages::playSaveMe()));
+    SetText(textSaveMeAds, CurrentLanguage::Of(AllLanguages::buttonFreeText()));
     SetText(totalTextKey, std::to_string(Modules::totalKey));
     SetText(textKey,
-            TextOf(AllLanguages::buttonFreeText()) + " " + std::to_string(Modules::KeyPriceReborn()) + "x");
+            CurrentLanguage::Of(AllLanguages::buttonFreeText()) + " " + std::to_string(Modules::KeyPriceReborn()) + "x");
     if (Image* ring = iconCooldown.get()) ring->fillAmount = 1;
     totalTime = static_cast<int>(Time::StepsFor(timeCooldown));
     tunTime = 0;

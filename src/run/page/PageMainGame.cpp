@@ -27,6 +27,7 @@
 #include "state/gear/GearRecord.h"
 #include "state/Modules.h"
 #include "texts/AllLanguages.h"
+#include "texts/CurrentLanguage.h"
 
 using namespace engine;
 
@@ -36,20 +37,6 @@ namespace {
 constexpr float kDoubleTapTime = 0.25f;
 // The intro moves the hero and the chaser at most this far per second.
 constexpr float kIntroSpeed = 7.5f;
-
-const std::string& TextOf(const std::vector<std::string>& list) {
-    static const std::string empty;
-    const int index = Modules::indexLanguage;
-    if (index >= 0 && index < static_cast<int>(list.size())) return list[index];
-    return list.empty() ? empty : list.front();
-}
-
-template <class T>
-const T* EntryOf(const std::vector<T>& list) {
-    const int index = Modules::indexLanguage;
-    if (index >= 0 && index < static_cast<int>(list.size())) return &list[index];
-    return list.empty() ? nullptr : &list.front();
-}
 
 void SetShown(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -468,7 +455,7 @@ void PageMainGame::ShowGameGuide() {
         Transform* t = guide->transform();
         if (Transform* text = t->Find("TextGuide"))
             if (auto* label = text->gameObject()->GetComponent<Label>())
-                label->text = TextOf(AllLanguages::playSwipeLeft());
+                label->text = CurrentLanguage::Of(AllLanguages::playSwipeLeft());
         auto child = [t](const char* name) -> GameObject* {
             Transform* c = t->Find(name);
             return c ? c->gameObject() : nullptr;
@@ -549,12 +536,12 @@ void PageMainGame::SetupCharacterPlay() {
 }
 
 void PageMainGame::ChangeAllLanguage() {
-    const FontPtr* fontA = EntryOf(AllLanguages::listFontLangA());
-    const FontPtr* fontB = EntryOf(AllLanguages::listFontLangB());
+    const FontPtr* fontA = CurrentLanguage::EntryOrFirst(AllLanguages::listFontLangA());
+    const FontPtr* fontB = CurrentLanguage::EntryOrFirst(AllLanguages::listFontLangB());
     auto set = [](const TextRef& ref, const FontPtr* font, const std::vector<std::string>* text) {
         Label* label = ref.get();
         if (!label) return;
-        if (text) label->text = TextOf(*text);
+        if (text) label->text = CurrentLanguage::Of(*text);
         if (font) label->font = *font;
     };
     set(textTapToPlay, fontA, &AllLanguages::menuTapToPlay());
@@ -611,7 +598,7 @@ void PageMainGame::UpdateKeys() {
 
 void PageMainGame::UpdateNeedKeys(int total) {
     if (Label* label = textNeedKeys.get())
-        label->text = TextOf(AllLanguages::playKeyNeed()) + " " + std::to_string(total);
+        label->text = CurrentLanguage::Of(AllLanguages::playKeyNeed()) + " " + std::to_string(total);
 }
 
 bool PageMainGame::CheckExistHero(const std::string& codeHero) const {
@@ -669,14 +656,14 @@ void PageMainGame::GiveWeekReward() {
         if (index >= banner->transform()->childCount()) return nullptr;
         return banner->transform()->GetChild(index)->gameObject()->GetComponent<Label>();
     };
-    const FontPtr* fontA = EntryOf(AllLanguages::listFontLangA());
+    const FontPtr* fontA = CurrentLanguage::EntryOrFirst(AllLanguages::listFontLangA());
     if (Label* label = labelAt(1)) label->text = shown;
     if (Label* label = labelAt(2)) {
-        label->text = TextOf(AllLanguages::menuTitleWeekReward());
+        label->text = CurrentLanguage::Of(AllLanguages::menuTitleWeekReward());
         if (fontA) label->font = *fontA;
     }
     if (Label* label = labelAt(3)) {
-        std::string detail = TextOf(AllLanguages::menuDetailWeekReward());
+        std::string detail = CurrentLanguage::Of(AllLanguages::menuDetailWeekReward());
         if (auto at = detail.find('?'); at != std::string::npos)
             detail.replace(at, 1, std::to_string(amount));
         label->text = detail;

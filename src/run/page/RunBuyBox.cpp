@@ -13,6 +13,7 @@
 #include "state/Modules.h"
 #include "tasks/TaskData.h"
 #include "texts/AllLanguages.h"
+#include "texts/CurrentLanguage.h"
 
 using namespace engine;
 
@@ -22,19 +23,10 @@ int Clamped(long long v) {
     return static_cast<int>(std::clamp<long long>(v, 0, std::numeric_limits<int>::max()));
 }
 
-const std::string& TextOf(const std::vector<std::string>& list) {
-    static const std::string empty;
-    const int index = Modules::indexLanguage;
-    if (index >= 0 && index < static_cast<int>(list.size())) return list[index];
-    return list.empty() ? empty : list.front();
-}
-
 void SetText(Label* label, const std::string& text) {
     if (!label) return;
     label->text = text;
-    const auto& fonts = AllLanguages::listFontLangA();
-    const int index = Modules::indexLanguage;
-    if (index >= 0 && index < static_cast<int>(fonts.size())) label->font = fonts[index];
+    if (const FontPtr* font = CurrentLanguage::Entry(AllLanguages::listFontLangA())) label->font = *font;
 }
 
 // The resume countdown's box counts 3, 2, 1 and sets time running at its end.
@@ -92,7 +84,7 @@ void RunBuyBoxOf<T>::StartShowMessage() {
     if (Label* stock = Self().StockLabel().get()) stock->text = std::to_string(T::Stock());
     ShowCoins();
     if (Label* label = textBuy.get()) label->text = T::kPriceText;
-    SetText(textCancel.get(), TextOf(AllLanguages::menuCancel()));
+    SetText(textCancel.get(), CurrentLanguage::Of(AllLanguages::menuCancel()));
     Self().ShowItem();
     if (GameObject* button = buttonBuy.get())
         if (auto* status = button->GetComponent<ButtonStatus>()) status->Enable();
@@ -120,7 +112,7 @@ void RunBuyBoxOf<T>::ButtonBuy() {
         if (Label* stock = Self().StockLabel().get()) stock->text = std::to_string(T::Stock());
         return;
     }
-    Refuse(TextOf(allCoins < price ? AllLanguages::heroNotEnough() : AllLanguages::shopMaxNumber()));
+    Refuse(CurrentLanguage::Of(allCoins < price ? AllLanguages::heroNotEnough() : AllLanguages::shopMaxNumber()));
 }
 
 template <class T>

@@ -15,6 +15,7 @@
 #include "run/track/TrackHero.h"
 #include "run/track/TrackNeighbours.h"
 #include "state/Modules.h"
+#include "texts/CurrentLanguage.h"
 
 using namespace engine;
 
@@ -325,9 +326,8 @@ void TerrainController::TurnBonusRoadRound(bool handleSafe) {
     if (!parent) return;
     std::vector<Transform*> old = parent->transform()->children();
     for (Transform* child : old) Destroy(child->gameObject());
-    const int language = Modules::indexLanguage;
-    if (language < 0 || language >= static_cast<int>(Modules::textRoadBonus.size())) return;
-    GameObject* text = Modules::textRoadBonus[static_cast<size_t>(language)].get();
+    const auto* entry = CurrentLanguage::Entry(Modules::textRoadBonus);
+    GameObject* text = entry ? entry->get() : nullptr;
     if (!text) return;
     GameObject* copy = Instantiate(text, parent->transform());
     if (auto* effect = copy->GetComponent<TrackTextEffect>()) effect->SetHideObjects(Modules::parentShowHide);
