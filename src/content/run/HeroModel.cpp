@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "state/GameLayers.h"
 #include "content/run/HeroAnimator.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
@@ -15,6 +14,7 @@
 #include "run/hero/HeroController.h"
 #include "run/items/HeroPickups.h"
 #include "run/scenery/ETFXRotation.h"
+#include "state/GameLayers.h"
 
 using namespace engine;
 
@@ -113,116 +113,6 @@ GameObject* HeroModel::BuildTemplate(const std::string& idHero, int groupHero) {
     hero->speedJumpRocket = hero->speedJumpJumper = hero->speedJumpCable = hero->speedJumpJetBall = 8;
     hero->speedJumpBonus = 6;
 
-    hero->aniRunSlow = "RunSlow";
-    hero->aniRunNormal = "RunNormal";
-    hero->aniRunMagnet = "RunMagnet";
-    hero->aniRunSkis = "RunSkis";
-    hero->aniRunSkisMagnet = "RunSkisMagnet";
-    hero->aniRunRocket = "RunRocket";
-    hero->aniRunRocketMagnet = "RunRocketMagnet";
-    hero->aniRunCable = "RunCable";
-    hero->aniRunCableMagnet = "RunCableMagnet";
-    hero->aniRunJetBall = "RunJetBall";
-    hero->aniRunJetBallMagnet = "RunJetBallMagnet";
-    hero->aniRunBonus = "RunBonus";
-    hero->aniRunSneaker = "RunSneaker";
-    hero->aniRunSneakerMagnet = "RunSneakerMagnet";
-    hero->aniRunBoat = "RunBoat";
-    hero->aniRunBoatMagnet = "RunBoatMagnet";
-    hero->aniRunBroom = "RunBroom";
-    hero->aniRunBroomMagnet = "RunBroomMagnet";
-
-    hero->aniJumpPower = {"JumpPower"};
-    hero->aniJumpMagnetPower = {"JumpMagnetPower"};
-    hero->aniRunJumper = {"RunJumper"};
-    hero->aniJumpSkisPower = {"JumpSkisPower"};
-    hero->aniJumpSkisMagnetPower = {"JumpSkisMagnetPower"};
-    hero->aniJumpCablePower = {"JumpCablePower"};
-    hero->aniJumpCableMagnetPower = {"JumpCableMagnetPower"};
-    hero->aniJumpBoatPower = {"JumpBoatPower"};
-    hero->aniJumpBoatMagnetPower = {"JumpBoatMagnetPower"};
-    hero->aniJumpNormal = {"JumpNormal"};
-    hero->aniJumpMagnet = {"JumpMagnet"};
-    hero->aniJumpSkis = {"JumpSkis"};
-    hero->aniJumpSkisMagnet = {"JumpSkisMagnet"};
-    hero->aniJumpCable = {"JumpCable"};
-    hero->aniJumpCableMagnet = {"JumpCableMagnet"};
-    hero->aniJumpBoat = {"JumpBoat"};
-    hero->aniJumpBoatMagnet = {"JumpBoatMagnet"};
-    hero->aniDownNormal = {"DownNormal"};
-    hero->aniDownMagnet = {"DownMagnet"};
-    hero->aniDownSkis = {"DownSkis"};
-    hero->aniDownSkisMagnet = {"DownSkisMagnet"};
-    hero->aniDownCable = {"DownCable"};
-    hero->aniDownCableMagnet = {"DownCableMagnet"};
-    hero->aniStumble = {"Stumble"};
-
-    hero->aniLeftNormal = "LeftNormal";
-    hero->aniRightNormal = "RightNormal";
-    hero->aniLeftMagnet = "LeftMagnet";
-    hero->aniRightMagnet = "RightMagnet";
-    hero->aniLeftRocket = "LeftRocket";
-    hero->aniRightRocket = "RightRocket";
-    hero->aniLeftRocketMagnet = "LeftRocketMagnet";
-    hero->aniRightRocketMagnet = "RightRocketMagnet";
-    hero->aniLeftBroom = "LeftBroom";
-    hero->aniRightBroom = "RightBroom";
-    hero->aniLeftBroomMagnet = "LeftBroomMagnet";
-    hero->aniRightBroomMagnet = "RightBroomMagnet";
-    hero->aniLeftJetBall = "LeftJetBall";
-    hero->aniRightJetBall = "RightJetBall";
-    hero->aniLeftJetBallMagnet = "LeftJetBallMagnet";
-    hero->aniRightJetBallMagnet = "RightJetBallMagnet";
-    hero->aniLeftCable = {"LeftCable"};
-    hero->aniRightCable = {"RightCable"};
-    hero->aniLeftCableMagnet = {"LeftCableMagnet"};
-    hero->aniRightCableMagnet = {"RightCableMagnet"};
-    hero->aniLeftSkis = "LeftSkis";
-    hero->aniRightSkis = "RightSkis";
-    hero->aniLeftSkisMagnet = "LeftSkisMagnet";
-    hero->aniRightSkisMagnet = "RightSkisMagnet";
-    hero->aniLeftSkisWall = "LeftSkisWall";
-    hero->aniRightSkisWall = "RightSkisWall";
-    hero->aniLeftSkisWallMagnet = "LeftSkisWallMagnet";
-    hero->aniRightSkisWallMagnet = "RightSkisWallMagnet";
-    hero->aniLeftCableWall = "LeftCableWall";
-    hero->aniRightCableWall = "RightCableWall";
-    hero->aniLeftCableWallMagnet = "LeftCableWallMagnet";
-    hero->aniRightCableWallMagnet = "RightCableWallMagnet";
-
-    hero->aniFallNormal = "FallNormal";
-    hero->aniFallMagnet = "FallMagnet";
-    hero->aniFallSkis = "FallSkis";
-    hero->aniFallSkisMagnet = "FallSkisMagnet";
-    hero->aniFallRocket = "FallRocket";
-    hero->aniFallJumper = "FallJumper";
-    hero->aniFallCable = "FallCable";
-    hero->aniFallJetBall = "FallJetBall";
-    hero->aniDieFront = "DieFront";
-    hero->aniDieBack = "DieBack";
-    hero->aniDieBackScene = "DieBackScene";
-    hero->aniDieCatch = "DieCatch";
-    hero->aniMoveUp = "MoveUp";
-    hero->aniMoveDown = "MoveDown";
-    hero->aniDriver = "Driver";
-    hero->aniIdleMenu = "IdleMenu";
-    hero->aniActionMenu = "ActionMenu";
-    hero->aniActionMenuB = "ActionMenuB";
-    hero->aniOhNoMenu = "OhNoMenu";
-    hero->aniSideLeft = "SideLeft";
-    hero->aniSideRight = "SideRight";
-    hero->aniCallSkis = "CallSkis";
-    hero->aniFlyCamCatch = "FlyCamCatch";
-    hero->aniFlyCamMiss = "FlyCamMiss";
-    hero->aniFlyCamCatchSkis = "FlyCamCatchSkis";
-    hero->aniFlyCamMissSkis = "FlyCamMissSkis";
-    hero->aniFlyCamCatchBoat = "FlyCamCatchBoat";
-    hero->aniFlyCamMissBoat = "FlyCamMissBoat";
-    hero->aniFlyCamPickUp = "FlyCamPickUp";
-    hero->aniFlyCamDrop = "FlyCamDrop";
-    hero->aniFlyCamSway = {"FlyCamSway"};
-    hero->aniTakeBagFree = "TakeBagFree";
-    hero->aniTakeBagHoverboard = "TakeBagHoverboard";
-    hero->aniTakeBagHoverbike = "TakeBagHoverbike";
+    hero->FillByName();
     return root;
 }

@@ -13,6 +13,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "run/hero/HeroClips.h"
+#include "run/hero/HeroContacts.h"
+#include "run/hero/HeroMotion.h"
+#include "run/hero/HeroTunables.h"
 #include "run/hero/StatusHero.h"
 #include "run/hero/TypeAniRun.h"
 #include "run/hero/TypeCollider.h"
@@ -21,134 +25,21 @@
 #include "run/track/TrackHero.h"
 #include "state/gear/GearRecord.h"
 
-class HeroController : public engine::Behaviour<HeroController>, public GearRecord, public TrackHero {
+// The hero's data comes in four parts, each in its own header: the clips it plays (HeroClips),
+// what the scene sets (HeroTunables), the motion under way (HeroMotion) and what the contacts
+// keep (HeroContacts). Its steps are spread the same way: HeroController.cpp (operations, the
+// per-frame step, the restart), HeroControllerMotion.cpp (lanes, jumps, rolls and falls),
+// HeroControllerAnimation.cpp (animation states), HeroControllerContacts.cpp (contacts,
+// stumbles, crashes and the move back), and the files named below for the rest.
+class HeroController : public engine::Behaviour<HeroController>,
+                       public GearRecord,
+                       public TrackHero,
+                       public HeroClips,
+                       public HeroTunables,
+                       public HeroMotion,
+                       public HeroContacts {
   public:
-    // A clip is the name of the animator state that plays it; empty means no clip.
-    using Clip = std::string;
-    using ClipList = std::vector<std::string>;
     using ObjectRef = engine::Ref<engine::GameObject>;
-
-    // ---- Catalogue ----
-    std::string idHero = "001";
-    std::string codeBody = "N01";
-    float costHero = 10000;
-    int groupHero = 1;
-    int noteHero = 0;
-    bool maleHero = true;
-    float speedPercent = 0;
-    engine::SpritePtr iconSale;
-    engine::AudioClipPtr audioJumpJumper;
-    std::vector<ObjectRef> listObjectHide;
-    ObjectRef modelIdelShow, modelIdelStun, modelIdelWin, modelIdelLose;
-    ObjectRef chaser;
-    ObjectRef effectUnlock;
-
-    // ---- Animation ----
-    engine::Ref<engine::Animator> aniHero;
-    Clip aniRunSlow, aniRunNormal, aniRunMagnet, aniRunSkis, aniRunSkisMagnet, aniRunRocket,
-        aniRunRocketMagnet, aniRunCable, aniRunCableMagnet, aniRunJetBall, aniRunJetBallMagnet, aniRunBonus,
-        aniRunSneaker, aniRunSneakerMagnet, aniRunBoat, aniRunBoatMagnet, aniRunBroom, aniRunBroomMagnet;
-    ClipList aniJumpPower, aniJumpMagnetPower, aniRunJumper, aniJumpSkisPower, aniJumpSkisMagnetPower,
-        aniJumpCablePower, aniJumpCableMagnetPower, aniJumpBoatPower, aniJumpBoatMagnetPower, aniJumpNormal,
-        aniJumpMagnet, aniJumpSkis, aniJumpSkisMagnet, aniJumpCable, aniJumpCableMagnet, aniJumpBoat,
-        aniJumpBoatMagnet, aniDownNormal, aniDownMagnet, aniDownSkis, aniDownSkisMagnet, aniDownCable,
-        aniDownCableMagnet, aniStumble;
-    Clip aniLeftNormal, aniRightNormal, aniLeftMagnet, aniRightMagnet, aniLeftRocket, aniRightRocket,
-        aniLeftRocketMagnet, aniRightRocketMagnet, aniLeftBroom, aniRightBroom, aniLeftBroomMagnet,
-        aniRightBroomMagnet, aniLeftJetBall, aniRightJetBall, aniLeftJetBallMagnet, aniRightJetBallMagnet;
-    ClipList aniLeftCable, aniRightCable, aniLeftCableMagnet, aniRightCableMagnet;
-    Clip aniLeftSkis, aniRightSkis, aniLeftSkisMagnet, aniRightSkisMagnet, aniLeftSkisWall, aniRightSkisWall,
-        aniLeftSkisWallMagnet, aniRightSkisWallMagnet, aniLeftCableWall, aniRightCableWall,
-        aniLeftCableWallMagnet, aniRightCableWallMagnet;
-    Clip aniFallNormal, aniFallMagnet, aniFallSkis, aniFallSkisMagnet, aniFallRocket, aniFallJumper,
-        aniFallCable, aniFallJetBall;
-    Clip aniDieFront, aniDieBack, aniDieBackScene, aniDieCatch;
-    Clip aniMoveUp, aniMoveDown, aniDriver;
-    Clip aniIdleMenu, aniActionMenu, aniActionMenuB, aniOhNoMenu;
-    Clip aniSideLeft, aniSideRight;
-    Clip aniCallSkis;
-    Clip aniFlyCamCatch, aniFlyCamMiss, aniFlyCamCatchSkis, aniFlyCamMissSkis, aniFlyCamCatchBoat,
-        aniFlyCamMissBoat, aniFlyCamPickUp, aniFlyCamDrop;
-    ClipList aniFlyCamSway;
-    float numSpeedAni = 3;
-    float numSpeedAct = 2;
-    TypeAniRun mesAniRunNow = TypeAniRun::runNormal;
-    TypeAniRun typeAniRun = TypeAniRun::runNormal;
-
-    // ---- Motion tunables and scene points ----
-    ObjectRef pointCheckRay;
-    ObjectRef pointShowHero;
-    // How far the running surface lies above the top of the ground collider the resume probe
-    // hits (water excepted); pieces whose ground tops out at the surface set 0.
-    float groundProbeLift = 2.5f;
-    float moveLeftRight = 5;
-    float speedMoveLeftRight = 1;
-    float speedMoveBack = 1;
-    float jumpNormalHeight = 5, speedJumpNormal = 1;
-    float jumpPowerHeight = 7, speedJumpPower = 1;
-    float jumpRocketHeight = 20, speedJumpRocket = 1;
-    float jumpJumperHeight = 20, speedJumpJumper = 1;
-    float jumpCableHeight = 20, speedJumpCable = 1;
-    float jumpJetBallHeight = 20, speedJumpJetBall = 1;
-    float jumpBonusHeight = 10, speedJumpBonus = 1;
-    float balloonHeight = 100, speedBalloonFly = 1;
-    float flyHeight = 100, speedFly = 1;
-    ObjectRef mySkis, myJetpack, myBoat;
-    ObjectRef myCollider;
-    float originScaleY = 1, originScaleX = 1, originPointY = 0.5f;
-    StatusHero statusHero = StatusHero::run;
-    int onlyShowMenu = 0;
-    bool deactiveAfferInstan = false;
-    ObjectRef boneTrap, boneFlyCam;
-    float distanceHeightFlyCam = 7, distanceCatchFlyCam = 3, distanceMissFlyCam = 5;
-    ObjectRef effectStunned;
-    engine::Ref<engine::Rigidbody> myRigid;
-    bool useBag = false, takeBag = false;
-    ObjectRef myBagTake, myBagUse;
-    Clip aniTakeBagFree, aniTakeBagHoverboard, aniTakeBagHoverbike;
-    engine::Ref<engine::Animator> aniSkis, aniBike;
-    ObjectRef textGuide, arrowGuide, handGuide, keyUp, keyDown, keyLeft, keyRight, keySpace;
-
-    // ---- Motion state ----
-    int addMoreMove = 0;  // the buffered swipe: 0 none, 3 jump, 4 roll
-    bool isDown = false;
-    bool showRemindCatch = false;
-    bool mesStartMove = false;
-    float speedMove = 1;
-    bool doneMoveLeftRight = true;
-    bool stopMoveLeftRight = false;
-    int sightCheckMove = 1;
-    bool checkInAir = false;
-    bool mesStartJump = false;
-    float speedJump = 1;
-    bool doneJumpHero = true;
-    bool checkFalling = false;
-    float timeLerpJump = 100;
-    float maxHeightJump = 100;
-    float timeBeginJump = 0;
-    bool mesSwipeJump = false;
-    float timeFallJumper = 0.25f, countTimeFallJumper = 0;
-    float timeFallPower = 0.25f, countTimeFallPower = 0;
-    float timeFallNormal = 0.25f, countTimeFallNormal = 0;
-    bool hideMeshBonus = false, overBonusRoad = false;
-    bool mesStartBack = false;
-    float speedBack = 1;
-    bool doneBackHero = true;
-    int sightCheckBack = 1;
-    int handleJumpSkisWall = 0;  // 0 none, 1 riding a left wall, 2 a right wall
-    engine::Vector3 oldPointBefore;
-    int numberLaneOld = 0, numberLaneNew = 0;
-
-    // ---- Contact bookkeeping ----
-    TypeCollider typeCollider = TypeCollider::top;
-    int checkEnterExitCol = 0;
-    std::vector<engine::Ref<engine::Collider>> listCollCheck;
-    int oldCol = 0;
-    std::string typeRunOn = "Null";
-    bool stumbleSlow = false;
-    bool stumbleSide = false;
-    bool moveToPointCatch = false;
-    ObjectRef pointCatch;
 
     // ---- Kept for the pick-ups, vehicles, balloon and drone ----
     std::string valueChallenge;
@@ -176,8 +67,10 @@ class HeroController : public engine::Behaviour<HeroController>, public GearReco
 
     // ---- Motion ----
     void ReStart(float heightHero);
+    // MoveLeft and MoveRight are bound by name; both are the one sideways move.
     void MoveLeft(bool checkMoreMove);
     void MoveRight(bool checkMoreMove);
+    void MoveSideways(bool left);
     void MoveUp(bool checkMoreMove);
     void MoveDown(bool checkMoreMove);
     void MoveHero(bool moveLeft);

@@ -137,7 +137,7 @@ TEST_F(HeroTest, AfterMountingABoardTheBoardRunPlaysWithoutReplayingTheSwipe) {
     SpawnHero();
     hero->typeAniRun = TypeAniRun::runSkis;
     hero->CallAniNew(hero->aniCallSkis, TypeAniRun::callSkis);
-    hero->addMoreMove = 3;
+    hero->addMoreMove = HeroMotion::MoreMove::jump;
     ASSERT_TRUE(FramesUntil([&] { return hero->mesAniRunNow == TypeAniRun::runSkis; }, 120));
     EXPECT_EQ(AnimatorState(), "RunSkis");
     EXPECT_EQ(hero->addMoreMove, 3);
