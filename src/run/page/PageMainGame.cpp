@@ -1,4 +1,7 @@
-// PageMainGame: the menu, the start of a run and the run's input and display.
+// PageMainGame: its operations bound by name, its creation, the reset between runs, the hero and
+// chaser it builds, the languages, the menu's steps, the per-frame step and the run's display.
+// The start of a run is in PageMainGameStart.cpp, the menu buttons in PageMainGameButtons.cpp,
+// the touches in PageMainGameInput.cpp.
 #include "run/page/PageMainGame.h"
 
 #include <algorithm>
@@ -20,49 +23,18 @@
 #include "run/chaser/EnemyController.h"
 #include "run/hero/HeroController.h"
 #include "run/items/RunItems.h"
+#include "run/page/MainPageSteps.h"
 #include "run/scenery/ChangeHeightFog.h"
 #include "run/scenery/PlaneController.h"
 #include "run/track/TerrainController.h"
 #include "run/track/TerrainInformation.h"
-#include "state/gear/GearRecord.h"
 #include "state/Modules.h"
+#include "state/gear/GearRecord.h"
 #include "texts/AllLanguages.h"
 #include "texts/CurrentLanguage.h"
 
 using namespace engine;
-
-namespace {
-
-// Two taps closer together than this use a hoverboard.
-constexpr float kDoubleTapTime = 0.25f;
-// The intro moves the hero and the chaser at most this far per second.
-constexpr float kIntroSpeed = 7.5f;
-
-void SetShown(GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-// A box root opens only once a component on it fills it and closes it again (it takes
-// "StartShowMessage"): an empty root would stay open for good and hold the back key.
-bool HasBoxContent(const GameObject* box) {
-    for (const auto& c : box->components())
-        if (c->HasOperation("StartShowMessage")) return true;
-    return false;
-}
-
-HeroController* Hero() {
-    GameObject* hero = Modules::mainCharacter.get();
-    return hero ? hero->GetComponent<HeroController>() : nullptr;
-}
-
-Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep) {
-    const Vector3 d = to - from;
-    const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-    if (length <= maxStep || length == 0) return to;
-    return from + d * (maxStep / length);
-}
-
-}  // namespace
+using namespace MainPageSteps;
 
 void PageMainGame::BindOperations(Operations<PageMainGame>& ops) {
     ops.Bind("ResetGame", &PageMainGame::ResetGame);
@@ -345,196 +317,6 @@ void PageMainGame::HideCarPolice() {
     SetShown(seaPathUse.get(), false);
 }
 
-void PageMainGame::CheckTapNow() {
-    if (!Modules::autoTapPlay) return;
-    Modules::autoTapPlay = false;
-    ClickPlayGame(false);
-}
-
-void PageMainGame::ClickPlayGame(bool playAudio) {
-    if (playAudio) Modules::PlayAudioClipFree(Modules::audioTapPlay);
-    Debug::Log("groupId " + std::to_string(Modules::groupId));
-    // The hero's group calls out as the run starts.
-    const Modules::ClipList& voices =
-        Modules::groupId == 1 ? Modules::audioPellaStart : Modules::audioBrazoStart;
-    if (!voices.empty())
-        Modules::PlayAudioClipFree(voices[Random::Range(0, static_cast<int>(voices.size()))]);
-    if (Animator* animator = GetComponent<Animator>()) {
-        // A reset's trigger that found the camera already in the menu view must not undo this.
-        animator->ResetTrigger("TriReset");
-        animator->SetTrigger("TriPlay");
-    }
-    SetShown(containUIMenu.get(), false);
-    if (EnemyController* chaser =
-            createEnemyLeft ? createEnemyLeft->GetComponent<EnemyController>() : nullptr)
-        chaser->CallAniMenu(chaser->aniRunStart);
-}
-
-void PageMainGame::StartMainGame() {
-    Modules::statusGame = StatusGame::start;
-    SetupCharacterStart();
-}
-
-void PageMainGame::SetupCharacterStart() {
-    HeroController* hero = Hero();
-    if (hero) {
-        // The menu's board comes off; the run gives one back when one is ridden.
-        Modules::RemoveModelUseItem(hero->transform(), "Skis");
-        pointHeroTarget = hero->transform()->position();
-        Vector3 show{pointHeroTarget.x, Modules::pointHeroTerrain, pointHeroTarget.z};
-        if (GameObject* point = hero->pointShowHero.get()) {
-            show.x = point->transform()->position().x;
-            show.z = point->transform()->position().z;
-        }
-        hero->transform()->SetPositionAndRotation(show, Quaternion::identity());
-        for (const auto& hidden : hero->listObjectHide) SetShown(hidden.get(), false);
-        hero->CallAniMenu(hero->aniOhNoMenu);
-    }
-    timeAniStart = 0.7f;
-    runTimeAniStart = 0;
-    mesAniStart = true;
-    if (EnemyController* chaser =
-            createEnemyLeft ? createEnemyLeft->GetComponent<EnemyController>() : nullptr) {
-        Vector3 at = chaser->transform()->position();
-        if (GameObject* point = chaser->pointShow.get()) {
-            at.x = point->transform()->position().x;
-            at.z = point->transform()->position().z;
-        }
-        chaser->transform()->SetPosition(at);
-        chaser->CallAniMenu(chaser->aniRun);
-        pointEnemyLeftTarget = {chaser->pointX, at.y, chaser->pointZNear};
-    }
-    CancelInvoke("HideCarPolice");
-    Invoke("HideCarPolice", 5);
-}
-
-void PageMainGame::RunAniStart() {
-    HeroController* hero = Hero();
-    EnemyController* chaser = createEnemyLeft ? createEnemyLeft->GetComponent<EnemyController>() : nullptr;
-    if (runTimeAniStart < timeAniStart) {
-        const float step = kIntroSpeed * Time::deltaTime();
-        if (hero)
-            hero->transform()->SetPosition(MoveTowards(hero->transform()->position(), pointHeroTarget, step));
-        if (chaser)
-            chaser->transform()->SetPosition(
-                MoveTowards(chaser->transform()->position(), pointEnemyLeftTarget, step));
-        runTimeAniStart += Time::deltaTime();
-        return;
-    }
-    mesAniStart = false;
-    if (hero) hero->transform()->SetPosition(pointHeroTarget);
-    Modules::PlayAudioClipLoop(Modules::audioBackgrond, gameObject(), true, true);
-    Modules::statusGame = StatusGame::play;
-    SetShown(containUIPlay.get(), true);
-    // The task list's reminder restarts here once the task list is on the page.
-    SendMessage("CreateButtonItemBuys");
-    SetupCharacterPlay();
-    CancelInvoke("CheckAvatarEnemy");
-    Invoke("CheckAvatarEnemy", 1);
-    UpdateAvatarTop();
-    SetShown(Modules::panelMissions.get(), false);
-    SetShown(Modules::panelChallenge.get(), false);
-    // The drones' timer starts here once drones fly.
-    SendMessage("StartFlyCam");
-    if (GameObject* doge = mesPlayDogeMode.get()) {
-        doge->SetActive(Modules::playDogecoinMode);
-        if (auto* animator = doge->GetComponent<Animator>(); animator && Modules::playDogecoinMode)
-            animator->Play("PanelPlayDogecoinPlay");
-    }
-    if (Modules::gameGuide == "YES")
-        ShowGameGuide();
-    else
-        ShowMissionsChallenge();
-}
-
-void PageMainGame::ShowGameGuide() {
-    Modules::SetAllowHoverbike(false);
-    GameObject* guide = Modules::panelGameGuide.get();
-    if (guide) {
-        guide->SetActive(true);
-        Transform* t = guide->transform();
-        if (Transform* text = t->Find("TextGuide"))
-            if (auto* label = text->gameObject()->GetComponent<Label>())
-                label->text = CurrentLanguage::Of(AllLanguages::playSwipeLeft());
-        auto child = [t](const char* name) -> GameObject* {
-            Transform* c = t->Find(name);
-            return c ? c->gameObject() : nullptr;
-        };
-        // A desktop player is shown the keys; a phone's player the swipe.
-        const bool keys = Application::platform() != RuntimePlatform::Android;
-        for (const char* name : {"KeyUp", "KeyDown", "KeyLeft", "KeyRight"}) SetShown(child(name), keys);
-        SetShown(child("KeySpace"), false);
-        SetShown(child("ArrowGuide"), !keys);
-        if (keys) {
-            if (GameObject* left = child("KeyLeft"))
-                if (auto* animator = left->GetComponent<Animator>()) animator->SetTrigger("TriPlay");
-        } else if (GameObject* arrow = child("ArrowGuide")) {
-            arrow->transform()->localRotation = Quaternion::identity();
-            if (arrow->transform()->childCount() > 0)
-                arrow->transform()->GetChild(0)->localRotation = Quaternion::identity();
-        }
-    }
-    Modules::PlayAudioClipFree(Modules::groupId == 1 ? Modules::audioPellaSwipeLeft
-                                                     : Modules::audioBrazoSwipeLeft);
-    Modules::distanceEnemy = 2;
-}
-
-void PageMainGame::CheckAvatarEnemy() {
-    // Waits a few seconds for the competitors' scores; the markers read them when they come.
-    if (Modules::fbHighScore.empty() && Runtime + 1 <= maxTime) {
-        ++Runtime;
-        Invoke("CheckAvatarEnemy", 1);
-    } else {
-        Runtime = 0;
-    }
-}
-
-void PageMainGame::UpdateAvatarTop() {
-    if (Modules::linkIconTop.empty()) {
-        if (runTimeWait < timeWaitTop) {
-            ++runTimeWait;
-            Invoke("UpdateAvatarTop", 1);
-            return;
-        }
-        // No weekly leader known: the marker shows the player.
-        runTimeWait = 0;
-        if (Image* avatar = Modules::avatarTop.get())
-            if (SpritePtr own = Modules::fbMyAvatar ? Modules::fbMyAvatar : Modules::iconAvatarNull)
-                avatar->sprite = own;
-        return;
-    }
-    // The leader's picture and flag are fetched by the boards' part of the game.
-    SendMessage("LoadImageTop", Modules::linkIconTop);
-}
-
-void PageMainGame::ShowMissionsChallenge() {
-    if (!Modules::dataMissionsUse.empty()) {
-        Modules::UpdateValueMissions();
-        SetShown(Modules::panelMissions.get(), true);
-    }
-    if (!Modules::dataChallengeUse.empty()) {
-        Modules::UpdateValueChallenge();
-        SetShown(Modules::panelChallenge.get(), true);
-        CancelInvoke("AudoHideChallenge");
-        Invoke("AudoHideChallenge", 2);
-    }
-}
-
-void PageMainGame::AudoHideChallenge() {
-    SetShown(Modules::panelChallenge.get(), false);
-}
-
-void PageMainGame::SetupCharacterPlay() {
-    if (HeroController* hero = Hero()) {
-        hero->SetupShowMenu(0);
-        hero->ReStart(0);
-    }
-    // The chaser's restart takes the hero, its offset and its run clip.
-    if (EnemyController* chaser =
-            createEnemyLeft ? createEnemyLeft->GetComponent<EnemyController>() : nullptr)
-        chaser->ReStart(false);
-}
-
 void PageMainGame::ChangeAllLanguage() {
     const FontPtr* fontA = CurrentLanguage::EntryOrFirst(AllLanguages::listFontLangA());
     const FontPtr* fontB = CurrentLanguage::EntryOrFirst(AllLanguages::listFontLangB());
@@ -758,125 +540,10 @@ void PageMainGame::HideBackgroundMeter() {
     SetShown(backgroundMeter.get(), false);
 }
 
-void PageMainGame::OpenPage(GameObject* root) {
-    Modules::PlayAudioClipFree(Modules::audioButton);
-    // Without the page in the scene the menu stays, rather than leaving the player on nothing.
-    if (!root) return;
-    SetShown(Modules::containMainGame.get(), false);
-    root->SetActive(true);
-    if (Transform* page = root->transform()->Find("MainCamera")) page->gameObject()->SendMessage("CallStart");
-}
-
-void PageMainGame::ButtonRankingClick() {
-    OpenPage(Modules::containAchievement.get());
-}
-void PageMainGame::ButtonHeroClick() {
-    OpenPage(Modules::containHeroConstruct.get());
-}
-void PageMainGame::ButtonShopClick() {
-    OpenPage(Modules::containShopItem.get());
-}
-void PageMainGame::ButtonShowNewStuff() {
-    OpenPage(Modules::containNewStuffUnlocked.get());
-}
-void PageMainGame::ButtonShowNewHoverboard() {
-    OpenPage(Modules::containHoverboardUnlocked.get());
-}
-void PageMainGame::ButtonRankClick() {
-    OpenPage(Modules::containRank.get());
-}
-void PageMainGame::ButtonSpinWheel() {
-    Modules::nextPageWheelSpin = "MenuGame";
-    OpenPage(Modules::containWheelSpin.get());
-}
-
-void PageMainGame::OpenBox(GameObject* box, const char* prepareOnBox, const char* prepareOnPage) {
-    Modules::PlayAudioClipFree(Modules::audioButton);
-    if (prepareOnPage) SendMessage(prepareOnPage);
-    if (!box) return;
-    if (prepareOnBox) box->SendMessage(prepareOnBox);
-    box->SetActive(true);
-    if (auto* animator = box->GetComponent<Animator>()) animator->SetTrigger("TriOpen");
-}
-
-void PageMainGame::ButtonSkisMenuClick() {
-    OpenBox(getSkisBox.get(), "ShowMessageBox", nullptr);
-}
-void PageMainGame::ButtonKeyMenuClick() {
-    OpenBox(getKeysBox.get(), "ShowMessageBox", nullptr);
-}
-void PageMainGame::ButtonMissionsClick() {
-    OpenBox(missionsBox.get(), nullptr, "UpdateLanguage");
-}
-void PageMainGame::ButtonChallengeClick() {
-    OpenBox(challengeBox.get(), nullptr, "UpdateLanguage");
-}
-void PageMainGame::ButtonTaskClick() {
-    OpenBox(listTaskBox.get(), "StartShowMessage", nullptr);
-}
-void PageMainGame::ButtonSettingClick() {
-    OpenBox(mesSetting.get(), "StartShowMessage", nullptr);
-}
-void PageMainGame::ButtonRateClick() {
-    OpenBox(rateBox.get(), "StartShowMessage", nullptr);
-}
-
-void PageMainGame::InputButtonDown(Vector2 screenPos) {
-    pressDown += 1;
-    if (pressDown < 2) {
-        oldTimeTap = Time::time();
-    } else {
-        if (Time::time() - oldTimeTap <= kDoubleTapTime) UseHoverboard();
-        pressDown = 0;
-    }
-    startPos = screenPos;
-    firstSwipe = true;
-}
-
-void PageMainGame::InputButtonStay(Vector2 screenPos) {
-    if (!firstSwipe) return;
-    const float dx = std::abs(screenPos.x - startPos.x);
-    const float dy = std::abs(screenPos.y - startPos.y);
-    std::string move;
-    if (dx <= dy) {
-        if (dy <= minSwipeDistY * Screen::height() / Modules::KTCScenes.y) return;
-        // Screen y grows downward, so a finger moving up has a smaller y.
-        const float up = startPos.y - screenPos.y;
-        if (up > 0)
-            move = "up";
-        else if (up < 0)
-            move = "down";
-        else
-            return;
-    } else {
-        if (dx <= minSwipeDistX * Screen::width() / Modules::KTCScenes.x) return;
-        move = screenPos.x - startPos.x > 0 ? "right" : "left";
-    }
-    const bool checkMoreMove = oldSwipe.empty();
-    oldSwipe = move;
-    if (HeroController* hero = Hero()) {
-        if (move == "up")
-            hero->MoveUp(checkMoreMove);
-        else if (move == "down")
-            hero->MoveDown(checkMoreMove);
-        else if (move == "left")
-            hero->MoveLeft(checkMoreMove);
-        else
-            hero->MoveRight(checkMoreMove);
-    }
-    pressDown = 0;
-    firstSwipe = false;
-}
-
-void PageMainGame::InputButtonUp() {
-    firstSwipe = false;
-    oldSwipe = "";
-}
-
 void PageMainGame::Update() {
     if (Time::timeScale() == 0) {
         firstSwipe = false;
-        oldSwipe = "";
+        oldSwipe = SwipeDirection::none;
         return;
     }
     HeroController* hero = Hero();

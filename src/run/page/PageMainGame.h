@@ -13,69 +13,19 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "run/page/MainPageHandles.h"
+#include "run/page/SwipeDirection.h"
 #include "run/scenery/DisableMe.h"
 
-class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu {
+// The scene's handles are a part of their own (MainPageHandles); the steps are spread over
+// PageMainGame.cpp (operations, creation, reset, languages, the per-frame step),
+// PageMainGameStart.cpp (the start of a run), PageMainGameButtons.cpp (menu buttons),
+// PageMainGameInput.cpp (touches) and the files named below.
+class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu, public MainPageHandles {
   public:
     using ObjectRef = engine::Ref<engine::GameObject>;
     using TextRef = engine::Ref<engine::Label>;
     using ObjectList = std::vector<ObjectRef>;
-
-    ObjectRef containMainGame;
-    ObjectRef containUIMenu;
-    ObjectRef containHeroConstruct, containAchievement, containShopItem, containHighScore, containOpenBox,
-        containWheelSpin, containScratchCard, containRank, containNewStuffUnlocked, containHoverboardUnlocked;
-    ObjectRef containUIPlay;
-    TextRef textTotalSkis, textTotalKeys, textCoinPlay, textScorePlay, textXPointPlay, textHighScore,
-        textWorldScore;
-    // The run's display: power-up slots and buy buttons, effects, the competitor marker, the guide,
-    // the mission and challenge panels, the reward popup and the scene overlays.
-    ObjectRef containMesItems, containButtonBuy, containEffectAddPoint, containMesBoom, panelShowEatItemsLeft,
-        panelShowEatItemsRight, panelShowBuyItems, panelEffectAddPoint, panelHighScoreNow, panelGameGuide,
-        panelMissions, panelChallenge, panelBonus, panelCrackGlass, panelFakeCity, panelFakeTemple;
-    // Power-up models the hero wears; where the chaser starts, relative to the track height.
-    ObjectRef enemyLeft, itemShoeLeft, itemShoeRight, itemMagnet, itemRocket, itemCable, itemJetBall;
-    engine::Vector3 pointStartEnemyLeft;
-    ObjectRef panelBGEffectBonus, panelTextEffectBonus, panelTextEffectWinLose, parSpeedFly, parReborn,
-        parSkisCollider, parentResultOnline;
-    // The menu's police car (copied once, parked on the second piece) and its place.
-    ObjectRef policeCar;
-    engine::Vector3 pointPoliceCar;
-    ObjectRef parentSkis, parentKey, butWheelSpin, buttonHoverboard;
-    TextRef textSkis, textKey, textButTask;
-    // Praise and event texts, one template per language.
-    ObjectList textGood, textAwesome, textPerfect, textExcellent, textDiamond, textStartMove, textRoadBonus,
-        textDelivery;
-    ObjectRef parentTextEffect, parentShowHide;
-    ObjectRef containFlyCam, containTraps, containSeaTraps, panelChangeSky;
-    engine::MaterialPtr matBGChangeMap;
-    engine::Color colorBGChangeMap = engine::Color::white(), colorFogNormal = engine::Color::white(),
-                  colorFogTemple = engine::Color::white();
-    engine::Ref<engine::Image> avatarTop, flagTop, myAvatar, myFlag, myBadge;
-    ObjectRef seaPath, panelIconMe, mesPlayDogeMode, bagController;
-    engine::SpritePtr iconButSkis, iconMesSkis;
-    ObjectRef carPolice;
-    TextRef textTapToPlay, textButMission, textButChallenge, textButTopRun, textButHero, textButShop,
-        textButHighScore, textButApply, textButCancel, textButSpin, textTitleBonusFirst,
-        textContentBonusFirst, textButtonBonusFirst, textNoteGetFree, textNeedKeys, textTotalKeySave;
-    // Boxes of the page; any that is open keeps the back key from acting on the page.
-    ObjectRef mesSetting, mesPauseGame, mesSaveMeBox, mesSaveMeFullBox, mesNotEnoughKey, getSkisBox,
-        getKeysBox, missionsBox, challengeBox, listLanguageBox, mesCountTime, rateBox, shareFBBox,
-        inviteFBBox, bonusFirstBox, resultOnlineBox, listTaskBox, mesBuyHoverMore, mesBuyScoreMore;
-    // Weekly-reward banner: child 1 the place, child 2 the title, child 3 the detail.
-    ObjectRef mesWeekReward;
-    // Score-booster meter: children 0 and 1 hold seven segments each, child 2 is the needle.
-    ObjectRef backgroundMeter, frameScorebooster;
-    float timeShowWarning = 25;
-    // The menu hero's idle hop: its height over time, and the wait between two hops.
-    engine::AnimationCurve curveJump;
-    engine::Vector2 timeRanJump{5, 15};
-    ObjectRef parentCam;
-
-    float minSwipeDistY = 50, minSwipeDistX = 50;
-    float originSwipeDistY = 50, originSwipeDistX = 50;
-    float timeAniStart = 1;
-    ObjectRef createEnemyLeft;
 
     static void BindOperations(engine::Operations<PageMainGame>& ops);
     // The main page: the page component on "CamContent/MainCamera" under Modules.containMainGame.
@@ -159,7 +109,8 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
     void InputButtonStay(engine::Vector2 screenPos);
     void InputButtonUp();
 
-    const std::string& OldSwipe() const { return oldSwipe; }
+    // The swipe of the press under way ("up", "down", "left", "right"; empty before one).
+    const std::string& OldSwipe() const { return SwipeName(oldSwipe); }
     bool MesAniStart() const { return mesAniStart; }
 
   private:
@@ -182,7 +133,7 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
     bool mesFakeJump = false;
     float originPointJump = 0;
     float timeRunJump = 0;
-    std::string oldSwipe;
+    SwipeDirection oldSwipe = SwipeDirection::none;
     bool mesAniStart = false;
     float runTimeAniStart = 0;
     engine::Vector3 pointHeroTarget, pointEnemyLeftTarget;
