@@ -129,6 +129,8 @@ class Component : public Object {
     bool startQueued_ = false;
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet: keeps the pair balanced
     uint32_t hookMask_ = 0;
+    uint32_t liveIn_ = 0;  // the phase lists it is in (hook bits)
+    int liveOrder_ = 0;    // its execution order when it joined them
     uint64_t creationSeq_ = 0;
 };
 

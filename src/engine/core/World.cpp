@@ -1,3 +1,12 @@
+// World: objects, the component life cycle, scenes, the frame, delayed calls and routines.
+// Sections (search for "[SECTION] name"):
+//   objects: create, destroy (deferred and at once), freeing
+//   copies: Instantiate and the handles inside a copy
+//   life cycle: Awake, OnEnable/OnDisable, Start, the phase lists and the phases
+//   scenes: registration and loading
+//   the frame: World::Step
+//   delayed calls: Invoke and its kin
+//   routines: start, stop, resume
 #include "engine/core/World.h"
 
 #include <algorithm>
@@ -28,6 +37,7 @@ void World::Reset() {
     w.roots_.clear();
     w.ordered_.clear();
     w.orderedDirty_ = false;
+    for (LiveList& l : w.live_) l = LiveList{};
     w.phaseDepth_ = 0;
     w.addedInPhase_.clear();
     w.objectsDestroyed_ = w.componentsDestroyed_ = false;
@@ -53,7 +63,7 @@ void World::Reset() {
     // Subsystem hooks (physics, UI, render) are installed once per process and stay.
 }
 
-// ---------------------------------------------------------------- objects
+// [SECTION] objects
 
 GameObject* World::CreateObject(std::string name, Transform* parent) {
     if (parent && parent->gameObject()->destroyed_) {
@@ -162,6 +172,7 @@ void World::DestroyNow(GameObject* go) {
             Component* c = g->components_[i].get();
             if (c->destroyed_) continue;
             c->destroyed_ = true;
+            RefreshLive(c);
             if (c->awoken_) c->OnDestroy();
             CancelInvokeAll(c);
             StopRoutinesOf(c);
@@ -186,6 +197,7 @@ void World::DestroyComponentNow(Component* c) {
     if (c->destroyed_) return;
     DeliverDisable(c);
     c->destroyed_ = true;
+    RefreshLive(c);
     if (c->awoken_) c->OnDestroy();
     CancelInvokeAll(c);
     StopRoutinesOf(c);
@@ -244,7 +256,7 @@ void World::ProcessDestroys() {
     }
 }
 
-// ---------------------------------------------------------------- copies
+// [SECTION] copies
 
 GameObject* World::CloneTree(const GameObject* src, Transform* parent,
                              std::vector<std::pair<const Object*, Object*>>& map) {
@@ -321,7 +333,7 @@ GameObject* World::Instantiate(const GameObject* original, Vector3 position, Qua
     return go;
 }
 
-// ---------------------------------------------------------------- life cycle
+// [SECTION] life cycle
 
 void World::OnComponentAdded(Component* c) {
     c->creationSeq_ = nextSeq_++;
@@ -433,6 +445,8 @@ void World::OnActiveChanged(GameObject* go, bool) {
     bool parentActive = p ? p->gameObject()->activeInHierarchy_ : true;
     std::vector<GameObject*> changed;
     RefreshActive(go, parentActive, changed);
+    // The phases see the new state at once, as they did when they read the flags as they went.
+    for (GameObject* g : changed) RefreshLiveObject(g);
     for (GameObject* g : changed) {
         if (g->destroyed_) continue;
         for (size_t i = 0; i < g->components_.size(); ++i) {
@@ -454,6 +468,7 @@ void World::OnActiveChanged(GameObject* go, bool) {
 }
 
 void World::OnComponentEnabledChanged(Component* c) {
+    RefreshLive(c);
     GameObject* g = c->gameObject_;
     if (!g->activeInHierarchy_ || c->destroyed_ || !c->awoken_) return;
     if (c->enabled_) {
@@ -481,33 +496,106 @@ void World::FlushStarts() {
         if (c->pendingDestroy_ || c->gameObject_->pendingDestroy_) continue;
         if (c->isActiveAndEnabled()) {
             c->started_ = true;
+            RefreshLive(c);
             c->Start();
         }
         // Not ready: it is queued again when it is next enabled.
     }
 }
 
+namespace {
+int PhaseIndex(uint32_t hook) {
+    return hook == kHookUpdate ? 0 : hook == kHookFixedUpdate ? 1 : 2;
+}
+}  // namespace
+
+size_t World::liveCount(uint32_t hook) const {
+    size_t n = 0;
+    for (const LiveEntry& e : live_[PhaseIndex(hook)].entries)
+        if (e.c) ++n;
+    return n;
+}
+
+void World::RefreshLiveObject(GameObject* go) {
+    for (size_t i = 0; i < go->components_.size(); ++i) RefreshLive(go->components_[i].get());
+}
+
+void World::RefreshLive(Component* c) {
+    // What the walk over every component used to test before each call, in one place.
+    uint32_t want = 0;
+    if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_)
+        want = c->hookMask_ & (kHookUpdate | kHookFixedUpdate | kHookLateUpdate);
+    const uint32_t diff = want ^ c->liveIn_;
+    if (!diff) return;
+    if (c->liveIn_ == 0) c->liveOrder_ = c->ExecutionOrder();
+    const auto before = [](const LiveEntry& e, std::pair<int, uint64_t> key) {
+        return e.order != key.first ? e.order < key.first : e.seq < key.second;
+    };
+    const std::pair<int, uint64_t> key{c->liveOrder_, c->creationSeq_};
+    for (uint32_t hook : {kHookUpdate, kHookFixedUpdate, kHookLateUpdate}) {
+        if (!(diff & hook)) continue;
+        LiveList& list = live_[PhaseIndex(hook)];
+        auto it = std::lower_bound(list.entries.begin(), list.entries.end(), key, before);
+        bool found = it != list.entries.end() && it->order == key.first && it->seq == key.second;
+        if (want & hook) {
+            if (found) {
+                it->c = c;  // an empty entry of its own, left by a walk: filled again
+            } else {
+                list.entries.insert(it, LiveEntry{key.first, key.second, c});
+                list.changed = true;
+            }
+        } else if (found) {
+            if (list.walking > 0) {
+                it->c = nullptr;
+                list.holes = true;
+            } else {
+                list.entries.erase(it);
+            }
+        }
+    }
+    c->liveIn_ = want;
+}
+
 void World::RunPhase(uint32_t hook) {
     FlushStarts();
     ++phaseDepth_;
-    const size_t n = ordered_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = ordered_[i];
-        if (!(c->hookMask_ & hook) || !c->started_ || !c->enabled_ || c->destroyed_) continue;
-        if (!c->gameObject_->activeInHierarchy_) continue;
-        switch (hook) {
-            case kHookUpdate:
-                c->Update();
-                break;
-            case kHookFixedUpdate:
-                c->FixedUpdate();
-                break;
-            case kHookLateUpdate:
-                c->LateUpdate();
-                break;
-            default:
-                break;
+    LiveList& list = live_[PhaseIndex(hook)];
+    ++list.walking;
+    // A call may add or take out components: an entry taken out is emptied in place, one added
+    // goes to its place in the order, and the walk then finds its own place again by its key,
+    // so whoever comes later in the order this frame is called, as before.
+    for (size_t i = 0; i < list.entries.size();) {
+        const LiveEntry e = list.entries[i];
+        if (Component* c = e.c) {
+            list.changed = false;
+            switch (hook) {
+                case kHookUpdate:
+                    c->Update();
+                    break;
+                case kHookFixedUpdate:
+                    c->FixedUpdate();
+                    break;
+                case kHookLateUpdate:
+                    c->LateUpdate();
+                    break;
+                default:
+                    break;
+            }
+            if (list.changed) {
+                i = static_cast<size_t>(
+                    std::upper_bound(list.entries.begin(), list.entries.end(), e,
+                                     [](const LiveEntry& key, const LiveEntry& x) {
+                                         return key.order != x.order ? key.order < x.order : key.seq < x.seq;
+                                     }) -
+                    list.entries.begin());
+                continue;
+            }
         }
+        ++i;
+    }
+    if (--list.walking == 0 && list.holes) {
+        std::erase_if(list.entries, [](const LiveEntry& x) { return x.c == nullptr; });
+        list.holes = false;
     }
     --phaseDepth_;
     MergeAddedInPhase();
@@ -524,7 +612,7 @@ void World::BroadcastApplicationPause(bool paused) {
     MergeAddedInPhase();
 }
 
-// ---------------------------------------------------------------- scenes
+// [SECTION] scenes
 
 void World::RegisterScene(const std::string& name, SceneBuilder builder) {
     scenes_[name] = std::move(builder);
@@ -578,7 +666,7 @@ void World::DoSceneLoad(const std::string& name) {
     loading_ = false;
 }
 
-// ---------------------------------------------------------------- the frame
+// [SECTION] the frame
 
 void World::Step(double realDelta) {
     inFrame_ = true;
@@ -619,7 +707,7 @@ void World::Step(double realDelta) {
     }
 }
 
-// ---------------------------------------------------------------- delayed calls
+// [SECTION] delayed calls
 
 void World::Invoke(Component* c, std::string_view name, double delay, double rate) {
     if (!c) return;
@@ -683,7 +771,7 @@ void World::RunDueInvokes() {
         invokes_.end());
 }
 
-// ---------------------------------------------------------------- routines
+// [SECTION] routines
 
 RoutineId World::StartRoutine(Component* owner, Routine routine) {
     Routine::Handle h = routine.Release();

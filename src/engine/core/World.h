@@ -86,6 +86,8 @@ class World {
     void OnActiveChanged(GameObject* go, bool nowActive);
     void OnComponentEnabledChanged(Component* c);
     void SetScene(GameObject* go, uint32_t scene);  // the subtree's scene
+    // How many components each per-frame phase calls now (enabled, started, on active objects).
+    size_t liveCount(uint32_t hook) const;
 
   private:
     World();
@@ -120,6 +122,9 @@ class World {
     void DestroyComponentNow(Component* c);
     void CollectSubtree(GameObject* go, std::vector<GameObject*>& out);
     void RunPhase(uint32_t hook);
+    // Puts a component into (or takes it out of) the phase lists its hooks and flags call for.
+    void RefreshLive(Component* c);
+    void RefreshLiveObject(GameObject* go);
     void RunDueInvokes();
     void ResumeRoutines(WaitKind phase);
     void ResumeEntry(size_t index);
@@ -142,6 +147,22 @@ class World {
     // skips anyone.
     int phaseDepth_ = 0;
     std::vector<Component*> addedInPhase_;
+    // Per phase (Update, FixedUpdate, LateUpdate): only the components that phase calls, in
+    // the same order as `ordered_`. An entry taken out while a phase walks its list is left
+    // empty (its key stays, so the walk can find its place again) and swept afterwards.
+    struct LiveEntry {
+        int order;
+        uint64_t seq;
+        Component* c;
+    };
+    struct LiveList {
+        std::vector<LiveEntry> entries;
+        bool changed = false;  // entries moved since the walk last looked
+        bool holes = false;    // some entry is empty
+        int walking = 0;
+    };
+    static constexpr int kPhases = 3;
+    LiveList live_[kPhases];
     bool objectsDestroyed_ = false;     // some object waits to be freed
     bool componentsDestroyed_ = false;  // some component destroyed on its own waits to be freed
     std::vector<Ref<Component>> startQueue_;

@@ -104,6 +104,67 @@ TEST_F(LifeCycleEdgesTest, ExecutionOrderRunsLowerFirstAndAComponentAddedMidPhas
     EXPECT_EQ(g_log, (std::vector<std::string>{"early.Update", "a.Update", "late.Update", "a.LateUpdate"}));
 }
 
+TEST_F(LifeCycleEdgesTest, ASwitchDuringUpdateCountsForThoseLaterInTheOrderThatSameFrame) {
+    // a, b, c and d, started; in the next frame a's (or c's) Update switches one of the others.
+    // Those after the switcher follow the switch in that very frame, those before it from the
+    // next; nobody runs twice or is skipped because the phase's list changed under it.
+    struct Case {
+        const char* what;
+        std::function<void(Hooked*, Hooked*, Hooked*, Hooked*)> before;  // a, b, c, d
+        std::function<void(Hooked*, Hooked*, Hooked*, Hooked*)> during;  // from the switcher
+        bool switcherIsC;
+        std::vector<std::string> updates;
+    };
+    using H = Hooked*;
+    const Case cases[] = {
+        {"a disables c", {}, [](H, H, H c, H) { c->SetEnabled(false); }, false, {"a", "b", "d"}},
+        {"a enables c again", [](H, H, H c, H) { c->SetEnabled(false); }, [](H, H, H c, H) { c->SetEnabled(true); },
+         false, {"a", "b", "c", "d"}},
+        {"a deactivates d's object", {}, [](H, H, H, H d) { d->gameObject()->SetActive(false); }, false, {"a", "b", "c"}},
+        {"a activates c's object again", [](H, H, H c, H) { c->gameObject()->SetActive(false); },
+         [](H, H, H c, H) { c->gameObject()->SetActive(true); }, false, {"a", "b", "c", "d"}},
+        {"c enables b, before it", [](H, H b, H, H) { b->SetEnabled(false); }, [](H, H b, H, H) { b->SetEnabled(true); },
+         true, {"a", "c", "d"}},
+        {"c disables and enables b and a", {},
+         [](H a, H b, H, H) {
+             a->SetEnabled(false);
+             b->SetEnabled(false);
+             b->SetEnabled(true);
+             a->SetEnabled(true);
+         },
+         true, {"a", "b", "c", "d"}},
+        {"a disables itself and d", {},
+         [](H a, H, H, H d) {
+             a->SetEnabled(false);
+             d->SetEnabled(false);
+         },
+         false, {"a", "b", "c"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        World::Reset();
+        Hooked* a = Make("a");
+        Hooked* b = Make("b");
+        Hooked* c = Make("c");
+        Hooked* d = Make("d");
+        Frames(1);
+        if (k.before) k.before(a, b, c, d);
+        Hooked* switcher = k.switcherIsC ? c : a;
+        bool done = false;
+        switcher->onUpdate = [&](Hooked*) {
+            if (done) return;
+            done = true;
+            k.during(a, b, c, d);
+        };
+        g_log.clear();
+        Frames(1);
+        std::vector<std::string> updates;
+        for (const std::string& e : g_log)
+            if (e.size() > 7 && e.compare(e.size() - 7, 7, ".Update") == 0) updates.push_back(e.substr(0, e.size() - 7));
+        EXPECT_EQ(updates, k.updates);
+    }
+}
+
 TEST_F(LifeCycleEdgesTest, StartsOfOneBatchFollowExecutionOrder) {
     GameObject::Create("l")->AddComponent<Late>();
     Make("a");
