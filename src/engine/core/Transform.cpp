@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -110,13 +111,37 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     w.OnActiveChanged(gameObject(), gameObject()->activeSelf());
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
+namespace {
+// Stamps of computed world matrices: each new matrix takes the next, so one stamp names one
+// matrix of one transform for the whole process.
+uint64_t nextWorldStamp = 1;
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+const Matrix4x4& Transform::CachedWorld() const {
+    // The parent first: its stamp says whether the matrix this one was made from still holds.
+    const Matrix4x4* parentWorld = parent_ ? &parent_->CachedWorld() : nullptr;
+    const uint64_t parentStamp = parent_ ? parent_->cache_.stamp : 0;
+    WorldCache& c = cache_;
+    if (c.stamp != 0 && c.parentStamp == parentStamp && SameBits(c.position, localPosition) &&
+        SameBits(c.rotation, localRotation) && SameBits(c.scale, localScale))
+        return c.world;
     Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    c.world = parentWorld ? *parentWorld * local : local;
+    c.position = localPosition;
+    c.rotation = localRotation;
+    c.scale = localScale;
+    c.parentStamp = parentStamp;
+    c.stamp = nextWorldStamp++;
+    return c.world;
 }
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->localToWorldMatrix().MultiplyPoint(localPosition) : localPosition;
+    return parent_ ? parent_->CachedWorld().MultiplyPoint(localPosition) : localPosition;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -138,7 +163,7 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return localToWorldMatrix().MultiplyPoint(local);
+    return CachedWorld().MultiplyPoint(local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {

@@ -1,5 +1,8 @@
 // Transform: the placement of a GameObject in its parent's space and its place in the hierarchy.
-// Local values are plain fields; world values are computed on demand through the parents.
+// Local values are plain fields; world values are computed on demand through the parents. The
+// world matrix is kept between calls and made again only when this transform's local values or
+// any parent's world matrix changed since (each computed matrix gets a new stamp, so a change
+// anywhere above reaches the whole subtree without walking it).
 #pragma once
 
 #include <string_view>
@@ -52,7 +55,7 @@ class Transform final : public Component {
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
 
-    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 localToWorldMatrix() const { return CachedWorld(); }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -72,8 +75,20 @@ class Transform final : public Component {
     friend class GameObject;
     friend class World;
     void RemoveChild(Transform* c);
+    const Matrix4x4& CachedWorld() const;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // The world matrix as last computed, from these local values and the parent's matrix of
+    // that stamp; stamp 0 means none yet.
+    struct WorldCache {
+        Matrix4x4 world;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        uint64_t stamp = 0;
+        uint64_t parentStamp = 0;
+    };
+    mutable WorldCache cache_;
 };
 
 }  // namespace engine

@@ -102,47 +102,83 @@ void Overlap(const Shape& a, const Shape& b, float& overlap, Vector3& normal) {
     }
 }
 
-using Polygon = std::vector<Vector3>;
+// A convex polyhedron as its faces, in fixed storage so the contact step allocates nothing. A
+// box cut by six planes has at most 12 faces of at most 10 corners; the room is generous.
+struct Polygon {
+    static constexpr int kMax = 24;
+    Vector3 p[kMax];
+    int n = 0;
+    void push_back(Vector3 v) {
+        if (n < kMax) p[n++] = v;
+    }
+    size_t size() const { return static_cast<size_t>(n); }
+    const Vector3& operator[](size_t i) const { return p[i]; }
+    const Vector3* begin() const { return p; }
+    const Vector3* end() const { return p + n; }
+    Vector3* begin() { return p; }
+    Vector3* end() { return p + n; }
+};
 
-std::vector<Polygon> BoxFaces(const Obb& b) {
+struct Faces {
+    static constexpr int kMax = 24;
+    Polygon f[kMax];
+    int n = 0;
+    bool empty() const { return n == 0; }
+    const Polygon* begin() const { return f; }
+    const Polygon* end() const { return f + n; }
+    Polygon* Add() { return n < kMax ? &f[n++] : nullptr; }
+};
+
+void BoxFaces(const Obb& b, Faces& out) {
     Vector3 c[8];
     for (int i = 0; i < 8; ++i) {
         c[i] = b.center + b.axis[0] * ((i & 1) ? b.half.x : -b.half.x) +
                b.axis[1] * ((i & 2) ? b.half.y : -b.half.y) + b.axis[2] * ((i & 4) ? b.half.z : -b.half.z);
     }
-    return {{c[0], c[2], c[6], c[4]}, {c[1], c[5], c[7], c[3]}, {c[0], c[4], c[5], c[1]},
-            {c[2], c[3], c[7], c[6]}, {c[0], c[1], c[3], c[2]}, {c[4], c[6], c[7], c[5]}};
+    static constexpr int kCorners[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1},
+                                           {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
+    out.n = 0;
+    for (const auto& face : kCorners) {
+        Polygon* f = out.Add();
+        f->n = 0;
+        for (int k : face) f->push_back(c[k]);
+    }
 }
 
 // Keeps the part of a convex polyhedron (given by its faces) on the side dot(n, p) <= offset,
-// closing the cut with a new face.
-void ClipByPlane(std::vector<Polygon>& faces, Vector3 n, float offset) {
+// closing the cut with a new face, into `out`.
+void ClipByPlane(const Faces& faces, Faces& out, Vector3 n, float offset) {
     const float eps = 1e-6f * std::max(1.0f, std::fabs(offset));
-    std::vector<Polygon> out;
-    Polygon cap;
+    out.n = 0;
+    // Every corner kept on the plane and every crossing: at most two per face edge.
+    Vector3 cap[Faces::kMax * Polygon::kMax];
+    int capCount = 0;
     for (const Polygon& f : faces) {
-        Polygon kept;
+        Polygon* kept = out.Add();
+        if (!kept) break;
+        kept->n = 0;
         size_t count = f.size();
         for (size_t i = 0; i < count; ++i) {
             Vector3 cur = f[i], nxt = f[(i + 1) % count];
             float dc = Dot(n, cur) - offset, dn = Dot(n, nxt) - offset;
             bool ci = dc <= eps, ni = dn <= eps;
             if (ci) {
-                kept.push_back(cur);
-                if (dc >= -eps) cap.push_back(cur);
+                kept->push_back(cur);
+                if (dc >= -eps && capCount < static_cast<int>(std::size(cap))) cap[capCount++] = cur;
             }
             if (ci != ni && std::fabs(dc - dn) > 0) {
                 float t = dc / (dc - dn);
                 Vector3 x = cur + (nxt - cur) * std::clamp(t, 0.0f, 1.0f);
-                kept.push_back(x);
-                cap.push_back(x);
+                kept->push_back(x);
+                if (capCount < static_cast<int>(std::size(cap))) cap[capCount++] = x;
             }
         }
-        if (kept.size() >= 3) out.push_back(std::move(kept));
+        if (kept->size() < 3) --out.n;
     }
     // Drop duplicate cap points, then order them around their centre.
     Polygon unique;
-    for (Vector3 p : cap) {
+    for (int i = 0; i < capCount; ++i) {
+        Vector3 p = cap[i];
         bool dup = false;
         for (Vector3 q : unique)
             if ((p - q).sqrMagnitude() < 1e-10f) dup = true;
@@ -160,9 +196,8 @@ void ClipByPlane(std::vector<Polygon>& faces, Vector3 n, float offset) {
             return std::atan2(Dot(p - mid, v), Dot(p - mid, u)) <
                    std::atan2(Dot(q - mid, v), Dot(q - mid, u));
         });
-        out.push_back(std::move(unique));
+        if (Polygon* f = out.Add()) *f = unique;
     }
-    faces = std::move(out);
 }
 
 }  // namespace
@@ -340,13 +375,21 @@ bool OverlapRegion(const Shape& a, const Shape& b, Vector3& centre, std::vector<
         if (points) points->push_back(centre);
         return true;
     }
-    std::vector<Polygon> faces = BoxFaces(b.box);
-    for (int i = 0; i < 3 && !faces.empty(); ++i) {
+    // The clip goes back and forth between two buffers.
+    Faces buffers[2];
+    int current = 0;
+    BoxFaces(b.box, buffers[0]);
+    for (int i = 0; i < 3 && !buffers[current].empty(); ++i) {
         Vector3 n = a.box.axis[i];
         float c = Dot(n, a.box.center);
-        ClipByPlane(faces, n, c + a.box.half[i]);
-        if (!faces.empty()) ClipByPlane(faces, -n, -c + a.box.half[i]);
+        ClipByPlane(buffers[current], buffers[current ^ 1], n, c + a.box.half[i]);
+        current ^= 1;
+        if (!buffers[current].empty()) {
+            ClipByPlane(buffers[current], buffers[current ^ 1], -n, -c + a.box.half[i]);
+            current ^= 1;
+        }
     }
+    const Faces& faces = buffers[current];
     if (faces.empty()) return false;
     Vector3 ref;
     size_t count = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -32,9 +33,16 @@ constexpr int kMaxSubSteps = 64;
 // The highest ledge a body steps onto instead of being pushed back by its edge.
 constexpr float kStepOffset = 0.05f;
 
+// A transform's world matrix as physics last made it, from these local values and the parent's
+// entry of that stamp (0: a root). A matrix is made again only when either changed.
 struct MatrixEntry {
+    uint64_t checked = 0;  // the pass that last found it current
     uint64_t stamp = 0;
+    uint64_t parentStamp = 0;
     uint32_t generation = 0;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
     geom::Affine m;
 };
 
@@ -75,6 +83,11 @@ struct Contact {
     bool trigger;
 };
 
+struct BodyPass {
+    Rigidbody* body;
+    std::vector<int> own;  // indices into the active list
+};
+
 struct State {
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
@@ -86,9 +99,21 @@ struct State {
     std::vector<uint32_t> matrixIndex;
     std::vector<MatrixEntry> matrices;
     uint64_t matrixStamp = 1;
+    // One pass is a step or a query: within it nothing moves under physics, so an entry found
+    // current once in a pass is not looked at again (a parent shared by many colliders).
+    uint64_t matrixPass = 1;
     uint64_t step = 1;
     std::vector<Contact> contacts;
-    std::vector<ActiveCollider> active;  // storage reused by each step
+    // Storage reused by each step, so a settled step allocates nothing.
+    std::vector<ActiveCollider> active;
+    size_t activeCount = 0;
+    std::vector<BodyPass> passes;
+    size_t passCount = 0;
+    std::vector<Touch> touches;
+    std::vector<int> candidates;
+    std::vector<char> seen;
+    std::vector<const Touch*> begun;
+    std::vector<Contact> ended, next;
     bool installed = false;
     bool inStep = false;
 
@@ -101,7 +126,13 @@ State& S() {
     return *s;
 }
 
-const geom::Affine& WorldMatrix(const Transform* t) {
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// The entry of a transform's world matrix, brought up to date (index into `matrices`).
+uint32_t UpdateMatrix(const Transform* t) {
     State& s = S();
     uint32_t slot = t->slot();
     if (slot >= s.matrixIndex.size())
@@ -111,16 +142,33 @@ const geom::Affine& WorldMatrix(const Transform* t) {
         s.matrices.emplace_back();
         index = s.matrixIndex[slot] = static_cast<uint32_t>(s.matrices.size());
     }
-    MatrixEntry& e = s.matrices[index - 1];
-    if (e.stamp == s.matrixStamp && e.generation == t->generation()) return e.m;
+    const uint32_t at = index - 1;
+    if (s.matrices[at].checked == s.matrixPass && s.matrices[at].generation == t->generation()) return at;
+    // The parent first: its entry's stamp says whether this one was made from its matrix now.
+    // The recursion may grow the entries, so they are named by index only.
+    const Transform* p = t->parent();
+    const uint32_t parentAt = p ? UpdateMatrix(p) : 0;
+    const uint64_t parentStamp = p ? s.matrices[parentAt].stamp : 0;
+    MatrixEntry& e = s.matrices[at];
+    e.checked = s.matrixPass;
+    if (e.stamp != 0 && e.generation == t->generation() && e.parentStamp == parentStamp &&
+        SameBits(e.position, t->localPosition) && SameBits(e.rotation, t->localRotation) &&
+        SameBits(e.scale, t->localScale))
+        return at;
     geom::Affine local = geom::Affine::TRS(t->localPosition, t->localRotation, t->localScale);
-    geom::Affine m = t->parent() ? WorldMatrix(t->parent()) * local : local;
-    // The recursion may have grown the cache, so look the entry up again.
-    MatrixEntry& f = s.matrices[index - 1];
-    f.stamp = s.matrixStamp;
-    f.generation = t->generation();
-    f.m = m;
-    return f.m;
+    e.m = p ? s.matrices[parentAt].m * local : local;
+    e.stamp = s.matrixStamp++;
+    e.parentStamp = parentStamp;
+    e.generation = t->generation();
+    e.position = t->localPosition;
+    e.rotation = t->localRotation;
+    e.scale = t->localScale;
+    return at;
+}
+
+const geom::Affine& WorldMatrix(const Transform* t) {
+    uint32_t at = UpdateMatrix(t);
+    return S().matrices[at].m;
 }
 
 bool LayersMeet(int a, int b) {
@@ -190,11 +238,6 @@ Collision MakeCollision(Collider* self, Collider* other, const Touch* t, bool se
     }
     return col;
 }
-
-struct BodyPass {
-    Rigidbody* body;
-    std::vector<int> own;  // indices into the active list
-};
 
 }  // namespace
 
@@ -280,7 +323,7 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
     State& s = S();
     Vector3 dir = direction.normalized();
     if (dir.sqrMagnitude() == 0 || !(maxDistance >= 0)) return false;
-    ++s.matrixStamp;
+    ++s.matrixPass;
     bool withTriggers = HitsTriggers(triggers);
     Collider* best = nullptr;
     float bestDist = kInfinity;
@@ -324,7 +367,7 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, uint
 std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, uint32_t layerMask,
                                               QueryTriggerInteraction triggers) {
     State& s = S();
-    ++s.matrixStamp;
+    ++s.matrixPass;
     std::vector<Collider*> out;
     geom::Shape probe;
     probe.kind = geom::Shape::Kind::Sphere;
@@ -344,26 +387,21 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, uint
 }
 
 // --- the step ---
+// Simulate runs five phases in order; each is a function of its own below, sharing the step's
+// reused storage in the state.
 
-void Physics::Simulate(float dt) {
-    State& s = S();
-    if (s.inStep) return;  // a callback asked for a step: not re-entered
-    s.inStep = true;
-    if (s.bodiesDirty) {
-        size_t n = 0;
-        for (Rigidbody* b : s.bodies)
-            if (b) {
-                b->registryIndex_ = n;
-                s.bodies[n++] = b;
-            }
-        s.bodies.resize(n);
-        s.bodiesDirty = false;
-    }
-    ++s.matrixStamp;
-    const uint64_t step = ++s.step;
+struct Physics::Step {
+    static void GatherColliders(State& s, uint64_t step);
+    static Rigidbody* OwningBody(const State& s, const Collider* c);
+    static void AssignBodies(State& s);
+    static void MoveBodies(State& s, float dt);
+    static void ComparePairs(State& s);
+    static void SendCallbacks(State& s);
+};
 
-    // 1. This step's colliders, their shapes and their motion since the last step.
-    //    The list's storage is kept from step to step, so filling it builds nothing.
+// 1. This step's colliders, their shapes and their motion since the last step. The list's
+//    storage is kept from step to step, so filling it builds nothing.
+void Physics::Step::GatherColliders(State& s, uint64_t step) {
     std::vector<ActiveCollider>& active = s.active;
     if (active.size() < s.colliders.size()) active.resize(s.colliders.size());
     size_t count = 0;
@@ -386,44 +424,66 @@ void Physics::Simulate(float dt) {
         c->seenCenter_ = centre;
         c->activeIndex_ = static_cast<int>(count - 1);
     }
+    s.activeCount = count;
+}
 
-    // 2. Which colliders each body carries: its subtree down to any nested body.
-    std::vector<BodyPass> passes;
+// The body a collider moves with: the nearest one on its object or above it. An object that
+// holds two bodies gives its subtree to neither.
+Rigidbody* Physics::Step::OwningBody(const State& s, const Collider* c) {
+    for (const Transform* t = c->transform(); t; t = t->parent()) {
+        const GameObject* go = t->gameObject();
+        Rigidbody* found = nullptr;
+        int n = 0;
+        for (Rigidbody* b : s.bodies)
+            if (b && !b->removed_ && b->gameObject() == go) {
+                found = b;
+                ++n;
+            }
+        if (n == 1 && UsableBody(found)) return found;
+        if (n > 0) return nullptr;
+    }
+    return nullptr;
+}
+
+// 2. Which colliders each body carries: its subtree down to any nested body, in the order of
+//    the active list; bodies in the order they registered.
+void Physics::Step::AssignBodies(State& s) {
+    s.passCount = 0;
+    if (s.bodies.empty()) return;
     for (Rigidbody* b : s.bodies) {
         if (!b || b->removed_ || !UsableBody(b)) continue;
-        BodyPass pass{b, {}};
-        std::vector<Transform*> stack{b->transform()};
-        while (!stack.empty()) {
-            Transform* t = stack.back();
-            stack.pop_back();
-            GameObject* go = t->gameObject();
-            if (!go->activeInHierarchy()) continue;
-            bool nested = false;
-            for (auto& comp : go->components()) {
-                if (auto* other = dynamic_cast<Rigidbody*>(comp.get());
-                    other && other != b && !other->removed_)
-                    nested = true;
-            }
-            if (nested) continue;
-            for (auto& comp : go->components())
-                if (auto* c = dynamic_cast<Collider*>(comp.get());
-                    c && c->seenStep_ == step && c->activeIndex_ >= 0 &&
-                    static_cast<size_t>(c->activeIndex_) < count &&
-                    active[static_cast<size_t>(c->activeIndex_)].c == c) {
-                    active[static_cast<size_t>(c->activeIndex_)].body = b;
-                    pass.own.push_back(c->activeIndex_);
-                }
-            const auto& kids = t->children();
-            for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
-        }
-        std::sort(pass.own.begin(), pass.own.end());
-        if (!pass.own.empty()) passes.push_back(std::move(pass));
+        if (s.passes.size() <= s.passCount) s.passes.emplace_back();
+        BodyPass& pass = s.passes[s.passCount++];
+        pass.body = b;
+        pass.own.clear();
     }
+    for (size_t i = 0; i < s.activeCount; ++i) {
+        ActiveCollider& a = s.active[i];
+        Rigidbody* b = OwningBody(s, a.c);
+        if (!b) continue;
+        for (size_t p = 0; p < s.passCount; ++p)
+            if (s.passes[p].body == b) {
+                a.body = b;
+                s.passes[p].own.push_back(static_cast<int>(i));
+                break;
+            }
+    }
+    // Bodies without colliders take no part in the step.
+    size_t kept = 0;
+    for (size_t p = 0; p < s.passCount; ++p)
+        if (!s.passes[p].own.empty()) std::swap(s.passes[kept++], s.passes[p]);
+    s.passCount = kept;
+}
 
-    // 3. Move each body through its step in sub-steps, pushing it out of solids and noting
-    //    every pair that touches on the way.
-    std::vector<Touch> touches;
-    for (BodyPass& pass : passes) {
+// 3. Moves each body through its step in sub-steps, pushing it out of solids and noting every
+//    pair that touches on the way.
+void Physics::Step::MoveBodies(State& s, float dt) {
+    std::vector<ActiveCollider>& active = s.active;
+    const size_t count = s.activeCount;
+    std::vector<Touch>& touches = s.touches;
+    touches.clear();
+    for (size_t pi = 0; pi < s.passCount; ++pi) {
+        BodyPass& pass = s.passes[pi];
         Rigidbody* b = pass.body;
         const bool dynamic = !b->isKinematic && !b->sleeping_;
         if (dynamic) {
@@ -446,7 +506,8 @@ void Physics::Simulate(float dt) {
         // Candidates: whatever the body's sweep can reach, on layers the body's colliders meet.
         // Each needs sub-steps short enough that their relative motion cannot skip the thinner
         // of the two; the step takes the most any candidate needs.
-        std::vector<int> cands;
+        std::vector<int>& cands = s.candidates;
+        cands.clear();
         float q = 0;
         const float travelled = travel.magnitude();
         for (size_t i = 0; i < count; ++i) {
@@ -475,7 +536,8 @@ void Physics::Simulate(float dt) {
                     : 1;
 
         Vector3 offset;
-        std::vector<char> seen(cands.size() * pass.own.size(), 0);
+        std::vector<char>& seen = s.seen;
+        seen.assign(cands.size() * pass.own.size(), 0);
         for (int k = 1; k <= n; ++k) {
             float f = static_cast<float>(k) / static_cast<float>(n);
             if (dynamic) offset += b->velocity * (dt / static_cast<float>(n));
@@ -542,39 +604,48 @@ void Physics::Simulate(float dt) {
         if (offset.sqrMagnitude() > 0) b->transform()->SetPosition(b->transform()->position() + offset);
     }
 
-    // 4. Compare with the pairs of the last step.
+}
+
+// 4. Compares with the pairs of the last step: which began, which ended; the pairs of this
+//    step are kept for the next.
+void Physics::Step::ComparePairs(State& s) {
+    std::vector<Touch>& touches = s.touches;
     std::sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
     touches.erase(std::unique(touches.begin(), touches.end(),
                               [](const Touch& x, const Touch& y) { return x.key == y.key; }),
                   touches.end());
-    std::vector<const Touch*> begun;
-    std::vector<Contact> ended;
-    std::vector<Contact> next;
-    next.reserve(touches.size());
-    {
-        size_t i = 0, j = 0;
-        const std::vector<Contact>& prev = s.contacts;
-        while (i < touches.size() || j < prev.size()) {
-            if (j >= prev.size() || (i < touches.size() && touches[i].key < prev[j].key)) {
-                begun.push_back(&touches[i]);
-                ++i;
-            } else if (i >= touches.size() || prev[j].key < touches[i].key) {
-                ended.push_back(prev[j]);
-                ++j;
-            } else {
-                ++i;
-                ++j;
-            }
+    std::vector<const Touch*>& begun = s.begun;
+    std::vector<Contact>& ended = s.ended;
+    std::vector<Contact>& next = s.next;
+    begun.clear();
+    ended.clear();
+    next.clear();
+    size_t i = 0, j = 0;
+    const std::vector<Contact>& prev = s.contacts;
+    while (i < touches.size() || j < prev.size()) {
+        if (j >= prev.size() || (i < touches.size() && touches[i].key < prev[j].key)) {
+            begun.push_back(&touches[i]);
+            ++i;
+        } else if (i >= touches.size() || prev[j].key < touches[i].key) {
+            ended.push_back(prev[j]);
+            ++j;
+        } else {
+            ++i;
+            ++j;
         }
-        for (const Touch& t : touches)
-            next.push_back({t.key, Ref<Collider>(t.ca), Ref<Collider>(t.cb),
-                            Ref<GameObject>(t.ca->gameObject()), Ref<GameObject>(t.cb->gameObject()),
-                            t.trigger});
     }
-    s.contacts = std::move(next);
+    for (const Touch& t : touches)
+        next.push_back({t.key, Ref<Collider>(t.ca), Ref<Collider>(t.cb), Ref<GameObject>(t.ca->gameObject()),
+                        Ref<GameObject>(t.cb->gameObject()), t.trigger});
+    s.contacts.swap(next);
+}
 
-    // 5. Callbacks: begins, then ends. Each is re-checked, since an earlier callback may have
-    //    deactivated or destroyed what a later one names.
+// 5. Callbacks: begins, then ends. Each is re-checked, since an earlier callback may have
+//    deactivated or destroyed what a later one names. The lists are taken out of the state
+//    first: a callback may ask for queries, which must not see them change.
+void Physics::Step::SendCallbacks(State& s) {
+    std::vector<const Touch*> begun = std::move(s.begun);
+    std::vector<Contact> ended = std::move(s.ended);
     // Handles first: a callback may destroy a collider at once, and the raw pointers with it.
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> begunRefs;
     begunRefs.reserve(begun.size());
@@ -628,6 +699,34 @@ void Physics::Simulate(float dt) {
             }
         }
     }
+    // The storage goes back for the next step.
+    begun.clear();
+    ended.clear();
+    s.begun = std::move(begun);
+    s.ended = std::move(ended);
+}
+
+void Physics::Simulate(float dt) {
+    State& s = S();
+    if (s.inStep) return;  // a callback asked for a step: not re-entered
+    s.inStep = true;
+    if (s.bodiesDirty) {
+        size_t n = 0;
+        for (Rigidbody* b : s.bodies)
+            if (b) {
+                b->registryIndex_ = n;
+                s.bodies[n++] = b;
+            }
+        s.bodies.resize(n);
+        s.bodiesDirty = false;
+    }
+    const uint64_t step = ++s.step;
+    ++s.matrixPass;
+    Step::GatherColliders(s, step);
+    Step::AssignBodies(s);
+    Step::MoveBodies(s, dt);
+    Step::ComparePairs(s);
+    Step::SendCallbacks(s);
     s.inStep = false;
 }
 

@@ -74,6 +74,10 @@ class Physics {
     static void Register(Rigidbody* b);
     static void Unregister(Rigidbody* b);
     static size_t activeContactCount();
+
+  private:
+    // The step's five phases (Physics.cpp).
+    struct Step;
 };
 
 }  // namespace engine

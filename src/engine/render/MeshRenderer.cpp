@@ -1,6 +1,8 @@
-// Mesh renderers keep themselves in one flat list so the renderer can walk them without
-// searching the scene each frame.
+// Mesh renderers enabled on active objects keep themselves in one flat list, in creation order,
+// so the renderer walks only what can be drawn, without searching the scene each frame.
 #include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
 
 #include "engine/render/Primitives.h"
 
@@ -12,26 +14,36 @@ std::vector<MeshRenderer*>& Registry() {
     static auto* all = new std::vector<MeshRenderer*>();
     return *all;
 }
+
+bool Earlier(const MeshRenderer* a, uint64_t seq) {
+    return a->creationSeq() < seq;
+}
 }  // namespace
 
-MeshRenderer::MeshRenderer() {
-    registryIndex_ = Registry().size();
-    Registry().push_back(this);
-}
-
 MeshRenderer::MeshRenderer(const MeshRenderer& o)
-    : Behaviour<MeshRenderer>(o), primitive(o.primitive), mesh(o.mesh), materials(o.materials) {
-    registryIndex_ = Registry().size();
-    Registry().push_back(this);
-}
+    : Behaviour<MeshRenderer>(o), primitive(o.primitive), mesh(o.mesh), materials(o.materials) {}
 
 MeshRenderer::~MeshRenderer() {
-    // Swap-remove: the order of the list does not matter, the renderer sorts what it draws.
+    OnDisable();
+}
+
+void MeshRenderer::OnEnable() {
+    if (listed_) return;
     auto& all = Registry();
-    MeshRenderer* last = all.back();
-    all[registryIndex_] = last;
-    last->registryIndex_ = registryIndex_;
-    all.pop_back();
+    // Mostly appended: what is enabled last was usually made last.
+    if (all.empty() || all.back()->creationSeq() < creationSeq())
+        all.push_back(this);
+    else
+        all.insert(std::lower_bound(all.begin(), all.end(), creationSeq(), Earlier), this);
+    listed_ = true;
+}
+
+void MeshRenderer::OnDisable() {
+    if (!listed_) return;
+    auto& all = Registry();
+    auto it = std::lower_bound(all.begin(), all.end(), creationSeq(), Earlier);
+    if (it != all.end() && *it == this) all.erase(it);
+    listed_ = false;
 }
 
 const MaterialPtr& MeshRenderer::material() const {

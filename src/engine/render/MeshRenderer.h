@@ -17,7 +17,7 @@ class MeshRenderer : public Behaviour<MeshRenderer> {
     // a light's glow over its lamp). Entries may be null: they draw nothing.
     std::vector<MaterialPtr> materials;
 
-    MeshRenderer();
+    MeshRenderer() = default;
     MeshRenderer(const MeshRenderer& o);
     ~MeshRenderer() override;
 
@@ -28,11 +28,15 @@ class MeshRenderer : public Behaviour<MeshRenderer> {
     // The mesh that is drawn: `mesh`, else the shared primitive.
     const MeshPtr& drawnMesh() const;
 
-    // Every mesh renderer that exists (active or not), for the renderer to walk.
+    // The mesh renderers enabled on active objects, in creation order, for the renderer to
+    // walk: pooled pieces and closed pages cost the frame nothing.
     static const std::vector<MeshRenderer*>& All();
 
+    void OnEnable() override;
+    void OnDisable() override;
+
   private:
-    size_t registryIndex_ = 0;
+    bool listed_ = false;
 };
 
 }  // namespace engine
