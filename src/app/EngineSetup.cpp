@@ -23,7 +23,7 @@ std::function<void()>& Feed() {
 
 void SetFrameInputFeed(std::function<void()> feed) { Feed() = std::move(feed); }
 
-void InstallEngineServices() {
+void InstallEngineServices(bool dumpState) {
     static bool installed = false;
     if (installed) return;
     installed = true;
@@ -40,5 +40,5 @@ void InstallEngineServices() {
     Analytics::Install();
     ServicesDump::Register();
     RunDump::RegisterStateDump();
-    ScreenDump::RegisterStateDump();
+    ScreenDump::RegisterStateDump(dumpState);
 }

@@ -4,8 +4,9 @@
 
 #include <functional>
 
-// Safe to call more than once (tests do); each service is hooked in once per process.
-void InstallEngineServices();
+// Safe to call more than once (tests do); each service is hooked in once per process. Without
+// `dumpState` the state dump's per-frame watch stays out of the frame.
+void InstallEngineServices(bool dumpState = true);
 
 // Input that arrives inside the frame, before the UI reads it (the input script): it then runs
 // where the frame runs, so a press that loads a scene has that load carried out after the frame.

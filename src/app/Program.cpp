@@ -153,7 +153,7 @@ int RunProgram(int argc, char** argv) {
     RegisterEngineDump(framesRun);
 
     if (!cl.server.empty()) Modules::SetServerPageLink(cl.server);
-    InstallEngineServices();
+    InstallEngineServices(!cl.dumpState.empty());
     // The script's times are those at the start of each frame.
     SetFrameInputFeed([&script] { script.Play(Time::realtimeAsDouble() - Time::unscaledDeltaTime()); });
     Scenes::RegisterAll();

@@ -235,10 +235,14 @@ void ScreenDump::SetCountdownSource(std::function<std::optional<int>()> source) 
     CountdownSource() = std::move(source);
 }
 
-void ScreenDump::RegisterStateDump() {
+void ScreenDump::RegisterStateDump(bool countOpenings) {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    StateDump::Register("boxes", WriteBoxes);
+    StateDump::Register("pages", WritePages);
+    StateDump::Register("ui", WriteUi);
+    if (!countOpenings) return;
     // At the start and the end of each frame, so the objects of a scene just built carry their
     // counters before anything can open them.
     auto watch = [] {
@@ -247,7 +251,4 @@ void ScreenDump::RegisterStateDump() {
     };
     World::Get().AddInputHook(watch);
     World::Get().AddRenderHook(watch);
-    StateDump::Register("boxes", WriteBoxes);
-    StateDump::Register("pages", WritePages);
-    StateDump::Register("ui", WriteUi);
 }

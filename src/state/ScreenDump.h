@@ -12,8 +12,9 @@ class ScreenDump {
   public:
     ScreenDump() = delete;
 
-    // Registers the three sections and the per-frame watch that counts openings. Once.
-    static void RegisterStateDump();
+    // Registers the three sections and, when `countOpenings`, the per-frame watch that counts
+    // the openings the dump shows (only a program that writes a dump pays for it). Once.
+    static void RegisterStateDump(bool countOpenings = true);
 
     // The number the resume countdown shows while it shows, for `boxes.countdown`; set by the
     // box that owns that countdown.
