@@ -35,8 +35,9 @@ class RecorderDevice final : public AudioDevice {
     void SetPaused(bool paused) override { paused_ = paused; }
     void Update(double realDelta) override {}
 
-    // The log keeps the latest kMaxEvents events, so a long headless run cannot fill memory.
-    static constexpr size_t kMaxEvents = 100000;
+    // The log keeps the latest kMaxEvents events (at least half of them), so a long headless
+    // run's memory stays flat.
+    static constexpr size_t kMaxEvents = 8192;
     const std::vector<AudioEvent>& events() const { return events_; }
     size_t droppedEvents() const { return dropped_; }
     void Clear() {
