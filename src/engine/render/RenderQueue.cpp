@@ -89,8 +89,25 @@ void RenderQueue::Build(const Camera& camera) {
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
         std::less<const void*> before;
         if (a.material->get() != b.material->get()) return before(a.material->get(), b.material->get());
-        return before(a.mesh->get(), b.mesh->get());
+        if (a.mesh->get() != b.mesh->get()) return before(a.mesh->get(), b.mesh->get());
+        return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
     });
+    // Batches near to far, by their nearest item.
+    batches_.clear();
+    for (uint32_t i = 0; i < opaque_.size();) {
+        uint32_t j = i + 1;
+        while (j < opaque_.size() && opaque_[j].mesh->get() == opaque_[i].mesh->get() &&
+               opaque_[j].material->get() == opaque_[i].material->get())
+            ++j;
+        batches_.push_back({opaque_[i].depth, i, j - i});
+        i = j;
+    }
+    std::sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) {
+        return a.nearest != b.nearest ? a.nearest < b.nearest : a.first < b.first;
+    });
+    scratch_.clear();
+    for (const Batch& b : batches_) scratch_.insert(scratch_.end(), opaque_.begin() + b.first, opaque_.begin() + b.first + b.count);
+    opaque_.swap(scratch_);
     // Far first, so nearer see-through things blend over farther ones; equal depths keep their
     // order (std::stable_sort would allocate a buffer each frame).
     std::sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) {

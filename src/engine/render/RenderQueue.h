@@ -1,5 +1,7 @@
 // What one camera draws this frame, gathered from the scene without touching any GPU: opaque
-// items sorted so equal material and mesh sit together (one batch each), then transparent items
+// items sorted so equal material and mesh sit together (one batch each), near to far within a
+// batch and batches by their nearest item, so the depth test turns hidden pixels away before
+// they are shaded; then transparent items
 // from far to near, then the particle systems it sees. Objects wholly outside the camera's view
 // (allowing for the curved-world bend, which can bring far things into view) are left out.
 // Reused frame to frame, so gathering allocates nothing once the scene has settled.
@@ -49,6 +51,12 @@ class RenderQueue {
     std::unordered_map<const Mesh*, Bounds> bounds_;
     int culled_ = 0;
     std::vector<DrawItem> opaque_, transparent_;
+    std::vector<DrawItem> scratch_;
+    struct Batch {
+        float nearest;
+        uint32_t first, count;
+    };
+    std::vector<Batch> batches_;
     std::vector<const ParticleSystem*> particles_;
 };
 

@@ -5,6 +5,8 @@
 #include <SDL_image.h>
 #include <epoxy/gl.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -102,10 +104,21 @@ bool GlBackend::Open(int width, int height, const std::string& title, std::strin
     paused_ = false;
     appliedSleep_ = 0;
     nextFrame_ = std::chrono::steady_clock::now();
+    drawnUnshown_ = false;
+    if (const char* log = std::getenv("ER_FRAME_LOG"); log && *log) frameLogPath_ = log;
     return true;
 }
 
 void GlBackend::Close() {
+    if (!frameLogPath_.empty()) {
+        if (std::FILE* f = std::fopen(frameLogPath_.c_str(), "w")) {
+            std::fputs("period_ms swap_ms sleep_ms\n", f);
+            for (const auto& e : frameLog_) std::fprintf(f, "%.3f %.3f %.3f\n", e[0], e[1], e[2]);
+            std::fclose(f);
+        }
+        frameLog_.clear();
+        frameLogPath_.clear();
+    }
     if (context_) {
         SDL_GL_MakeCurrent(Win(window_), context_);
         renderer_.Shutdown();
@@ -266,9 +279,22 @@ void GlBackend::DrawOnly() {
 
 void GlBackend::RenderFrame() {
     if (!window_) return;
+    using clock = std::chrono::steady_clock;
+    const auto start = clock::now();
+    // The last frame first: its rasterising overlapped this frame's step, and is done by now or
+    // soon. Then this frame is drawn and handed over (glFlush) without waiting for its pixels.
+    if (drawnUnshown_) SDL_GL_SwapWindow(Win(window_));
+    const auto swapped = clock::now();
     DrawOnly();
-    SDL_GL_SwapWindow(Win(window_));
+    glFlush();
+    drawnUnshown_ = true;
+    const auto drawn = clock::now();
     if (options_.limitFrameRate) WaitForNextFrame();
+    if (frameLogPath_.empty()) return;
+    const auto end = clock::now();
+    auto ms = [](clock::duration d) { return std::chrono::duration<float, std::milli>(d).count(); };
+    if (lastFrameEnd_ != clock::time_point{}) frameLog_.push_back({ms(end - lastFrameEnd_), ms(swapped - start), ms(end - drawn)});
+    lastFrameEnd_ = end;
 }
 
 void GlBackend::WaitForNextFrame() {

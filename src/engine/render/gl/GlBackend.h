@@ -2,9 +2,11 @@
 // events turned into engine input, screen size and pause notices, and frames drawn by GlRenderer.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -70,6 +72,14 @@ class GlBackend final : public RenderBackend {
     Vector2 mousePosition_;
     std::chrono::steady_clock::time_point nextFrame_{};
     std::vector<uint8_t> readBuffer_;
+    // A frame drawn and handed to the rasteriser but not yet shown: the next frame's swap shows
+    // it, so the game's next step runs while the frame is rasterised.
+    bool drawnUnshown_ = false;
+    // With $ER_FRAME_LOG set: per frame, its period, the time waiting in the swap and the pacing
+    // sleep (milliseconds), written to that file when the window closes (bench/window_frame_time).
+    std::string frameLogPath_;
+    std::vector<std::array<float, 3>> frameLog_;
+    std::chrono::steady_clock::time_point lastFrameEnd_{};
 };
 
 }  // namespace engine

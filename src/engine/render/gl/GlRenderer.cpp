@@ -1,4 +1,12 @@
 // OpenGL drawing of cameras, sky, meshes, particles and the UI.
+// Sections (search for "[SECTION] name"):
+//   constants and shaders: the GLSL sources
+//   programs and buffers: compiling, linking, buffer growth
+//   set-up and tear-down: Init (uniform locations looked up once), Shutdown
+//   meshes and textures on the GPU: uploads, packing, freeing what is gone
+//   the frame: Draw
+//   a camera: opaque, sky, transparent, particles
+//   the UI: its draw list and atlas
 #include "engine/render/gl/GlRenderer.h"
 
 #include <epoxy/gl.h>
@@ -34,6 +42,8 @@
 namespace engine {
 
 namespace {
+
+// [SECTION] constants and shaders
 
 // Frames after which a picture's own texture that is not drawn leaves GL (about half a minute).
 constexpr uint64_t kIdleFrames = 1800;
@@ -199,6 +209,8 @@ out vec4 oColor;
 void main() { oColor = vColor * texture(uTex, vUv); }
 )";
 
+// [SECTION] programs and buffers
+
 GLuint Compile(GLenum kind, const std::string& source, std::string* error) {
     GLuint s = glCreateShader(kind);
     const char* text = source.c_str();
@@ -264,6 +276,8 @@ size_t Reserve(GLenum target, GLuint buffer, size_t capacity, size_t bytes) {
 }
 
 }  // namespace
+
+// [SECTION] set-up and tear-down
 
 GlRenderer::GlRenderer() = default;
 GlRenderer::~GlRenderer() = default;
@@ -337,7 +351,37 @@ bool GlRenderer::Init(std::string* error) {
         glUniform1i(U(p, "uTex"), 0);
     }
     glUseProgram(0);
+    meshU_ = LocationsOf(meshProgram_);
+    particleU_ = LocationsOf(particleProgram_);
+    skyU_ = LocationsOf(skyProgram_);
+    uiU_ = LocationsOf(uiProgram_);
+    baseInstance_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance");
     return true;
+}
+
+GlRenderer::Locations GlRenderer::LocationsOf(uint32_t p) {
+    Locations u;
+    u.view = U(p, "uView");
+    u.proj = U(p, "uProj");
+    u.bend = U(p, "uBend");
+    u.fogColor = U(p, "uFogColor");
+    u.fog = U(p, "uFog");
+    u.ambient = U(p, "uAmbient");
+    u.lightDir = U(p, "uLightDir");
+    u.lightColor = U(p, "uLightColor");
+    u.color = U(p, "uColor");
+    u.emission = U(p, "uEmission");
+    u.unlit = U(p, "uUnlit");
+    u.texST = U(p, "uTexST");
+    u.round = U(p, "uRound");
+    u.invViewProj = U(p, "uInvViewProj");
+    u.top = U(p, "uTop");
+    u.horizon = U(p, "uHorizon");
+    u.bottom = U(p, "uBottom");
+    u.rotation = U(p, "uRotation");
+    u.hasTex = U(p, "uHasTex");
+    u.screen = U(p, "uScreen");
+    return u;
 }
 
 void GlRenderer::Shutdown() {
@@ -374,6 +418,8 @@ void GlRenderer::Shutdown() {
     }
     instanceCapacity_ = particleCapacity_ = uiVertexCapacity_ = uiIndexCapacity_ = 0;
 }
+
+// [SECTION] meshes and textures on the GPU
 
 const GlRenderer::GpuMesh* GlRenderer::MeshFor(const MeshPtr& mesh) {
     GpuMesh& g = meshes_[mesh.get()];
@@ -428,6 +474,7 @@ const GlRenderer::GpuMesh* GlRenderer::MeshFor(const MeshPtr& mesh) {
         glVertexAttribDivisor(3 + col, 1);
     }
     glBindVertexArray(0);
+    boundVao_ = 0;
     g.indexCount = static_cast<int32_t>(m.indices.size());
     g.usable = true;
     mesh->gpuHandle = g.vao;
@@ -533,6 +580,8 @@ void GlRenderer::FreeExpired() {
     }
 }
 
+// [SECTION] the frame
+
 void GlRenderer::Draw(int width, int height) {
     stats_ = {};
     if (++frame_ % 300 == 0) FreeExpired();
@@ -557,6 +606,8 @@ void GlRenderer::Draw(int width, int height) {
     glBindVertexArray(0);
     glUseProgram(0);
 }
+
+// [SECTION] a camera: opaque, sky, transparent, particles
 
 void GlRenderer::DrawCamera(const Camera& camera) {
     switch (camera.clearFlags) {
@@ -602,7 +653,7 @@ void GlRenderer::DrawCamera(const Camera& camera) {
     // front faces reach the screen clockwise.
     glFrontFace(GL_CW);
     glUseProgram(meshProgram_);
-    SetSceneUniforms(meshProgram_);
+    SetSceneUniforms(meshProgram_, meshU_);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     DrawItems(queue_.opaque(), false);
@@ -624,38 +675,38 @@ void GlRenderer::DrawCamera(const Camera& camera) {
     glDisable(GL_DEPTH_TEST);
 }
 
-void GlRenderer::SetSceneUniforms(GLuint p) {
-    glUniformMatrix4fv(U(p, "uView"), 1, GL_FALSE, queue_.view.m);
-    glUniformMatrix4fv(U(p, "uProj"), 1, GL_FALSE, queue_.projection.m);
+void GlRenderer::SetSceneUniforms(GLuint p, const Locations& u) {
+    glUniformMatrix4fv(u.view, 1, GL_FALSE, queue_.view.m);
+    glUniformMatrix4fv(u.proj, 1, GL_FALSE, queue_.projection.m);
     const CurvedWorld* curve = CurvedWorld::Current();
     if (curve)
-        glUniform4f(U(p, "uBend"), curve->xBend * CurvedWorld::kScale, curve->yBend * CurvedWorld::kScale,
-                    curve->xBias, curve->yBias);
+        glUniform4f(u.bend, curve->xBend * CurvedWorld::kScale, curve->yBend * CurvedWorld::kScale, curve->xBias,
+                    curve->yBias);
     else
-        glUniform4f(U(p, "uBend"), 0, 0, 0, 0);
+        glUniform4f(u.bend, 0, 0, 0, 0);
     Color fc = RenderSettings::fogColor;
-    glUniform4f(U(p, "uFogColor"), fc.r, fc.g, fc.b, 1);
-    glUniform3f(U(p, "uFog"), RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+    glUniform4f(u.fogColor, fc.r, fc.g, fc.b, 1);
+    glUniform3f(u.fog, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
                 RenderSettings::fog ? 1.0f : 0.0f);
     if (p == meshProgram_) {
         Color a = RenderSettings::ambientLight;
-        glUniform3f(U(p, "uAmbient"), a.r, a.g, a.b);
+        glUniform3f(u.ambient, a.r, a.g, a.b);
         const Light* light = Light::Current();
         Vector3 dir = queue_.view.MultiplyVector(light ? light->direction() : Vector3::down());
         Color lc = light ? light->color * light->intensity : Color::black();
-        glUniform3f(U(p, "uLightDir"), dir.x, dir.y, dir.z);
-        glUniform3f(U(p, "uLightColor"), lc.r, lc.g, lc.b);
+        glUniform3f(u.lightDir, dir.x, dir.y, dir.z);
+        glUniform3f(u.lightColor, lc.r, lc.g, lc.b);
     }
 }
 
 void GlRenderer::DrawItems(const std::vector<DrawItem>& items, bool transparent) {
-    GLuint p = meshProgram_;
-    GLint uColor = U(p, "uColor"), uEmission = U(p, "uEmission"), uUnlit = U(p, "uUnlit"),
-          uTexST = U(p, "uTexST");
+    const GLint uColor = meshU_.color, uEmission = meshU_.emission, uUnlit = meshU_.unlit,
+                uTexST = meshU_.texST;
     size_t base = transparent ? queue_.opaque().size() : 0;
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, repeatSampler_);
     const Material* boundMaterial = nullptr;
+    boundVao_ = 0;
     for (size_t i = 0; i < items.size();) {
         const DrawItem& first = items[i];
         size_t j = i + 1;
@@ -674,14 +725,31 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, bool transparent)
                             mat.textureOffset.y);
                 glBindTexture(GL_TEXTURE_2D, TextureFor(mat.texture));
             }
-            glBindVertexArray(gm->vao);
-            glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-            size_t offset = (base + i) * 16 * sizeof(float);
-            for (GLuint col = 0; col < 4; ++col)
-                glVertexAttribPointer(3 + col, 4, GL_FLOAT, GL_FALSE, 16 * sizeof(float),
-                                      reinterpret_cast<void*>(offset + col * 4 * sizeof(float)));
-            glDrawElementsInstanced(GL_TRIANGLES, gm->indexCount, GL_UNSIGNED_INT, nullptr,
-                                    static_cast<GLsizei>(j - i));
+            if (gm->vao != boundVao_) {
+                boundVao_ = gm->vao;
+                glBindVertexArray(gm->vao);
+            }
+            if (baseInstance_) {
+                // The layout points at the start of the instance buffer once; the draw says
+                // where its instances start.
+                if (!gm->instancesBound) {
+                    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+                    for (GLuint col = 0; col < 4; ++col)
+                        glVertexAttribPointer(3 + col, 4, GL_FLOAT, GL_FALSE, 16 * sizeof(float),
+                                              reinterpret_cast<void*>(col * 4 * sizeof(float)));
+                    const_cast<GpuMesh*>(gm)->instancesBound = true;
+                }
+                glDrawElementsInstancedBaseInstance(GL_TRIANGLES, gm->indexCount, GL_UNSIGNED_INT, nullptr,
+                                                    static_cast<GLsizei>(j - i), static_cast<GLuint>(base + i));
+            } else {
+                glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+                size_t offset = (base + i) * 16 * sizeof(float);
+                for (GLuint col = 0; col < 4; ++col)
+                    glVertexAttribPointer(3 + col, 4, GL_FLOAT, GL_FALSE, 16 * sizeof(float),
+                                          reinterpret_cast<void*>(offset + col * 4 * sizeof(float)));
+                glDrawElementsInstanced(GL_TRIANGLES, gm->indexCount, GL_UNSIGNED_INT, nullptr,
+                                        static_cast<GLsizei>(j - i));
+            }
             ++stats_.drawCalls;
             stats_.instances += static_cast<int>(j - i);
         }
@@ -716,8 +784,8 @@ void GlRenderer::DrawParticles() {
 
     GLuint p = particleProgram_;
     glUseProgram(p);
-    SetSceneUniforms(p);
-    GLint uColor = U(p, "uColor"), uRound = U(p, "uRound");
+    SetSceneUniforms(p, particleU_);
+    const GLint uColor = particleU_.color, uRound = particleU_.round;
     glBindVertexArray(particleVao_);
     glBindSampler(0, clampSampler_);
     GLint first = 0;
@@ -741,17 +809,17 @@ void GlRenderer::DrawSky(const Camera& camera) {
     Matrix4x4 inv = (camera.projectionMatrix() * rot).inverse();
     GLuint p = skyProgram_;
     glUseProgram(p);
-    glUniformMatrix4fv(U(p, "uInvViewProj"), 1, GL_FALSE, inv.m);
+    glUniformMatrix4fv(skyU_.invViewProj, 1, GL_FALSE, inv.m);
     Color t = RenderSettings::skyTopColor, h = RenderSettings::skyHorizonColor,
           b = RenderSettings::skyBottomColor;
-    glUniform4f(U(p, "uTop"), t.r, t.g, t.b, 1);
-    glUniform4f(U(p, "uHorizon"), h.r, h.g, h.b, 1);
-    glUniform4f(U(p, "uBottom"), b.r, b.g, b.b, 1);
-    glUniform1f(U(p, "uRotation"), RenderSettings::skyRotation * kDeg2Rad);
+    glUniform4f(skyU_.top, t.r, t.g, t.b, 1);
+    glUniform4f(skyU_.horizon, h.r, h.g, h.b, 1);
+    glUniform4f(skyU_.bottom, b.r, b.g, b.b, 1);
+    glUniform1f(skyU_.rotation, RenderSettings::skyRotation * kDeg2Rad);
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, repeatSampler_);
     GLuint tex = TextureFor(RenderSettings::skyTexture);
-    glUniform1i(U(p, "uHasTex"), tex != whiteTexture_ ? 1 : 0);
+    glUniform1i(skyU_.hasTex, tex != whiteTexture_ ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, tex);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -762,6 +830,8 @@ void GlRenderer::DrawSky(const Camera& camera) {
     glDepthMask(GL_TRUE);
     ++stats_.drawCalls;
 }
+
+// [SECTION] the UI
 
 void GlRenderer::PrepareUi(int width, int height) {
 #if ER_RENDER_HAS_UI
@@ -838,7 +908,7 @@ void GlRenderer::DrawUi(int width, int height) {
     if (uiDraws_.empty() || uiVertices_.empty()) return;
     GLuint p = uiProgram_;
     glUseProgram(p);
-    glUniform2f(U(p, "uScreen"), static_cast<float>(std::max(width, 1)),
+    glUniform2f(uiU_.screen, static_cast<float>(std::max(width, 1)),
                 static_cast<float>(std::max(height, 1)));
     glBindVertexArray(uiVao_);
     size_t vb = uiVertices_.size() * sizeof(UiVertex), ib = ui_.indices.size() * sizeof(uint32_t);

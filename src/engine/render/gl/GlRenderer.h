@@ -56,6 +56,7 @@ class GlRenderer {
         int32_t indexCount = 0;
         uint64_t version = 0;
         bool usable = false;
+        bool instancesBound = false;  // its instance attributes point at the instance buffer
     };
     struct GpuTexture {
         std::weak_ptr<Texture> owner;
@@ -78,13 +79,26 @@ class GlRenderer {
 
     void DrawCamera(const Camera& camera);
     void DrawSky(const Camera& camera);
-    void SetSceneUniforms(uint32_t program);
+    // Uniform locations of a program, looked up once when it is linked (-1: not in it).
+    struct Locations {
+        int32_t view = -1, proj = -1, bend = -1, fogColor = -1, fog = -1, ambient = -1, lightDir = -1,
+                lightColor = -1, color = -1, emission = -1, unlit = -1, texST = -1, round = -1,
+                invViewProj = -1, top = -1, horizon = -1, bottom = -1, rotation = -1, hasTex = -1,
+                screen = -1;
+    };
+    static Locations LocationsOf(uint32_t program);
+    void SetSceneUniforms(uint32_t program, const Locations& u);
     void DrawItems(const std::vector<DrawItem>& items, bool transparent);
     void DrawParticles();
     void PrepareUi(int width, int height);
     void DrawUi(int width, int height);
 
     uint32_t meshProgram_ = 0, particleProgram_ = 0, skyProgram_ = 0, uiProgram_ = 0;
+    Locations meshU_, particleU_, skyU_, uiU_;
+    // Instanced draws can start at any instance (GL 4.2 or ARB_base_instance): each mesh's
+    // layout then points at the instance buffer once, and a batch is one draw call.
+    bool baseInstance_ = false;
+    uint32_t boundVao_ = 0;  // while drawing items: the mesh layout bound last (0: unknown)
     uint32_t emptyVao_ = 0;
     uint32_t instanceVbo_ = 0;
     size_t instanceCapacity_ = 0;
