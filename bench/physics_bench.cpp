@@ -1,5 +1,7 @@
 // One physics step of a run-sized scene: 400 colliders on 40 scrolling track pieces (ground,
 // obstacles and coin triggers) and the hero's body resting on the ground. Goal: under 50 µs.
+// Goal of BM_PhysicsStep400/0: under 50 µs
+// Goal of BM_PhysicsStep400/4000: no slower than BM_PhysicsStep400/0 (4,000 pooled pieces)
 #include <benchmark/benchmark.h>
 
 #include <vector>

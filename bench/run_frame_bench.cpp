@@ -3,8 +3,12 @@
 // the engine's services plugged in as the program plugs them (physics, UI input). Frames that
 // are not in play (the intro, a crash and what follows it) are not timed: a run that ends is
 // started again from a fresh main scene with the clock stopped. Goal: under 0.3 ms a frame.
+// The services are those of the shipped program without a state dump.
+// Goal of BM_RunFrame: at most 0.06 ms a frame (0.17-0.25 ms before the phase lists)
+// Goal of BM_MenuFrame: of_play at most 0.33 (an idle menu frame against a play frame)
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 
 #include "app/EngineSetup.h"
@@ -28,6 +32,13 @@ namespace {
 using namespace engine;
 
 constexpr double kFrame = 1.0 / 60.0;
+
+// This thread's processor time, which the other programs of a loaded machine do not disturb.
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 constexpr const char* kDeviceId = "0123456789abcdef0123";
 
 void Frame() {
@@ -77,17 +88,25 @@ bool Restart() {
     return StartRun();
 }
 
-void BM_RunFrame(benchmark::State& state) {
+// The mean play frame of BM_RunFrame, which BM_MenuFrame (run after it) compares with.
+double playFrameSeconds = 0;
+
+void SetUpProgram() {
     Application::SetPlatform(RuntimePlatform::Headless);
     Application::SetDeviceUniqueIdentifier(kDeviceId);
     Audio::Init(Audio::Mode::Recorder);
     Animator::applyPoses = false;  // as the headless program: poses only change what is drawn
-    InstallEngineServices();
+    InstallEngineServices(false);
+}
+
+void BM_RunFrame(benchmark::State& state) {
+    SetUpProgram();
     if (!StartGame() || !StartRun()) {
         state.SkipWithError("the run did not start");
         return;
     }
-    int64_t restarts = 0;
+    int64_t restarts = 0, frames = 0;
+    double played = 0;
     for (auto _ : state) {
         if (!Playing()) {
             state.PauseTiming();
@@ -99,12 +118,36 @@ void BM_RunFrame(benchmark::State& state) {
                 break;
             }
         }
+        const double start = CpuSeconds();
         Frame();
+        played += CpuSeconds() - start;
+        ++frames;
     }
+    if (frames > 0) playFrameSeconds = played / static_cast<double>(frames);
     state.counters["restarts"] = static_cast<double>(restarts);
     World::Reset();
 }
 BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// One frame of the main page with nobody touching it.
+void BM_MenuFrame(benchmark::State& state) {
+    SetUpProgram();
+    if (!StartGame()) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    for (int i = 0; i < 120; ++i) Frame();
+    int64_t frames = 0;
+    const double start = CpuSeconds();
+    for (auto _ : state) {
+        Frame();
+        ++frames;
+    }
+    const double menu = (CpuSeconds() - start) / static_cast<double>(std::max<int64_t>(frames, 1));
+    if (playFrameSeconds > 0) state.counters["of_play"] = menu / playFrameSeconds;
+    World::Reset();
+}
+BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 
