@@ -82,8 +82,10 @@ void BM_StepLiveAmongIdle(benchmark::State& state) {
     World::Reset();
     for (int i = 0; i < 100; ++i) {
         auto* go = GameObject::Create("live");
-        if (i % 2) go->AddComponent<Spinner>();
-        else go->AddComponent<Mover>();
+        if (i % 2)
+            go->AddComponent<Spinner>();
+        else
+            go->AddComponent<Mover>();
     }
     const int idle = static_cast<int>(state.range(0));
     GameObject* pool = GameObject::Create("Pool");

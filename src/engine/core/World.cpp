@@ -582,12 +582,12 @@ void World::RunPhase(uint32_t hook) {
                     break;
             }
             if (list.changed) {
-                i = static_cast<size_t>(
-                    std::upper_bound(list.entries.begin(), list.entries.end(), e,
-                                     [](const LiveEntry& key, const LiveEntry& x) {
-                                         return key.order != x.order ? key.order < x.order : key.seq < x.seq;
-                                     }) -
-                    list.entries.begin());
+                i = static_cast<size_t>(std::upper_bound(list.entries.begin(), list.entries.end(), e,
+                                                         [](const LiveEntry& key, const LiveEntry& x) {
+                                                             return key.order != x.order ? key.order < x.order
+                                                                                         : key.seq < x.seq;
+                                                         }) -
+                                        list.entries.begin());
                 continue;
             }
         }

@@ -603,7 +603,6 @@ void Physics::Step::MoveBodies(State& s, float dt) {
         }
         if (offset.sqrMagnitude() > 0) b->transform()->SetPosition(b->transform()->position() + offset);
     }
-
 }
 
 // 4. Compares with the pairs of the last step: which began, which ended; the pairs of this

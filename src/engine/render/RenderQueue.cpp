@@ -106,7 +106,8 @@ void RenderQueue::Build(const Camera& camera) {
         return a.nearest != b.nearest ? a.nearest < b.nearest : a.first < b.first;
     });
     scratch_.clear();
-    for (const Batch& b : batches_) scratch_.insert(scratch_.end(), opaque_.begin() + b.first, opaque_.begin() + b.first + b.count);
+    for (const Batch& b : batches_)
+        scratch_.insert(scratch_.end(), opaque_.begin() + b.first, opaque_.begin() + b.first + b.count);
     opaque_.swap(scratch_);
     // Far first, so nearer see-through things blend over farther ones; equal depths keep their
     // order (std::stable_sort would allocate a buffer each frame).

@@ -118,27 +118,44 @@ TEST_F(LifeCycleEdgesTest, ASwitchDuringUpdateCountsForThoseLaterInTheOrderThatS
     using H = Hooked*;
     const Case cases[] = {
         {"a disables c", {}, [](H, H, H c, H) { c->SetEnabled(false); }, false, {"a", "b", "d"}},
-        {"a enables c again", [](H, H, H c, H) { c->SetEnabled(false); }, [](H, H, H c, H) { c->SetEnabled(true); },
-         false, {"a", "b", "c", "d"}},
-        {"a deactivates d's object", {}, [](H, H, H, H d) { d->gameObject()->SetActive(false); }, false, {"a", "b", "c"}},
-        {"a activates c's object again", [](H, H, H c, H) { c->gameObject()->SetActive(false); },
-         [](H, H, H c, H) { c->gameObject()->SetActive(true); }, false, {"a", "b", "c", "d"}},
-        {"c enables b, before it", [](H, H b, H, H) { b->SetEnabled(false); }, [](H, H b, H, H) { b->SetEnabled(true); },
-         true, {"a", "c", "d"}},
-        {"c disables and enables b and a", {},
+        {"a enables c again",
+         [](H, H, H c, H) { c->SetEnabled(false); },
+         [](H, H, H c, H) { c->SetEnabled(true); },
+         false,
+         {"a", "b", "c", "d"}},
+        {"a deactivates d's object",
+         {},
+         [](H, H, H, H d) { d->gameObject()->SetActive(false); },
+         false,
+         {"a", "b", "c"}},
+        {"a activates c's object again",
+         [](H, H, H c, H) { c->gameObject()->SetActive(false); },
+         [](H, H, H c, H) { c->gameObject()->SetActive(true); },
+         false,
+         {"a", "b", "c", "d"}},
+        {"c enables b, before it",
+         [](H, H b, H, H) { b->SetEnabled(false); },
+         [](H, H b, H, H) { b->SetEnabled(true); },
+         true,
+         {"a", "c", "d"}},
+        {"c disables and enables b and a",
+         {},
          [](H a, H b, H, H) {
              a->SetEnabled(false);
              b->SetEnabled(false);
              b->SetEnabled(true);
              a->SetEnabled(true);
          },
-         true, {"a", "b", "c", "d"}},
-        {"a disables itself and d", {},
+         true,
+         {"a", "b", "c", "d"}},
+        {"a disables itself and d",
+         {},
          [](H a, H, H, H d) {
              a->SetEnabled(false);
              d->SetEnabled(false);
          },
-         false, {"a", "b", "c"}},
+         false,
+         {"a", "b", "c"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -160,7 +177,8 @@ TEST_F(LifeCycleEdgesTest, ASwitchDuringUpdateCountsForThoseLaterInTheOrderThatS
         Frames(1);
         std::vector<std::string> updates;
         for (const std::string& e : g_log)
-            if (e.size() > 7 && e.compare(e.size() - 7, 7, ".Update") == 0) updates.push_back(e.substr(0, e.size() - 7));
+            if (e.size() > 7 && e.compare(e.size() - 7, 7, ".Update") == 0)
+                updates.push_back(e.substr(0, e.size() - 7));
         EXPECT_EQ(updates, k.updates);
     }
 }

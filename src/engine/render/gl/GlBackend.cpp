@@ -293,7 +293,8 @@ void GlBackend::RenderFrame() {
     if (frameLogPath_.empty()) return;
     const auto end = clock::now();
     auto ms = [](clock::duration d) { return std::chrono::duration<float, std::milli>(d).count(); };
-    if (lastFrameEnd_ != clock::time_point{}) frameLog_.push_back({ms(end - lastFrameEnd_), ms(swapped - start), ms(end - drawn)});
+    if (lastFrameEnd_ != clock::time_point{})
+        frameLog_.push_back({ms(end - lastFrameEnd_), ms(swapped - start), ms(end - drawn)});
     lastFrameEnd_ = end;
 }
 

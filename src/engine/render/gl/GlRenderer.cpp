@@ -680,8 +680,8 @@ void GlRenderer::SetSceneUniforms(GLuint p, const Locations& u) {
     glUniformMatrix4fv(u.proj, 1, GL_FALSE, queue_.projection.m);
     const CurvedWorld* curve = CurvedWorld::Current();
     if (curve)
-        glUniform4f(u.bend, curve->xBend * CurvedWorld::kScale, curve->yBend * CurvedWorld::kScale, curve->xBias,
-                    curve->yBias);
+        glUniform4f(u.bend, curve->xBend * CurvedWorld::kScale, curve->yBend * CurvedWorld::kScale,
+                    curve->xBias, curve->yBias);
     else
         glUniform4f(u.bend, 0, 0, 0, 0);
     Color fc = RenderSettings::fogColor;
@@ -740,7 +740,8 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, bool transparent)
                     const_cast<GpuMesh*>(gm)->instancesBound = true;
                 }
                 glDrawElementsInstancedBaseInstance(GL_TRIANGLES, gm->indexCount, GL_UNSIGNED_INT, nullptr,
-                                                    static_cast<GLsizei>(j - i), static_cast<GLuint>(base + i));
+                                                    static_cast<GLsizei>(j - i),
+                                                    static_cast<GLuint>(base + i));
             } else {
                 glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
                 size_t offset = (base + i) * 16 * sizeof(float);
@@ -908,8 +909,7 @@ void GlRenderer::DrawUi(int width, int height) {
     if (uiDraws_.empty() || uiVertices_.empty()) return;
     GLuint p = uiProgram_;
     glUseProgram(p);
-    glUniform2f(uiU_.screen, static_cast<float>(std::max(width, 1)),
-                static_cast<float>(std::max(height, 1)));
+    glUniform2f(uiU_.screen, static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1)));
     glBindVertexArray(uiVao_);
     size_t vb = uiVertices_.size() * sizeof(UiVertex), ib = ui_.indices.size() * sizeof(uint32_t);
     uiVertexCapacity_ = Reserve(GL_ARRAY_BUFFER, uiVbo_, uiVertexCapacity_, vb);
