@@ -65,6 +65,60 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPlacementUnderRotatedAndScaledPare
     }
 }
 
+TEST_F(TransformTest, AChildsWorldPlacementFollowsEveryChangeAboveIt) {
+    // The child's world matrix is read once, then something above it changes: what it reads
+    // next is the new placement, never the one kept from before.
+    struct Case {
+        const char* what;
+        void (*change)(Transform* grand, Transform* parent, Transform* other);
+        Vector3 expected;  // the child's world position after the change
+    };
+    const Case cases[] = {
+        {"parent moved",
+         [](Transform*, Transform* p, Transform*) {
+             p->localPosition = {5, 0, 0};
+         },
+         {5, 1, 2}},
+        {"grandparent moved",
+         [](Transform* g, Transform*, Transform*) { g->localPosition.y = 3; },
+         {1, 3, 2}},
+        {"parent turned",
+         [](Transform*, Transform* p, Transform*) {
+             p->SetLocalEulerAngles({0, 90, 0});
+         },
+         {3, 1, 0}},
+        {"grandparent scaled",
+         [](Transform* g, Transform*, Transform*) {
+             g->localScale = {2, 2, 2};
+         },
+         {2, 1, 4}},
+        {"parent moved under another, keeping local values",
+         [](Transform*, Transform* p, Transform* o) { p->SetParent(o, false); },
+         {11, 0, 2}},
+        {"parent made a root, keeping local values",
+         [](Transform*, Transform* p, Transform*) { p->SetParent(nullptr, false); },
+         {1, 0, 2}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        World::Reset();
+        Transform* grand = GameObject::Create("grand")->transform();
+        grand->localPosition = {0, 1, 0};
+        Transform* parent = GameObject::Create("parent", grand)->transform();
+        parent->localPosition = {1, 0, 0};
+        Transform* child = GameObject::Create("child", parent)->transform();
+        child->localPosition = {0, 0, 2};
+        Transform* other = GameObject::Create("other")->transform();
+        other->localPosition = {10, 0, 0};
+        ExpectNear(child->position(), {1, 1, 2}, 1e-4f, "before");
+        ExpectNear(child->localToWorldMatrix().MultiplyPoint({}), {1, 1, 2}, 1e-4f, "matrix before");
+        k.change(grand, parent, other);
+        ExpectNear(child->position(), k.expected, 1e-4f, "position after");
+        ExpectNear(child->localToWorldMatrix().MultiplyPoint({}), k.expected, 1e-4f, "matrix after");
+        ExpectNear(child->TransformPoint({}), k.expected, 1e-4f, "point after");
+    }
+}
+
 TEST_F(TransformTest, CopiesArePlacedUnderTheirParentAsAsked) {
     auto* templ = GameObject::Create("T", World::Get().TemplateRoot());
     templ->transform()->localPosition = {1, 2, 3};
