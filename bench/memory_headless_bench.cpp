@@ -7,36 +7,24 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
-#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
 
+#include "BenchGame.h"
 #include "app/EngineSetup.h"
-#include "content/Scenes.h"
-#include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/MemorySettingsStore.h"
-#include "engine/platform/Permissions.h"
-#include "engine/platform/Settings.h"
 #include "engine/time/Time.h"
-#include "engine/ui/UiSystem.h"
-#include "state/LoadController.h"
-#include "state/LoadDataGame.h"
 #include "state/Modules.h"
-#include "state/SaveLoadData.h"
 
 namespace {
 
 using namespace engine;
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr const char* kDeviceId = "0123456789abcdef0123";
 
 double ResidentMb() {
     std::ifstream status("/proc/self/status");
@@ -72,24 +60,8 @@ std::string Session(double seconds) {
 }
 
 void BM_HeadlessMemoryHour(benchmark::State& state) {
-    Application::SetPlatform(RuntimePlatform::Headless);
-    Application::SetDeviceUniqueIdentifier(kDeviceId);
-    Audio::Init(Audio::Mode::Recorder);
-    Animator::applyPoses = false;
-    InstallEngineServices(false);
+    bench::SetUpHeadlessProgram();
     for (auto _ : state) {
-        World::Reset();
-        Settings::Install(std::make_unique<MemorySettingsStore>());
-        Modules::RestoreDefaults();
-        LoadDataGame::ForgetLoadForTests();
-        Permissions::Reset();
-        Settings::SetInt("SaveBootGame", 1);
-        Settings::SetInt("PrivacyConsent", 1);
-        Settings::SetInt("SaveTotalUseGame", 1);
-        SaveLoadData::UseDeviceKey(kDeviceId);
-        Modules::gameGuide = "NO";
-        Modules::SaveGameGuide();
-        Random::InitState(Random::kDefaultSeed);
         InputScript script;
         std::string error;
         if (!script.Parse(Session(3600), &error)) {
@@ -97,8 +69,7 @@ void BM_HeadlessMemoryHour(benchmark::State& state) {
             break;
         }
         SetFrameInputFeed([&script] { script.Play(Time::realtimeAsDouble() - Time::unscaledDeltaTime()); });
-        Scenes::RegisterAll();
-        World::Get().LoadSceneNow(Scenes::kFirstScene);
+        bench::StartReturningPlayer();
         const int64_t minute = 60 * 60;
         double at5 = 0;
         for (int64_t f = 1; f <= 60 * minute; ++f) {

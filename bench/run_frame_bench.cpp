@@ -9,23 +9,13 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
-#include <memory>
 
-#include "app/EngineSetup.h"
-#include "content/boot/Scenes.h"
-#include "engine/anim/Animator.h"
+#include "BenchGame.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/MemorySettingsStore.h"
-#include "engine/platform/Permissions.h"
-#include "engine/platform/Settings.h"
 #include "engine/ui/UiSystem.h"
 #include "state/LoadController.h"
-#include "state/LoadDataGame.h"
 #include "state/Modules.h"
-#include "state/SaveLoadData.h"
 
 namespace {
 
@@ -39,7 +29,6 @@ double CpuSeconds() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
-constexpr const char* kDeviceId = "0123456789abcdef0123";
 
 void Frame() {
     World::Get().Step(kFrame);
@@ -52,21 +41,7 @@ bool Playing() {
 
 // From an empty world of a returning player to the first frame of the main scene.
 bool StartGame() {
-    World::Reset();
-    Settings::Install(std::make_unique<MemorySettingsStore>());
-    Modules::RestoreDefaults();
-    LoadDataGame::ForgetLoadForTests();
-    Permissions::Reset();
-    Settings::SetInt("SaveBootGame", 1);
-    Settings::SetInt("PrivacyConsent", 1);
-    Settings::SetInt("SaveTotalUseGame", 1);
-    // Past the guide run, as a returning player: the runs are the game's own.
-    SaveLoadData::UseDeviceKey(kDeviceId);
-    Modules::gameGuide = "NO";
-    Modules::SaveGameGuide();
-    Random::InitState(Random::kDefaultSeed);
-    Scenes::RegisterAll();
-    World::Get().LoadSceneNow(Scenes::kFirstScene);
+    bench::StartReturningPlayer();
     for (int i = 0; i < 60 * 60 && World::Get().activeScene() != LoadController::kSceneMainGame; ++i) Frame();
     return World::Get().activeScene() == LoadController::kSceneMainGame;
 }
@@ -92,11 +67,7 @@ bool Restart() {
 double playFrameSeconds = 0;
 
 void SetUpProgram() {
-    Application::SetPlatform(RuntimePlatform::Headless);
-    Application::SetDeviceUniqueIdentifier(kDeviceId);
-    Audio::Init(Audio::Mode::Recorder);
-    Animator::applyPoses = false;  // as the headless program: poses only change what is drawn
-    InstallEngineServices(false);
+    bench::SetUpHeadlessProgram();
 }
 
 void BM_RunFrame(benchmark::State& state) {
