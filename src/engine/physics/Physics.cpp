@@ -43,6 +43,7 @@ struct MatrixEntry {
     Vector3 position;
     Quaternion rotation;
     Vector3 scale;
+    geom::Affine local;  // of these local values
     geom::Affine m;
 };
 
@@ -109,6 +110,8 @@ struct State {
     size_t activeCount = 0;
     std::vector<BodyPass> passes;
     size_t passCount = 0;
+    std::vector<const GameObject*> bodyObjects;
+    std::vector<Rigidbody*> bodyOf;
     std::vector<Touch> touches;
     std::vector<int> candidates;
     std::vector<char> seen;
@@ -151,18 +154,21 @@ uint32_t UpdateMatrix(const Transform* t) {
     const uint64_t parentStamp = p ? s.matrices[parentAt].stamp : 0;
     MatrixEntry& e = s.matrices[at];
     e.checked = s.matrixPass;
-    if (e.stamp != 0 && e.generation == t->generation() && e.parentStamp == parentStamp &&
-        SameBits(e.position, t->localPosition) && SameBits(e.rotation, t->localRotation) &&
-        SameBits(e.scale, t->localScale))
-        return at;
-    geom::Affine local = geom::Affine::TRS(t->localPosition, t->localRotation, t->localScale);
-    e.m = p ? s.matrices[parentAt].m * local : local;
+    const bool sameLocal = e.stamp != 0 && e.generation == t->generation() &&
+                           SameBits(e.position, t->localPosition) && SameBits(e.rotation, t->localRotation) &&
+                           SameBits(e.scale, t->localScale);
+    if (sameLocal && e.parentStamp == parentStamp) return at;
+    // A piece scrolled along: its colliders keep their local matrices and only follow it.
+    if (!sameLocal) {
+        e.local = geom::Affine::TRS(t->localPosition, t->localRotation, t->localScale);
+        e.generation = t->generation();
+        e.position = t->localPosition;
+        e.rotation = t->localRotation;
+        e.scale = t->localScale;
+    }
+    e.m = p ? s.matrices[parentAt].m * e.local : e.local;
     e.stamp = s.matrixStamp++;
     e.parentStamp = parentStamp;
-    e.generation = t->generation();
-    e.position = t->localPosition;
-    e.rotation = t->localRotation;
-    e.scale = t->localScale;
     return at;
 }
 
@@ -430,13 +436,15 @@ void Physics::Step::GatherColliders(State& s, uint64_t step) {
 // The body a collider moves with: the nearest one on its object or above it. An object that
 // holds two bodies gives its subtree to neither.
 Rigidbody* Physics::Step::OwningBody(const State& s, const Collider* c) {
+    const auto* objects = s.bodyObjects.data();
+    const size_t count = s.bodyObjects.size();
     for (const Transform* t = c->transform(); t; t = t->parent()) {
         const GameObject* go = t->gameObject();
         Rigidbody* found = nullptr;
         int n = 0;
-        for (Rigidbody* b : s.bodies)
-            if (b && !b->removed_ && b->gameObject() == go) {
-                found = b;
+        for (size_t i = 0; i < count; ++i)
+            if (objects[i] == go) {
+                found = s.bodyOf[i];
                 ++n;
             }
         if (n == 1 && UsableBody(found)) return found;
@@ -450,6 +458,14 @@ Rigidbody* Physics::Step::OwningBody(const State& s, const Collider* c) {
 void Physics::Step::AssignBodies(State& s) {
     s.passCount = 0;
     if (s.bodies.empty()) return;
+    // The objects that hold a body, looked at by every collider's walk up.
+    s.bodyObjects.clear();
+    s.bodyOf.clear();
+    for (Rigidbody* b : s.bodies)
+        if (b && !b->removed_) {
+            s.bodyObjects.push_back(b->gameObject());
+            s.bodyOf.push_back(b);
+        }
     for (Rigidbody* b : s.bodies) {
         if (!b || b->removed_ || !UsableBody(b)) continue;
         if (s.passes.size() <= s.passCount) s.passes.emplace_back();
