@@ -2,7 +2,7 @@
 // main scene as the game builds it), a tap on the main page, and then frames of the run with
 // the engine's services plugged in as the program plugs them (physics, UI input). Frames that
 // are not in play (the intro, a crash and what follows it) are not timed: a run that ends is
-// started again from a fresh main scene with the clock stopped. Goal: under 0.3 ms a frame.
+// started again from a fresh main scene with the clock stopped.
 // The services are those of the shipped program without a state dump.
 // Goal of BM_RunFrame: at most 0.06 ms a frame (0.17-0.25 ms before the phase lists)
 // Goal of BM_MenuFrame: of_play at most 0.33 (an idle menu frame against a play frame)
