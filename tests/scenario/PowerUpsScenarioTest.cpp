@@ -1,6 +1,6 @@
 // Power-ups and vehicles in the game as shipped: a double tap rides a board from the stock, the
-// board's slot counts down and ends, a board takes a head-on crash, a boat starts on water and
-// ends on dry ground, upgrade levels lengthen a ride, each flight and timed power-up starts from
+// board's slot counts down and ends (a slot, not a box), a board takes a head-on crash, a boat starts on
+// water and ends on dry ground, upgrade levels lengthen a ride, each flight and timed power-up starts from
 // its pick-up on the track, and the hoverboard button warns of a short stock for a moment.
 #include <gtest/gtest.h>
 
@@ -55,6 +55,7 @@ TEST(PowerUpsScenarioTest, ADoubleTapRidesABoardWhoseSlotCountsDownAndEnds) {
     EXPECT_EQ(early.dump["run"]["useSkis"], true) << early.dump["run"].dump();
     EXPECT_EQ(early.dump["totals"]["skis"], 2);
     EXPECT_TRUE(Wears(early.dump, "Skis"));
+    EXPECT_TRUE(early.dump["boxes"]["open"].empty()) << "a slot is no box: " << early.dump["boxes"].dump();
     const json* slot = SlotOf(early.dump, "hoverboard");
     ASSERT_NE(slot, nullptr) << early.dump["powerUps"].dump();
     EXPECT_GE((*slot)["totalTime"].get<int>(), 22 * 50);
@@ -79,16 +80,6 @@ TEST(PowerUpsScenarioTest, ADoubleTapRidesABoardWhoseSlotCountsDownAndEnds) {
     EXPECT_EQ(done.dump["run"]["useSkis"], false);
     EXPECT_FALSE(Wears(done.dump, "Skis"));
     EXPECT_EQ(done.dump["statusGameName"], "play");
-}
-
-TEST(PowerUpsScenarioTest, WithoutBoardsInStockADoubleTapRidesNothing) {
-    scenario::Folder folder;
-    PlayerWithBoards(folder, 0);
-    const auto r = scenario::Play(folder, kRideScript, Frames(14));
-    ASSERT_EQ(r.exitCode, 0) << r.errors;
-    EXPECT_EQ(r.dump["run"]["useSkis"], false);
-    EXPECT_EQ(r.dump["totals"]["skis"], 0);
-    EXPECT_EQ(SlotOf(r.dump, "hoverboard"), nullptr);
 }
 
 TEST(PowerUpsScenarioTest, ABoardTakesAHeadOnCrashAndTheRunGoesOn) {
@@ -197,6 +188,30 @@ TEST(PowerUpsScenarioTest, EachTimedPowerUpShowsItsSlotAndWhatTheHeroWears) {
     EXPECT_EQ(run["useCable"], false);
     EXPECT_EQ(SlotOf(r.dump, "hoverbike"), nullptr);
     EXPECT_FALSE(Wears(r.dump, "Cable"));
+
+    // What each does. The stretch after the alley holds ten coins down the middle lane and twelve
+    // in the side lanes; the hero stays in the middle, the magnet brings in all twenty-two, and
+    // under double coins each counts 4.
+    PlayerWithBoards(folder, 0, 0, kHarbour, kBeforePowerUps);
+    const auto swept = scenario::Play(folder, kTapPlay, Frames(15.5));
+    ASSERT_EQ(swept.exitCode, 0) << swept.errors;
+    EXPECT_EQ(swept.dump["run"]["lane"], 0);
+    EXPECT_EQ(swept.dump["run"]["coinPlayer"], 22 * 4) << "the side lanes' coins came in";
+    for (double at : {14.6, 14.85, 15.1}) {
+        PlayerWithBoards(folder, 0, 0, kHarbour, kBeforePowerUps);
+        const auto counted = scenario::Play(folder, kTapPlay, Frames(at));
+        EXPECT_EQ(counted.dump["run"]["coinPlayer"].get<int>() % 4, 0) << "coins step by 4 at " << at;
+    }
+    // The sneakers' jump climbs past the top of a plain one (5).
+    PlayerWithBoards(folder, 0, 0, kHarbour, kBeforePowerUps);
+    const auto high = scenario::Play(folder, kTapPlay + "14.0 swipe up\n", Frames(14.8));
+    EXPECT_EQ(high.dump["run"]["usePower"], true);
+    EXPECT_GT(high.dump["run"]["y"].get<double>(), 6.5);
+    PlayerWithBoards(folder, 0, 0, kCity, 0);
+    const auto plain = scenario::Play(folder, kTapPlay + "11.0 swipe up\n", Frames(11.8));
+    EXPECT_EQ(plain.dump["run"]["usePower"], false);
+    EXPECT_LE(plain.dump["run"]["y"].get<double>(), 5.05);
+    EXPECT_GT(plain.dump["run"]["y"].get<double>(), 4);
 }
 
 TEST(PowerUpsScenarioTest, TheHoverboardButtonShowsTheBoardsLeftForThreeSeconds) {

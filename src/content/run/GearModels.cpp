@@ -6,10 +6,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "state/GameLayers.h"
-#include "content/run/GearData.h"
 #include "content/art/GearPictures.h"
+#include "content/run/CoinMagnets.h"
+#include "content/run/GearData.h"
 #include "content/run/HeroModel.h"
+#include "state/GameLayers.h"
 #include "engine/core/StateDump.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -203,6 +204,8 @@ GameObject* GearModels::BuildBoard(const GearEntry& e) {
     rec->isHoverbike = e.hoverbike;
     rec->haveSwipe = e.swipe;
     AddPlacements(root, e.hoverbike ? "hoverbike" : "board");
+    // A ride sweeps up the coins it jumps over.
+    CoinMagnets::Add(root, TypeMagnet::hoverboard);
 
     if (e.hoverbike) {
         Part("Body", rt, PrimitiveType::Box, {0, 0.35f, 0}, {0.8f, 0.35f, 2.2f}, deck);

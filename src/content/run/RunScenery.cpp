@@ -5,8 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "content/run/ChaserModel.h"
 #include "content/art/MenuArt.h"
+#include "content/run/ChaserModel.h"
+#include "content/run/CoinMagnets.h"
 #include "content/sounds/Sounds.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
@@ -291,6 +292,10 @@ void Build(PageMainGame* page, GameObject* container, GameObject* camera) {
                          {PrimitiveType::Box, {0, 0.3f, 0}, {0.55f, 0.15f, 0.2f}, red},
                          {PrimitiveType::Box, {-0.2f, -0.33f, 0}, {0.16f, 0.1f, 0.21f}, white},
                          {PrimitiveType::Box, {0.2f, -0.33f, 0}, {0.16f, 0.1f, 0.21f}, white}});
+    // The horseshoe pulls every coin within its reach; the left shoe pulls the coins a sneaker
+    // jump clears.
+    CoinMagnets::Add(page->itemMagnet.get(), TypeMagnet::magnet);
+    CoinMagnets::Add(page->itemShoeLeft.get(), TypeMagnet::sneaker);
     page->itemRocket =
         model("Rocket", {{PrimitiveType::Cylinder, {-0.2f, 0, -0.3f}, {0.3f, 0.4f, 0.3f}, orange},
                          {PrimitiveType::Cylinder, {0.2f, 0, -0.3f}, {0.3f, 0.4f, 0.3f}, orange}});

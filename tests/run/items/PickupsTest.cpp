@@ -1,5 +1,6 @@
 // Pick-ups on the track: coins touched through the physics layer and pulled by magnets, their
 // sound streak, their arming and reveal with their piece, and the stock items' effects.
+#include <cmath>
 #include <functional>
 #include <tuple>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/recorder/RecorderDevice.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
 #include "run/hero/HeroFixture.h"
@@ -16,10 +18,10 @@
 #include "run/items/ItemInformation.h"
 #include "run/items/MagnetController.h"
 #include "run/items/MoveToMagnet.h"
-#include "run/track/PieceBuilder.h"
-#include "run/scenery/PlayParticle.h"
 #include "run/items/RunItems.h"
+#include "run/scenery/PlayParticle.h"
 #include "run/scenery/SetValueDD.h"
+#include "run/track/PieceBuilder.h"
 #include "run/track/TerrainInformation.h"
 
 using namespace engine;
@@ -177,15 +179,30 @@ TEST_F(PickupsTest, MagnetPullsCoinsInReachAndCountsThem) {
     auto* magnet = GameObject::Create("Magnet", hero->transform())->AddComponent<MagnetController>();
     magnet->speedMove = 20;
     magnet->radiusEnd = 0.5f;
-    ItemInformation* nearSide = NearCoin(6);
-    nearSide->transform()->SetPosition({5, Pos().y + 1, 6});  // beside the hero, out of its path
-    ItemInformation* far = NearCoin(30);
+    const Vector3 m = magnet->transform()->position();
+    // Beside the hero in the next lane, out of its path: a coin whose pick-up sphere comes within
+    // the reach of 10 is pulled, one beyond is left. Distances are to the sphere's near side.
+    struct Case {
+        float distance;
+        bool pulled;
+    };
+    std::vector<std::pair<Case, ItemInformation*>> coins;
+    for (Case c : {Case{5, true}, Case{9.5f, true}, Case{10.5f, false}, Case{30, false}}) {
+        ItemInformation* coin = NearCoin(6);
+        const auto* sphere = coin->GetComponent<SphereCollider>();
+        const float centre = c.distance + sphere->radius, side = 5;
+        const Vector3 at{m.x + side, m.y, m.z + std::sqrt(centre * centre - side * side)};
+        coin->transform()->SetPosition(at - sphere->center);
+        coins.emplace_back(c, coin);
+    }
     Frames(90);
-    EXPECT_EQ(Modules::coinPlayer, 2);
-    EXPECT_FALSE(nearSide->gameObject()->activeSelf());
-    EXPECT_EQ(nearSide->GetComponent<MoveToMagnet>(), nullptr);
-    EXPECT_EQ(nearSide->transform()->parent()->gameObject()->name(), "Row");  // back on its piece
-    EXPECT_TRUE(far->gameObject()->activeSelf());
+    EXPECT_EQ(Modules::coinPlayer, 4);
+    for (auto [c, coin] : coins) {
+        EXPECT_EQ(!coin->gameObject()->activeSelf(), c.pulled) << c.distance;
+        EXPECT_EQ(coin->GetComponent<MoveToMagnet>(), nullptr) << c.distance;
+        EXPECT_EQ(coin->transform()->parent()->gameObject()->name(), "Row")
+            << c.distance;  // back on its piece
+    }
 }
 
 TEST_F(PickupsTest, SneakerMagnetTakesOnlyCoinsJumpedOver) {
