@@ -471,7 +471,11 @@ void DumpPowerUps(nlohmann::json& j) {
                 if (auto* board = model->GetComponent<SkisController>()) code = board->idSkis;
                 if (auto* boat = model->GetComponent<BoatController>()) code = boat->idBoat;
                 if (auto* jet = model->GetComponent<JetpackController>()) code = jet->idJetpack;
-                models.push_back({{"name", name}, {"code", code}, {"shown", model->activeSelf()}});
+                nlohmann::json entry = {{"name", name}, {"code", code}, {"shown", model->activeSelf()}};
+                if (auto* spray = model->GetComponentInChildren<PlaySparksBoat>(true))
+                    if (GameObject* sparks = spray->containSparks.get())
+                        entry["sparks"] = sparks->activeSelf();
+                models.push_back(entry);
             }
     if (!j.contains("run") || !j["run"].is_object()) j["run"] = nlohmann::json::object();
     j["run"]["heroModels"] = models;

@@ -20,9 +20,12 @@
 #include "engine/ui/RectTransform.h"
 #include "menus/display/LabelBestFit.h"
 #include "run/items/GearEffects.h"
+#include "run/page/KeyHintMark.h"
 #include "run/page/PageMainGame.h"
 #include "run/scenery/DestroyParticle.h"
 #include "run/scenery/DisableMe.h"
+#include "run/scenery/SetValueDD.h"
+#include "state/Modules.h"
 
 using namespace engine;
 using UiBuild::MakeRect;
@@ -336,6 +339,37 @@ void BuildItemRows(PageMainGame* page, GameObject* camera, Transform* play, Tran
     page->buttonHoverboard = Hidden(board->gameObject());
 }
 
+// The messages a crate, a drone or a secret box pops up over the run: the coins lost or won
+// beside a coin, and the multiplier a secret box gives. Each shows for a moment and goes.
+void BuildCoinMessages(Transform* holder) {
+    auto message = [&](const char* name, Color color, const std::string& text) {
+        RectTransform* rt = MakeRect(name, holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {240, 80});
+        Label* label = Text("TextValue", rt->transform(), {0.5f, 0.5f}, {24, 0}, {180, 70}, 52,
+                            TextAlign::MiddleLeft, color, text);
+        rt->gameObject()->AddComponent<DestroyParticle>()->timeMore = 1.4f;
+        return std::pair{rt, label};
+    };
+    for (auto [name, color, field] :
+         {std::tuple{"MesDiamondDeduction", Color{1, 0.35f, 0.3f, 1}, &Modules::mesDiamondDeduction},
+          std::tuple{"MesDiamondIncrease", Color{0.5f, 1, 0.45f, 1}, &Modules::mesDiamondIncrease}}) {
+        auto [rt, label] = message(name, color, "");
+        Picture(MakeRect("IconCoin", rt->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-80, 0}, {52, 52}),
+                Pictures::Coin(), kWhite);
+        rt->gameObject()->AddComponent<SetValueDD>()->textValue = label;
+        *field = rt->gameObject();
+    }
+    for (auto [name, text, field] : {std::tuple{"MesMultiplyX12", "x12", &Modules::mesMultiplyX12},
+                                     std::tuple{"MesMultiplyX18", "x18", &Modules::mesMultiplyX18},
+                                     std::tuple{"MesMultiplyX30", "x30", &Modules::mesMultiplyX30},
+                                     std::tuple{"MesMultiplyX50", "x50", &Modules::mesMultiplyX50},
+                                     std::tuple{"MesMultiplyX80", "x80", &Modules::mesMultiplyX80}}) {
+        auto [rt, label] = message(name, kGold, text);
+        label->alignment = TextAlign::MiddleCenter;
+        label->GetComponent<RectTransform>()->anchoredPosition = {0, 0};
+        *field = rt->gameObject();
+    }
+}
+
 }  // namespace
 
 void Build(PageMainGame* page, GameObject* camera, GameObject* play) {
@@ -346,6 +380,7 @@ void Build(PageMainGame* page, GameObject* camera, GameObject* play) {
     BuildItemRows(page, camera, play->transform(), holder);
     BuildPanels(page, play->transform());
     BuildTextEffects(page, holder);
+    BuildCoinMessages(holder);
 }
 
 void BuildBoxRoots(PageMainGame* page) {

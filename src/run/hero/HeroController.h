@@ -191,6 +191,8 @@ class HeroController : public engine::Behaviour<HeroController>,
     void EndFlightAtFall();
     // The boost flames of the board ridden, the boat's sparks, a board's side sparks.
     void PlayBoardFlame();
+    // The boat on the water: its spray, its splash and its engine's loop.
+    void BoatTouchdown();
     void ShowBoatSparks(bool show);
     void PlayBoardSparks(bool left);
     void CheckBoatGround(engine::GameObject* ground);

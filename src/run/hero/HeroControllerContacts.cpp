@@ -167,9 +167,10 @@ void HeroController::OnCollisionEnter(const Collision& collision) {
 }
 
 void HeroController::LandOn(GameObject* other) {
+    // A boat meeting the water, from a fall or not, sprays and runs its engine again.
+    if (Modules::useBoat) BoatTouchdown();
     if (!checkFalling || Modules::statusGame == StatusGame::flyScene) return;
     HandleOnTerrain();
-    if (Modules::useBoat) ShowBoatSparks(true);
     typeRunOn = "Null";
     const auto* info = other->GetComponent<BarrierInformation>();
     if (info && info->parentBarrier && InstanceId(other) != oldCol) {

@@ -239,11 +239,7 @@ void HeroController::CallBoats() {
         RemoveProgress(TypeItems::hoverboard, false);
     }
     boatNow = Modules::SetModelUseItem(transform(), codeBody, myBoat.get(), "Skis");
-    if (GameObject* boat = boatNow.get())
-        if (auto* sparks = boat->GetComponentInChildren<PlaySparksBoat>()) sparks->ShowHideSparks(true);
-    Play(Modules::audioBoatDown);
-    if (GameObject* run = Modules::containMainGame.get())
-        Modules::PlayAudioClipLoop(Modules::audioBoatRun, run, false, true);
+    BoatTouchdown();
     const auto* rec = RecordOf<BoatController>(myBoat);
     Modules::speedPercentSkis = rec ? rec->speedPercent : 0;
     Modules::speedAddMoreUse = std::max(Modules::speedAddMoreUse, 1.0f);
@@ -483,6 +479,14 @@ void HeroController::PlayBoardFlame() {
     if (!Modules::useSkis) return;
     if (GameObject* board = skisNow.get())
         if (auto* flames = board->GetComponent<PlayFlameSkis>()) flames->PlaySpeedFlame();
+}
+
+void HeroController::BoatTouchdown() {
+    if (!boatNow) return;
+    ShowBoatSparks(true);
+    Play(Modules::audioBoatDown);
+    if (GameObject* run = Modules::containMainGame.get())
+        Modules::PlayAudioClipLoop(Modules::audioBoatRun, run, false, true);
 }
 
 void HeroController::ShowBoatSparks(bool show) {

@@ -28,6 +28,10 @@ void PlayFlameSkis::ResetStatus() {
             if (auto* ps = go->GetComponent<ParticleSystem>()) ps->startSpeed = flame.normalValue;
 }
 
+void PlaySparksBoat::BindOperations(Operations<PlaySparksBoat>& ops) {
+    ops.Bind("ShowHideSparks", &PlaySparksBoat::ShowHideSparks);
+}
+
 void PlaySparksBoat::ShowHideSparks(bool show) {
     GameObject* sparks = containSparks.get();
     if (!sparks) return;

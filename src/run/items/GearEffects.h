@@ -34,6 +34,7 @@ class PlaySparksBoat : public engine::Behaviour<PlaySparksBoat> {
   public:
     engine::Ref<engine::GameObject> containSparks;
 
+    static void BindOperations(engine::Operations<PlaySparksBoat>& ops);
     void ShowHideSparks(bool show);
 };
 

@@ -3,6 +3,8 @@
 // hero's object next to HeroController.
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/physics/Collider.h"
 #include "run/items/TypeItems.h"
@@ -40,4 +42,6 @@ class HeroPickups : public engine::Behaviour<HeroPickups> {
 
   private:
     HeroController* Hero() const;
+    // Whether a component of the hero's object binds the operation (a scene that is built).
+    bool AnswersAny(std::string_view operation) const;
 };

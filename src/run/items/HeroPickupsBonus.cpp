@@ -37,12 +37,18 @@ const std::string& PickClip(const std::vector<std::string>& clips) {
 
 }  // namespace
 
+bool HeroPickups::AnswersAny(std::string_view operation) const {
+    for (Component* c : gameObject()->GetComponents<Component>())
+        if (c->HasOperation(operation)) return true;
+    return false;
+}
+
 void HeroPickups::UseWaterRamp() {
     HeroController* hero = GetComponent<HeroController>();
     if (!hero) return;
     if (Modules::useBoat && hero->boatNow) {
         // The boat leaves the water: its spray and its engine stop.
-        hero->boatNow->SendMessage("ShowHideSparks", false);
+        hero->ShowBoatSparks(false);
         Modules::StopAudioClipLoop(Modules::containMainGame.get());
     }
     hero->JumpHero(true);
@@ -64,6 +70,9 @@ void HeroPickups::UseWaterRamp() {
 
 void HeroPickups::UseRoadBonus() {
     HeroController* hero = GetComponent<HeroController>();
+    // The ride up is the bonus road's own step: with no scene to answer it, the run would stay in
+    // its bonus state for good (every move refused, no fall limit), so the entry does nothing.
+    if (!AnswersAny("SetAniAddBonus")) return;
     Modules::distanceEnemy = 2;
     Modules::useBonus = true;
     Modules::SetAllowHoverbike(false);

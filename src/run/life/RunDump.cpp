@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StateDump.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "run/chaser/EnemyController.h"
 #include "run/hero/HeroController.h"
+#include "run/page/PageMainGame.h"
 #include "state/Modules.h"
 
 using namespace engine;
@@ -119,6 +122,13 @@ void WriteRun(nlohmann::json& j) {
 #undef ER_RUN
                 run["distanceEnemy"] = static_cast<int>(Modules::distanceEnemy);
 
+    // The crossroads turned last: its piece and how far its streets have swung.
+    if (GameObject* turned = Modules::rotateCrossroads.get()) {
+        const Transform* piece = turned->transform()->parent();
+        run["rotateCrossroads"] = {{"piece", piece ? piece->gameObject()->name() : turned->name()},
+                                   {"yaw", turned->transform()->localEulerAngles().y}};
+    }
+
     GameObject* go = Modules::mainCharacter.get();
     if (const HeroController* hero = go ? go->GetComponent<HeroController>() : nullptr) {
         const Vector3 p = hero->transform()->position();
@@ -135,6 +145,39 @@ void WriteLastRun(nlohmann::json& j) {
     j["lastRun"] = {{"coinPlayer", last->coinPlayer}, {"scorePlayer", last->scorePlayer},
                     {"timePlayer", last->timePlayer}, {"timeSaveMe", last->timeSaveMe},
                     {"endedBy", last->endedBy},       {"crashes", last->crashes}};
+}
+
+std::string PathOf(const GameObject* go) {
+    std::string path = go->name();
+    for (Transform* t = go->transform()->parent(); t; t = t->parent())
+        path = t->gameObject()->name() + "/" + path;
+    return path;
+}
+
+// The clip an animator shows now: the one it is fading into, else the one it plays.
+void AddClip(nlohmann::json& clips, Animator* animator) {
+    if (!animator || !animator->gameObject()->activeInHierarchy()) return;
+    const AnimatorPlayback& p = animator->playback();
+    const AnimatorState* state = p.inTransition() ? p.nextState() : p.currentState();
+    if (state) clips[PathOf(animator->gameObject())] = state->name;
+}
+
+// The hero's clip, and those of its board and of the chaser where they have their own.
+void WriteClips(nlohmann::json& j) {
+    nlohmann::json clips = nlohmann::json::object();
+    if (GameObject* hero = Modules::mainCharacter.get()) {
+        AddClip(clips, hero->GetComponent<Animator>());
+        if (auto* controller = hero->GetComponent<HeroController>())
+            if (GameObject* board = controller->skisNow.get())
+                for (Animator* a : board->GetComponentsInChildren<Animator>()) AddClip(clips, a);
+    }
+    if (GameObject* run = Modules::containMainGame.get())
+        if (Transform* cam = run->transform()->Find("CamContent/MainCamera"))
+            if (auto* page = cam->gameObject()->GetComponent<PageMainGame>())
+                if (GameObject* chaser = page->createEnemyLeft.get())
+                    if (auto* enemy = chaser->GetComponent<EnemyController>())
+                        AddClip(clips, enemy->aniEnemy.get());
+    j["clips"] = clips;
 }
 
 }  // namespace
@@ -156,4 +199,5 @@ void RunDump::RegisterStateDump() {
     // After the holder's own writer, whose `run` this extends.
     StateDump::Register("run", WriteRun);
     StateDump::Register("lastRun", WriteLastRun);
+    StateDump::Register("clips", WriteClips);
 }

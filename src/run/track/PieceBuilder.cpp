@@ -14,6 +14,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "run/items/GearEffects.h"
+#include "run/track/Crossroads.h"
 #include "run/track/PieceSlot.h"
 #include "run/track/TerrainInformation.h"
 
@@ -209,6 +210,10 @@ std::vector<ItemPart> PartsOf(int kind) {
     }
 }
 
+// The crossroads triggers: beyond the outer lanes, as wide along the track as the cross street.
+constexpr float kCrossingReach = 14;
+constexpr float kCrossingWidth = 14;
+
 // Below the height at which a falling hero ends the run.
 constexpr float kLaneCountDepth = -140;
 
@@ -348,6 +353,22 @@ GameObject* PieceBuilder::BuildItem(const PieceItem& item, Transform* parent) {
     return go;
 }
 
+// A crossroads: the streets and corners that swing round as the world turns, and on each side
+// a trigger that a sideways swipe's ray meets while the hero stands in the crossing.
+static void BuildCrossing(const PieceRecord& p, GameObject* root, TerrainInformation* info) {
+    GameObject* turning = Group("Crossroads", root->transform());
+    for (const PieceShape& s : p.crossing) BuildShape(s, turning->transform(), 0);
+    info->objectRotate = turning;
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject* go =
+            World::Get().CreateObject(side < 0 ? "CrossroadsLeft" : "CrossroadsRight", root->transform());
+        go->transform()->localPosition = {side * kCrossingReach, 2, 0};
+        go->transform()->localScale = {2, 4, kCrossingWidth};
+        go->AddComponent<BoxCollider>()->isTrigger = true;
+        go->AddComponent<Crossroads>()->terrainCrossroads = root;
+    }
+}
+
 GameObject* PieceBuilder::BuildTemplate(const PieceRecord& p) {
     World& world = World::Get();
     GameObject* root = world.CreateObject(p.name, world.TemplateRoot());
@@ -393,6 +414,8 @@ GameObject* PieceBuilder::BuildTemplate(const PieceRecord& p) {
         }
         info->objectWater = water;
     }
+
+    if (!p.crossing.empty()) BuildCrossing(p, root, info);
 
     GameObject* displays = Group("Displays", rt);
     GameObject* insteads = Group("Insteads", rt);

@@ -344,6 +344,9 @@ PieceRecord ParsePiece(const Node& n) {
         } else if (key == "water-surface") {
             auto shapes = ParseShapeBlock(c);
             p.water.insert(p.water.end(), shapes.begin(), shapes.end());
+        } else if (key == "crossroads") {
+            p.crossing = ParseShapeBlock(c);
+            if (p.crossing.empty()) Fail(c.line, "a crossroads needs the shapes that turn");
         } else if (key == "obstacle") {
             p.obstacles.push_back(ParseObstacle(c));
         } else if (key == "item") {

@@ -85,10 +85,11 @@ struct PieceRecord {
     bool isWaterTerrain = false;
     bool fakeFogWater = false;
     float highFogWater = -2.5f;
-    std::vector<PieceShape> ground;   // track surfaces, on "KLT-Terrain"
-    std::vector<PieceShape> scenery;  // always shown
-    std::vector<PieceShape> twoSide;  // hidden at the lowest graphics setting
-    std::vector<PieceShape> water;    // the water surface, hidden when effects are reduced
+    std::vector<PieceShape> ground;    // track surfaces, on "KLT-Terrain"
+    std::vector<PieceShape> scenery;   // always shown
+    std::vector<PieceShape> twoSide;   // hidden at the lowest graphics setting
+    std::vector<PieceShape> water;     // the water surface, hidden when effects are reduced
+    std::vector<PieceShape> crossing;  // a crossroads: the part that turns with the world
     std::vector<PieceObstacle> obstacles;
     std::vector<PieceItem> items;
     std::vector<PieceCoinRow> coinRows;

@@ -330,9 +330,15 @@ TEST_F(HeroTest, ContactsHaveNoEffectWhileFlying) {
 TEST_F(HeroTest, AHoverboardAbsorbsAHeadOnCrash) {
     SpawnHero();
     Modules::useSkis = true;
+    const int taken = HeroController::countRebornSkis;
     GameObject* o = Obstacle({0, 1, 3}, {3, 2, 1});
     Touch(o, {0, 1, 0.5f});
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_EQ(HeroController::countRebornSkis, taken + 1);  // the board took it
+    // Without a board the same crash ends the run.
+    Modules::useSkis = false;
+    Touch(Obstacle({0, 1, 3}, {3, 2, 1}), {0, 1, 0.5f});
+    EXPECT_EQ(Modules::statusGame, StatusGame::over);
 }
 
 TEST_F(HeroTest, JustAfterAReviveTheMiddleLanePassesThroughAllButWalls) {

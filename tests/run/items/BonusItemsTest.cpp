@@ -105,12 +105,30 @@ TEST_F(BonusItemsTest, BoxBonusPaysOnlyOnTheBonusRoadAndHeadStartsOnlyWhereHover
     }
 }
 
-TEST_F(BonusItemsTest, RoadBonusTakesTheRunOntoTheBonusRoad) {
+// What the bonus road's scene brings: the hero's ride up to the road.
+class BonusRoadRide : public engine::Behaviour<BonusRoadRide> {
+  public:
+    int rides = 0;
+    void SetAniAddBonus() { ++rides; }
+    static void BindOperations(engine::Operations<BonusRoadRide>& ops) {
+        ops.Bind("SetAniAddBonus", &BonusRoadRide::SetAniAddBonus);
+    }
+};
+
+TEST_F(BonusItemsTest, RoadBonusTakesTheRunOntoTheBonusRoadOnlyWhereARideAnswers) {
+    // Without the road's ride the run would be stuck in its bonus state: the entry does nothing.
+    Modules::statusGame = StatusGame::play;
+    pickups->RunFunctionItem(TypeItems::roadBonus, 0, false);
+    EXPECT_FALSE(Modules::useBonus);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+
+    auto* ride = hero->gameObject()->AddComponent<BonusRoadRide>();
     Modules::distanceEnemy = 1;
     Modules::runAffterDownBonus = true;
     pickups->RunFunctionItem(TypeItems::roadBonus, 0, false);
     EXPECT_TRUE(Modules::useBonus);
     EXPECT_EQ(Modules::statusGame, StatusGame::bonusEffect);
+    EXPECT_EQ(ride->rides, 1);
     EXPECT_EQ(static_cast<int>(Modules::distanceEnemy), 2);
     EXPECT_FALSE(Modules::runAffterDownBonus);
     EXPECT_FALSE(Modules::allowUseHoverbike);
@@ -119,6 +137,7 @@ TEST_F(BonusItemsTest, RoadBonusTakesTheRunOntoTheBonusRoad) {
     Modules::statusGame = StatusGame::flyScene;
     pickups->RunFunctionItem(TypeItems::roadBonus, 0, false);
     EXPECT_FALSE(Modules::useBonus);
+    EXPECT_EQ(ride->rides, 1);
 }
 
 TEST_F(BonusItemsTest, MissionItemsCountUpAndTheLastOnePaysAndClosesTheMission) {
