@@ -4,11 +4,14 @@
 // grants the box's own item, once. `T` names the box's stored start time, its item and texts.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -42,6 +45,7 @@ class CooldownBoxBase {
     bool allowClick_ = false;
     // Set by a click after the cooldown, spent by the one grant it allows.
     bool claimArmed_ = false;
+    uint64_t openedFrame_ = ~uint64_t{0};
 };
 
 template <class T>
@@ -52,6 +56,12 @@ class CooldownBox : public engine::Behaviour<T>, public CooldownBoxBase {
     void ButtonViewAdsClick() { ViewAdsClick(T::kItem()); }
     void CallReward(bool obj) { RewardClick(obj, T::kItem()); }
     void ButtonCloseClick() { CloseBox(this); }
+    // The back key closes the box, as it does every box; not in the frame that opened it.
+    void OnEnable() override { openedFrame_ = engine::Time::frameCount(); }
+    void Update() override {
+        if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && engine::Time::frameCount() != openedFrame_)
+            ButtonCloseClick();
+    }
 
     static void BindOperations(engine::Operations<T>& ops) {
         ops.Bind("ShowMessageBox", &T::ShowMessageBox);

@@ -26,11 +26,16 @@ void LocalNotificationManager::Start() {
     if (duplicate_) return;
     if (!Settings::HasKey(notificationsStatus)) StoreStatus(0);
     if (Settings::GetInt(notificationsStatus, 0) < 0) return;
-    Notifications::RegisterChannel(
-        {kChannelId, kChannelId, kChannelDescription, Notifications::Importance::High});
+    RegisterChannel();
     Notifications::CancelAll();
     StoreStatus(0);
     StartRoutines();
+}
+
+void LocalNotificationManager::RegisterChannel() {
+    // Registering again replaces the channel, so every switch-on may do it.
+    Notifications::RegisterChannel(
+        {kChannelId, kChannelId, kChannelDescription, Notifications::Importance::High});
 }
 
 void LocalNotificationManager::StartRoutines() {
@@ -43,6 +48,8 @@ bool LocalNotificationManager::NotificationsStatus() const {
 }
 
 void LocalNotificationManager::EnableNotifications() {
+    // A process that started with notifications off never registered the channel.
+    RegisterChannel();
     StoreStatus(0);
     StartRoutines();
 }
@@ -57,22 +64,24 @@ void LocalNotificationManager::ClearAllNotifications() {
     Notifications::CancelAll();
 }
 
-void LocalNotificationManager::SetNotification(const DateTime& time, const Notification& message) {
+bool LocalNotificationManager::SetNotification(const DateTime& time, const Notification& message) {
     const int64_t secondsAhead = (time.Ticks() - Clock::Now().Ticks()) / DateTime::kTicksPerSecond;
-    if (secondsAhead < kMinSecondsAhead) return;
-    Notifications::Schedule({time, message.message + kLollipop, kLargeIcon, kChannelId});
+    if (secondsAhead < kMinSecondsAhead) return false;
+    return Notifications::Schedule({time, message.message + kLollipop, kLargeIcon, kChannelId});
 }
 
 Routine LocalNotificationManager::InitNotifications(float delay) {
     co_await WaitForSecondsRealtime(delay);
     if (notifications.empty() || notificationAfterDays.empty()) co_return;
+    bool any = false;
     for (const NotificationAlert& alert : notificationAfterDays) {
         const DateTime t =
             Clock::Now().Date().AddHours(alert.hour).AddMinutes(alert.minute).AddDays(alert.day);
         notification = notifications[Random::Range(0, static_cast<int>(notifications.size()))];
-        SetNotification(t, notification);
+        any |= SetNotification(t, notification);
     }
-    StoreStatus(1);
+    // "Scheduled" only when the system took at least one reminder.
+    if (any) StoreStatus(1);
 }
 
 Routine LocalNotificationManager::InitSpecialNotifications(float delay) {

@@ -42,7 +42,8 @@ class LocalNotificationManager : public engine::Behaviour<LocalNotificationManag
     void EnableNotifications();
     void DisableNotifictions();
     void ClearAllNotifications();
-    void SetNotification(const engine::DateTime& time, const Notification& message);
+    // False when the time is too close or the system refused it.
+    bool SetNotification(const engine::DateTime& time, const Notification& message);
 
     engine::Routine InitNotifications(float delay);
     engine::Routine InitSpecialNotifications(float delay);
@@ -54,6 +55,7 @@ class LocalNotificationManager : public engine::Behaviour<LocalNotificationManag
     }
 
   private:
+    void RegisterChannel();
     void StartRoutines();
     void StoreStatus(int status);
 

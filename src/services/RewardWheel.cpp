@@ -122,6 +122,8 @@ Routine RewardWheel::Counter() {
 }
 
 void RewardWheel::ButtonRewardWheelClicked() {
+    // No video to show, no spin earned: the wait starts only with a video.
+    if (!RewardVideoReady()) return;
     ResetNextRewardTime();
     ActivateCounter();
 }

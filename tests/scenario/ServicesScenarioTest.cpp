@@ -6,9 +6,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "content/ServicesNotifications.h"
+#include "engine/platform/Notifications.h"
 #include "engine/platform/Settings.h"
 #include "engine/time/Clock.h"
 #include "state/Modules.h"
@@ -163,6 +167,31 @@ TEST(ServicesScenarioTest, TheFreeKeyBoxGrantsOneKeyPerCooldown) {
     EXPECT_EQ(r.dump["totals"]["skis"], 2) << "the key box grants keys only";
 }
 
+// The reminders a start schedules: four or five (this evening's only while it is more than an
+// hour away) and the weekend special two or three times, each at a time of its own, all ahead of
+// now, in English on the game's channel, each ending in a lollipop.
+void ExpectReminders(const nlohmann::json& file) {
+    ASSERT_FALSE(file.is_discarded());
+    const auto& scheduled = file["scheduled"];
+    EXPECT_GE(scheduled.size(), 6u) << file.dump(1);
+    EXPECT_LE(scheduled.size(), 8u) << file.dump(1);
+    std::vector<std::string> english = ServicesNotifications::Messages(0);
+    english.push_back(ServicesNotifications::SpecialMessage(0));
+    const std::string now = engine::Notifications::TimeText(engine::Clock::Now());
+    std::set<std::string> times;
+    for (const auto& n : scheduled) {
+        EXPECT_EQ(n["channel"], "channelMirabo");
+        const std::string text = n["text"], time = n["time"];
+        const std::string lollipop = "\xF0\x9F\x8D\xAD";
+        ASSERT_GT(text.size(), lollipop.size());
+        EXPECT_EQ(text.substr(text.size() - lollipop.size()), lollipop) << text;
+        const std::string words = text.substr(0, text.size() - lollipop.size());
+        EXPECT_NE(std::find(english.begin(), english.end(), words), english.end()) << text;
+        EXPECT_GT(time, now);  // the fixed-width text orders as the times do
+        EXPECT_TRUE(times.insert(time).second) << "twice at " << time;
+    }
+}
+
 TEST(ServicesScenarioTest, AStartSchedulesTheNotificationsAndTheSwitchCancelsThem) {
     scenario::Folder folder;
     scenario::ReturningPlayer(folder);
@@ -170,17 +199,8 @@ TEST(ServicesScenarioTest, AStartSchedulesTheNotificationsAndTheSwitchCancelsThe
         scenario::Play(folder, "# nothing\n", static_cast<int>((scenario::kMenuReady + 2) * kFps));
     ASSERT_EQ(started.exitCode, 0) << started.errors;
     const nlohmann::json file = ReadJson(folder.data() / "notifications.json");
-    ASSERT_FALSE(file.is_discarded());
-    const auto& scheduled = file["scheduled"];
-    // Four or five reminders (this evening's only while it is more than an hour away) and the
-    // weekend special two or three times.
-    EXPECT_GE(scheduled.size(), 6u) << file.dump(1);
-    for (const auto& n : scheduled) {
-        EXPECT_EQ(n["channel"], "channelMirabo");
-        const std::string text = n["text"];
-        EXPECT_EQ(text.substr(text.size() - 4), "\xF0\x9F\x8D\xAD") << text;
-    }
-    EXPECT_EQ(started.dump["notifications"]["scheduled"].size(), scheduled.size());
+    ExpectReminders(file);
+    EXPECT_EQ(started.dump["notifications"]["scheduled"].size(), file["scheduled"].size());
 
     // Off in the settings box: everything is cancelled and stays so at the next start.
     std::string script = At(scenario::kMenuReady + 0.5, "press ButtonSettingClick");
@@ -192,4 +212,13 @@ TEST(ServicesScenarioTest, AStartSchedulesTheNotificationsAndTheSwitchCancelsThe
     const auto again =
         scenario::Play(folder, "# nothing\n", static_cast<int>((scenario::kMenuReady + 2) * kFps));
     EXPECT_TRUE(again.dump["notifications"]["scheduled"].empty());
+
+    // On again in a game that started with them off: the reminders are back, and stored as on.
+    const auto on = scenario::Play(folder, script, static_cast<int>((scenario::kMenuReady + 4) * kFps));
+    ASSERT_EQ(on.exitCode, 0) << on.errors;
+    EXPECT_EQ(on.errors.find("channel"), std::string::npos) << on.errors;
+    ExpectReminders(ReadJson(folder.data() / "notifications.json"));
+    int status = -2;
+    scenario::Seed(folder, [&] { status = engine::Settings::GetInt("NotificationsStatus", -2); });
+    EXPECT_EQ(status, 1);
 }

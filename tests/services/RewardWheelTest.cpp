@@ -6,8 +6,11 @@
 
 #include "ServicesTest.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/RewardedVideos.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Label.h"
+#include "services/CorvanController.h"
+#include "services/MediationAdsController.h"
 #include "services/RewardWheel.h"
 
 using namespace engine;
@@ -27,9 +30,25 @@ class RewardWheelTest : public ServicesTest {
         wheel->button = GameObject::Create("ButtonWatch", row->transform())->AddComponent<Button>();
         return wheel;
     }
+    // The services, with a video loaded or with a service that never loads one.
+    static void Services(bool ready) {
+        RewardedVideos::SetMode(ready ? RewardedVideos::Mode::Available : RewardedVideos::Mode::FailLoad);
+        GameObject::Create("CorvanController")->AddComponent<CorvanController>();
+        GameObject::Create("MediationAdsController")->AddComponent<MediationAdsController>();
+        Play(RewardedVideos::kLoadSeconds + 0.5);
+        ASSERT_EQ(CorvanController::Instance->HasRewardedVideo(), ready);
+    }
     RewardWheel* wheel = nullptr;
     Label* counterLabel = nullptr;
 };
+
+TEST_F(RewardWheelTest, AClaimWithoutAVideoStartsNoWait) {
+    Services(false);
+    MakeWheel();
+    wheel->ButtonRewardWheelClicked();
+    EXPECT_TRUE(wheel->CanGetReward()) << wheel->TimeUntilWheel();
+    EXPECT_EQ(Settings::GetString(RewardWheel::kNextTimeKey, ""), "");
+}
 
 TEST_F(RewardWheelTest, UnreadableStoredTimesCountAsMissingAndTheNextClaimRewritesThem) {
     RewardWheel* w = MakeWheel();
@@ -58,6 +77,7 @@ TEST_F(RewardWheelTest, TheWaitShowsItsHoursMinutesAndSeconds) {
 }
 
 TEST_F(RewardWheelTest, AClaimCountsTheWaitDownOnceASecondAndThenTheButtonIsBack) {
+    Services(true);
     MakeWheel();
     // The clock follows the played frames from here.
     Clock::UseSimulatedTime(now);

@@ -54,6 +54,10 @@ void ServicesFreeStuff::Attach(GameObject* panel) {
         wheel->button = watch->GetComponent<Button>();
         // The wheel names its own offer ("FREE WHEEL") in the row's title.
         if (GameObject* title = Child(row, "TextTitle")) wheel->freeWheelText = title->GetComponent<Label>();
-        if (Button* b = wheel->button.get()) b->onClick.AddCall(row, "ButtonRewardWheelClicked");
+        // Ahead of the video request on the same button, so the wheel sees whether a video is
+        // there to be shown before the request takes it.
+        if (Button* b = wheel->button.get())
+            b->onClick.calls.insert(b->onClick.calls.begin(),
+                                    UiCall{Ref<GameObject>(row), "ButtonRewardWheelClicked", Arg{}, false});
     }
 }

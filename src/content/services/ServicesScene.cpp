@@ -85,7 +85,7 @@ void BuildFreeBox(GameObject* root, Pic icon, Color band, const Ref<Label>& stoc
 
 // The coin-multiplier popup: seven zones under a swinging arrow, Stop and Collect. No page
 // opens it yet; it waits in the scene, hidden.
-void BuildMultiplyCoin(Ref<Label> totalCoins) {
+void BuildMultiplyCoin() {
     GameObject* root = UiBuild::Fill("PopupMultyplyCoin", OwnCanvas())->gameObject();
     auto* shade = root->AddComponent<Image>();
     shade->color = Color{0, 0, 0, 0.6f};
@@ -93,6 +93,8 @@ void BuildMultiplyCoin(Ref<Label> totalCoins) {
     Transform* p = panel->transform();
     Icon("IconCoin", p, {-60, 130}, 70, Pic::Coin);
     Label* coins = Text("TextCoins", p, {40, 130}, {200, 60}, 40, Ink(), "0");
+    // The player's total after Collect: the popup's own label, never the run's counter.
+    Label* total = Text("TextTotalCoin", p, {0, 185}, {300, 36}, 22, Ink(), "");
     auto* popup = root->AddComponent<PopupMultyplyCoin>();
     const Color zones[] = {Color::FromRGBA8(233, 86, 86),  Color::FromRGBA8(244, 160, 60),
                            Color::FromRGBA8(240, 208, 70), Color::FromRGBA8(110, 196, 100),
@@ -114,7 +116,7 @@ void BuildMultiplyCoin(Ref<Label> totalCoins) {
     Caption(collect, 28, "OK");
     popup->arrow = arrow;
     popup->coinsText = coins;
-    popup->textCoin = totalCoins;
+    popup->textCoin = total;
     popup->buttonStop = stop->gameObject();
     popup->buttonCollect = collect->gameObject();
     popup->coinsAmount = 100;
@@ -152,7 +154,7 @@ void ServicesScene::Build() {
                               Color::FromRGBA8(236, 84, 150), page->textTotalKeys);
     BuildFreeBox<CooldownSkis>(BoxRoot(page->getSkisBox, "GetSkisBox"), Pic::Hoverboard,
                                Color::FromRGBA8(52, 150, 230), page->textTotalSkis);
-    BuildMultiplyCoin(Modules::textCoinPlay);
+    BuildMultiplyCoin();
     if (GameObject* shop = page->containShopItem.get())
         if (Transform* cam = shop->transform()->Find("MainCamera"))
             if (auto* items = cam->gameObject()->GetComponent<PageShopItems>())
