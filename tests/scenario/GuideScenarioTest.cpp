@@ -67,6 +67,11 @@ TEST(GuideScenarioTest, ANewPlayerFollowsTheHintsAndLeavesTheGuideForPlainRuns) 
         EXPECT_EQ(Hint(r), s.hint);
         EXPECT_EQ(r.dump["run"]["scorePlayer"], 0) << "no score counts in the guide";
         EXPECT_EQ(r.dump["settings"]["gameGuide"], "YES");
+        if (s.step == 0) {
+            // The first hint: the keys for a desktop player, and the chaser close behind.
+            EXPECT_NE(Label(r, "KeyLeft/Text"), "") << "a desktop player is shown the keys";
+            EXPECT_EQ(r.dump["run"]["distanceEnemy"], 2);
+        }
     }
 
     scenario::Folder folder;

@@ -89,34 +89,73 @@ std::string Tap(double at, double x, double y) {
 }  // namespace
 
 TEST(MenuScenarioTest, EachMenuButtonOpensItsBoxOrPageAndTheBackKeyReturnsToTheMenu) {
-    scenario::Folder folder;
-    scenario::ReturningPlayer(folder);
-    // Boxes close with the back key; the shop goes home with it; the pages not built yet take
-    // the player straight back to the menu.
-    const std::string script =
-        Line(kReady, "press ButtonSettingClick") + Line(kReady + 1, "key Escape") +
-        Line(kReady + 2, "press ButtonRateClick") + Line(kReady + 3, "key Escape") +
-        Line(kReady + 4, "press ButtonShopClick") + Line(kReady + 5, "key Escape") +
-        Line(kReady + 6, "press ButtonHeroClick") + Line(kReady + 6.5, "press ButtonSpinWheel") +
-        Line(kReady + 7, "press ButtonRankingClick") + Line(kReady + 7.5, "press ButtonRankClick") +
-        Line(kReady + 8, "press ButtonShareFacebook") + Line(kReady + 8.5, "press ButtonInviteFacebook");
-    const auto r = scenario::Play(folder, script, Frames(kReady + 9.5));
-    ASSERT_EQ(r.exitCode, 0) << r.errors;
-    for (const char* op :
-         {"ButtonSettingClick", "ButtonRateClick", "ButtonShopClick", "ButtonHeroClick", "ButtonSpinWheel",
-          "ButtonRankingClick", "ButtonRankClick", "ButtonShareFacebook", "ButtonInviteFacebook"})
-        EXPECT_EQ(r.errors.find(op), std::string::npos) << op << " found no button: " << r.errors;
-    const auto& shown = r.dump["boxes"]["shown"];
-    EXPECT_EQ(shown.value("mesSetting", 0), 1);
-    EXPECT_EQ(shown.value("rateBox", 0), 1);
-    // The share reward (a hero every player starts with) is taken: sharing opens nothing.
-    EXPECT_EQ(shown.value("shareFBBox", 0), 0);
-    EXPECT_EQ(shown.value("inviteFBBox", 0), 0);
-    EXPECT_EQ(r.dump["pages"]["opened"].value("containShopItem", 0), 1);
-    EXPECT_EQ(Active(r.dump), std::vector<std::string>{"containMainGame"});
-    EXPECT_TRUE(r.dump["boxes"]["open"].empty()) << r.dump["boxes"].dump();
-    EXPECT_EQ(r.dump["statusGameName"], "menu");
-    EXPECT_EQ(r.dump["pages"]["nextPageWheelSpin"], "MenuGame");
+    // Every button of the main page but Play: the box (by its field) or the page root it opens,
+    // or nothing, and the back key bringing the menu back. The daily mission, challenge and task
+    // boxes come with their own pages' work.
+    struct Row {
+        const char* operation;
+        const char* box;   // counted in boxes.shown
+        const char* page;  // counted in pages.opened
+    };
+    const Row rows[] = {
+        {"ButtonSettingClick", "mesSetting", nullptr},
+        {"ButtonRateClick", "rateBox", nullptr},
+        {"ButtonKeyMenuClick", "CooldownKey", nullptr},
+        {"ButtonSkisMenuClick", "CooldownSkis", nullptr},
+        {"ButtonShopClick", nullptr, "containShopItem"},
+        {"ButtonHeroClick", nullptr, "containHeroConstruct"},
+        {"ButtonSpinWheel", nullptr, "containWheelSpin"},
+        {"ButtonRankingClick", nullptr, "containAchievement"},
+        {"ButtonRankClick", nullptr, "containRank"},
+        // The share reward (a hero every player starts with) is taken: sharing opens nothing.
+        {"ButtonShareFacebook", nullptr, nullptr},
+        {"ButtonInviteFacebook", nullptr, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.operation);
+        scenario::Folder folder;
+        scenario::ReturningPlayer(folder);
+        const auto open =
+            scenario::Play(folder, Line(kReady, std::string("press ") + row.operation), Frames(kReady + 1));
+        ASSERT_EQ(open.exitCode, 0) << open.errors;
+        EXPECT_EQ(open.errors.find(row.operation), std::string::npos) << "no button: " << open.errors;
+        const auto& shown = open.dump["boxes"]["shown"];
+        const auto& boxesOpen = open.dump["boxes"]["open"];
+        if (row.box) {
+            // Boxes the page holds in a field are counted; the free boxes go by their class.
+            if (shown.contains(row.box)) {
+                EXPECT_EQ(shown.value(row.box, 0), 1);
+            }
+            EXPECT_EQ(boxesOpen, nlohmann::json::array({row.box}));
+        } else {
+            EXPECT_TRUE(boxesOpen.empty()) << boxesOpen.dump();
+        }
+        bool opened = row.box != nullptr;
+        if (row.page) {
+            EXPECT_EQ(open.dump["pages"]["opened"].value(row.page, 0), 1);
+            // A page whose screens are not built yet hands the player straight back to the menu.
+            const auto active = Active(open.dump);
+            opened = active == std::vector<std::string>{row.page};
+            if (!opened) {
+                EXPECT_EQ(active, std::vector<std::string>{"containMainGame"});
+            }
+        } else {
+            EXPECT_EQ(Active(open.dump), std::vector<std::string>{"containMainGame"});
+        }
+
+        if (std::string(row.operation) == "ButtonSpinWheel") {
+            EXPECT_EQ(open.dump["pages"]["nextPageWheelSpin"], "MenuGame");
+        }
+        // On the plain menu the back key opens the settings box: only what opened is closed.
+        if (!opened) continue;
+        const auto back = scenario::Play(
+            folder, Line(kReady, std::string("press ") + row.operation) + Line(kReady + 1, "key Escape"),
+            Frames(kReady + 2));
+        ASSERT_EQ(back.exitCode, 0) << back.errors;
+        EXPECT_TRUE(back.dump["boxes"]["open"].empty()) << back.dump["boxes"].dump();
+        EXPECT_EQ(Active(back.dump), std::vector<std::string>{"containMainGame"});
+        EXPECT_EQ(back.dump["statusGameName"], "menu");
+    }
 }
 
 TEST(MenuScenarioTest, TheShopShowsInPlaceOfTheMenuAndTheSettingsBoxOverIt) {

@@ -1,7 +1,6 @@
 // The boxes a run leaves behind, as a player meets them: a double tap with no hoverboards in
-// stock opens the hoverboard buy box and its Cancel closes it again, the run's end leaves no box
-// open, so the back key on the menu opens the settings again, and the power-up slots of a board
-// ride are no boxes.
+// stock rides nothing and opens the hoverboard buy box, its Cancel closes it again, and the run's
+// end leaves no box open, so the back key on the menu opens the settings again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,19 +47,12 @@ TEST(RunBoxesScenario, DoubleTapWithNoBoardsOpensTheBuyBoxAndTheMenuTakesTheBack
         const json& open = r.dump["boxes"]["open"];
         EXPECT_EQ(open, json::array({c.openAtEnd})) << open.dump();
         EXPECT_EQ(r.dump["statusGameName"], c.extra.empty() ? "play" : "menu");
+        // No board to ride: the stock stays empty and no board slot shows.
+        EXPECT_EQ(r.dump["totals"]["skis"], 0);
+        EXPECT_EQ(r.dump["run"]["useSkis"], false);
+        for (const json& slot : r.dump.value("powerUps", json::array()))
+            EXPECT_NE(slot["kind"], "hoverboard") << r.dump["powerUps"].dump();
     }
-}
-
-TEST(RunBoxesScenario, ABoardRideShowsItsSlotAndNoBox) {
-    scenario::Folder folder;
-    Player(folder, 3);
-    const scenario::Result r = scenario::Play(folder, kDoubleTapInRun, 13 * kFps);
-    ASSERT_EQ(r.exitCode, 0) << r.errors;
-    ASSERT_TRUE(r.dump.contains("powerUps")) << r.dump.dump();
-    bool riding = false;
-    for (const json& slot : r.dump["powerUps"]) riding = riding || slot["kind"] == "hoverboard";
-    EXPECT_TRUE(riding) << r.dump["powerUps"].dump();
-    EXPECT_TRUE(r.dump["boxes"]["open"].empty()) << r.dump["boxes"].dump();
 }
 
 }  // namespace

@@ -67,17 +67,4 @@ TEST(RunScenarioTest, TheScoreCountsAtTheRunsSpeedAndTheDisplayShowsItWithTheCoi
     EXPECT_TRUE(LabelNamed(later.dump, "TextWorldScore"));
 }
 
-TEST(RunScenarioTest, APlayerStillInTheGuideIsShownTheFirstSwipeWithTheChaserClose) {
-    scenario::Folder folder;
-    scenario::ReturningPlayer(folder);  // the guide is still due
-    const scenario::Result r = scenario::Play(folder, kStartRun, static_cast<int>(11.6 * kFps));
-    ASSERT_EQ(r.exitCode, 0) << r.errors;
-    ASSERT_EQ(r.dump["statusGameName"], "play");
-    const nlohmann::json* hint = LabelNamed(r.dump, "TextGuide");
-    ASSERT_TRUE(hint);
-    EXPECT_EQ((*hint)["text"], "Swipe left");
-    EXPECT_TRUE(LabelNamed(r.dump, "KeyLeft/Text")) << "a desktop player is shown the keys";
-    EXPECT_EQ(r.dump["run"]["distanceEnemy"], 2);
-}
-
 }  // namespace
