@@ -151,11 +151,13 @@ SpritePtr MakeIcon(MenuArt::Icon icon) {
             break;
         }
         case I::Key:
-            outlined([](float x, float y) { return Circle(x, y, 22, 24, 13); }, kGold);
-            add([](float x, float y) { return Circle(x, y, 22, 24, 5); }, kOutline);
-            outlined([](float x, float y) { return Segment(x, y, 30, 32, 50, 52, 4); }, kGold);
-            outlined([](float x, float y) { return Segment(x, y, 44, 46, 50, 40, 3.5f); }, kGold);
-            outlined([](float x, float y) { return Segment(x, y, 38, 40, 43, 35, 3.5f); }, kGold);
+            // The game's key is a lollipop, as the revive boxes draw it: a pink swirl on a stick.
+            outlined([](float x, float y) { return Segment(x, y, 32, 40, 32, 60, 3); }, Rgb8(240, 222, 186));
+            outlined([](float x, float y) { return Circle(x, y, 32, 25, 20); }, Rgb8(255, 86, 150));
+            add([](float x, float y) { return std::fabs(Circle(x, y, 32, 25, 13)) - 2.2f; },
+                Rgb8(255, 236, 244));
+            add([](float x, float y) { return std::fabs(Circle(x, y, 32, 25, 6)) - 2; }, Rgb8(255, 236, 244));
+            add([](float x, float y) { return Circle(x, y, 25, 17, 3.5f); }, Rgba{1, 1, 1, 0.75f});
             break;
         case I::Board:
             outlined(

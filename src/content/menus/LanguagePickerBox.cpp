@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "content/art/MenuArt.h"
 #include "content/art/PaintedSprite.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
@@ -183,8 +184,13 @@ GameObject* BuildRowTemplate(Transform* content) {
 
     RectTransform* name = MakeRect("Name", row->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
     name->SetOffsetMin({16 + kFlagW + 16, 0});
-    name->SetOffsetMax({-14, 0});
+    name->SetOffsetMax({-60, 0});
     AddLabel(name, 26, Color::FromRGBA8(36, 42, 72), TextAlign::MiddleLeft);
+    // The language in use carries a gold star at the row's end; the picker shows it on that row.
+    RectTransform* current = MakeRect("Current", row->transform(), {1, 0.5f}, {1, 0.5f}, {-14, 0}, {40, 40});
+    current->pivot = {1, 0.5f};
+    AddImage(current, MenuArt::IconOf(MenuArt::Icon::Star), false)->preserveAspect = true;
+    current->gameObject()->SetActive(false);
     return item;
 }
 

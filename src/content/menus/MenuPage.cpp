@@ -169,17 +169,17 @@ void MenuPage::Build(PageMainGame* page, GameObject* canvas) {
     page->textButTopRun = topRun.caption;
     page->textButHighScore = highScore.caption;
 
-    // "Tap to play" over a soft band, above the hero.
+    // "Tap to play" over a soft band, above the hero's head and between the side columns.
     if (Label* tap = page->textTapToPlay.get()) {
-        RectTransform* band = MakeRect("BandTapToPlay", m, {0.5f, 0}, {0.5f, 0}, {0, 270}, {320, 56});
+        RectTransform* band = MakeRect("BandTapToPlay", m, {0.5f, 0}, {0.5f, 0}, {0, 360}, {290, 56});
         MenuUi::Picture(band, MenuArt::CounterPill(), false, true);
         band->transform()->SetSiblingIndex(tap->transform()->GetSiblingIndex());
         tap->color = MenuArt::Gold();
         tap->fontSize = 32;
         if (auto* rt = tap->gameObject()->GetComponent<RectTransform>()) {
             rt->anchorMin = rt->anchorMax = {0.5f, 0};
-            rt->anchoredPosition = {0, 270};
-            rt->sizeDelta = {300, 52};
+            rt->anchoredPosition = {0, 360};
+            rt->sizeDelta = {270, 52};
         }
         tap->gameObject()->AddComponent<LabelBestFit>();
     }

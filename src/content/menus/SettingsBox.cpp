@@ -47,7 +47,9 @@ Row AddRow(Transform* panel, const char* name, int index, Icon icon, GameObject*
         RectTransform* valueRect =
             MakeRect("TextValue", row->transform(), {1, 0.5f}, {1, 0.5f}, {-8, 0}, {kValueW, 42});
         valueRect->pivot = {1, 0.5f};
-        out.value = MenuUi::Text(valueRect, 19, MenuArt::Ink(), TextAlign::MiddleCenter);
+        // A switch the player cannot turn: the same pill as the others, greyed.
+        MenuUi::Picture(valueRect, MenuArt::SwitchFace(false), false, true);
+        out.value = MenuUi::Text(valueRect, 19, Color::white(), TextAlign::MiddleCenter);
     }
     return out;
 }

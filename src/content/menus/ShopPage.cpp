@@ -9,15 +9,16 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "menus/display/EffectUpScore.h"
+#include "menus/display/LabelBestFit.h"
+#include "menus/display/TabMark.h"
 #include "menus/shop/ButtonBuyItem.h"
 #include "menus/shop/ButtonDownItem.h"
 #include "menus/shop/ButtonUpgradesItem.h"
 #include "menus/shop/BuyItemController.h"
-#include "menus/display/EffectUpScore.h"
-#include "menus/display/LabelBestFit.h"
-#include "texts/MessageTexts.h"
 #include "menus/shop/PageShopItems.h"
 #include "menus/shop/UpgradesController.h"
+#include "texts/MessageTexts.h"
 
 using namespace engine;
 using UiBuild::MakeRect;
@@ -170,8 +171,9 @@ void BuildSingles(PageShopItems* shop, Transform* list, GameObject* page, Scroll
         Image* icon = RowIcon(all->transform(), s.icon);
         if (s.code == 2) shop->iconSkisBuy = icon;
         shop->*s.title = RowTitle(all->transform(), kBuyW + 20);
+        // The note fits the closed card whole, shrinking where a language runs long.
         shop->*s.note =
-            RowNote(all->transform(), 42, kRowOpenH - 8, kBuyW + 20, 16, Color::FromRGBA8(84, 92, 120));
+            RowNote(all->transform(), 42, kRowH - 4, kBuyW + 20, 16, Color::FromRGBA8(84, 92, 120));
 
         // The owned count on a badge over the icon.
         RectTransform* badge = MakeRect("Owned", all->transform(), {0, 1}, {0, 1}, {58, -70}, {44, 26});
@@ -347,9 +349,11 @@ void ShopPage::Build(GameObject* root) {
     shop->textHighScore = bestLabel;
 
     // ---- Tabs ----
+    std::vector<TabMark*> marks;
     auto tab = [&](const char* name, float x, Tone tone, const char* operation) {
         auto made =
             MenuUi::MakeTextButton(name, p, {0.5f, 1}, {x, -160}, {148, 50}, tone, page, operation, 20);
+        marks.push_back(made.object->AddComponent<TabMark>());
         return made.caption;
     };
     shop->buttonItemsText.emplace_back(tab("TabItems", -154, Tone::Orange, "ButtonBuyItemClick"));
@@ -370,6 +374,11 @@ void ShopPage::Build(GameObject* root) {
     shop->panelFreeStuff = panel;
     BuildFree(shop, free->transform(), page);
     panel->SetActive(false);
+    if (marks.size() == 3) {
+        marks[0]->panel = shop->panelBuyItem;
+        marks[1]->panel = shop->panelUpgrades;
+        marks[2]->panel = shop->panelFreeStuff;
+    }
 
     // ---- Bottom: the boards and a run ----
     MenuUi::MakeIconButton("ButtonRank", p, {0, 0}, {62, 52}, {84, 76}, Tone::Blue, Icon::Trophy, page,

@@ -100,8 +100,9 @@ GameObject* TemplateRoot(const std::string& name) {
 
 // The board on the hero's back: dressed as the board in use, shown by CheckUseSkis.
 void BackBoard(GameObject* hero, Transform* hips) {
-    GameObject* back = Part("MeshShowSkis", hips, PrimitiveType::Box, {0, 0.35f, -0.3f}, {0.5f, 1.3f, 0.08f},
-                            Paint({0.2f, 0.6f, 0.95f}), {0, 0, 12});
+    // Slung across the back, narrow enough that the shirt shows around it.
+    GameObject* back = Part("MeshShowSkis", hips, PrimitiveType::Box, {0.1f, 0.4f, -0.26f},
+                            {0.28f, 0.95f, 0.05f}, Paint({0.2f, 0.6f, 0.95f}), {0, 0, 28});
     GameObject* dress = Node("ChangeMesh", back->transform());
     auto* looks = dress->AddComponent<ChangeMeshHoverboard>();
     if (const GearCatalogue* cat = GearData::BuiltIn())

@@ -179,24 +179,34 @@ void BuildPanels(PageMainGame* page, Transform* play) {
         Vector2 at;
         const char* text;
     };
-    for (KeyHint k : {KeyHint{"KeyUp", {0, 10}, "W"}, KeyHint{"KeyDown", {0, -50}, "S"},
-                      KeyHint{"KeyLeft", {-60, -50}, "A"}, KeyHint{"KeyRight", {60, -50}, "D"}}) {
+    // The keycaps sit clear below the hint; the key the hint asks for beats in gold.
+    auto keyLooks = [] {
+        auto c = std::make_shared<AnimatorController>(
+            *Switch("KeyHint", {{"Idle", "TriIdle"}, {"Play", "TriPlay"}}));
+        if (int play = c->FindState("Play"); play >= 0) {
+            c->states[play].length = 0.8f;
+            c->states[play].scaleCurve = AnimationCurve{{0, 1}, {0.5f, 1.22f}, {1, 1}};
+        }
+        return AnimatorControllerPtr(c);
+    };
+    for (KeyHint k : {KeyHint{"KeyUp", {0, -22}, "W"}, KeyHint{"KeyDown", {0, -80}, "S"},
+                      KeyHint{"KeyLeft", {-60, -80}, "A"}, KeyHint{"KeyRight", {60, -80}, "D"}}) {
         RectTransform* key = MakeRect(k.name, guide->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, k.at, {52, 52});
         Panel(key, Color{1, 1, 1, 0.85f});
         Text("Text", key->transform(), {0.5f, 0.5f}, {0, 0}, {52, 52}, 26, TextAlign::MiddleCenter,
              Color{0.1f, 0.15f, 0.3f, 1}, k.text);
-        key->gameObject()->AddComponent<Animator>()->SetController(
-            Switch("KeyHint", {{"Idle", "TriIdle"}, {"Play", "TriPlay"}}));
+        key->gameObject()->AddComponent<Animator>()->SetController(keyLooks());
+        key->gameObject()->AddComponent<KeyHintMark>()->gold = kGold;
         key->gameObject()->SetActive(false);
     }
     RectTransform* space =
-        MakeRect("KeySpace", guide->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, {200, 44});
+        MakeRect("KeySpace", guide->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -140}, {200, 44});
     Panel(space, Color{1, 1, 1, 0.85f});
     Text("Text", space->transform(), {0.5f, 0.5f}, {0, 0}, {200, 44}, 24, TextAlign::MiddleCenter,
          Color{0.1f, 0.15f, 0.3f, 1}, "SPACE");
     Hidden(space->gameObject());
     // The head-start hint's picture; the guide switches the image on when it asks for a head start.
-    Picture(MakeRect("IconItemBuy", guide->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, {56, 56}),
+    Picture(MakeRect("IconItemBuy", guide->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -140}, {56, 56}),
             MenuArt::IconOf(MenuArt::Icon::HeadStart), kWhite)
         ->SetEnabled(false);
     page->panelGameGuide = Hidden(guide->gameObject());

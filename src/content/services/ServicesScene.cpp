@@ -1,6 +1,7 @@
 // The services' part of the main scene (see ServicesScene.h).
 #include "content/services/ServicesScene.h"
 
+#include "content/art/MenuArt.h"
 #include "content/services/ServicesFreeStuff.h"
 #include "content/services/ServicesNotifications.h"
 #include "content/services/ServicesUi.h"
@@ -70,9 +71,13 @@ void BuildFreeBox(GameObject* root, Pic icon, Color band, const Ref<Label>& stoc
     Button* claim = MakeButton("ButtonViewAds", p, {0, -166}, {290, 74}, Green(), root, "ButtonViewAdsClick");
     claim->onClick.AddCall(root, "CallReward", Arg(true));
     Label* status = Caption(claim, 28);
-    Button* close = MakeButton("ButtonClose", p, {178, 218}, {60, 60}, Color::FromRGBA8(235, 82, 82), root,
-                               "ButtonCloseClick");
-    Caption(close, 30, "X");
+    // The close sign every other box has, at the panel's corner.
+    RectTransform* close = UiBuild::MakeRect("ButtonClose", p, {1, 1}, {1, 1}, {14, 14}, {58, 58});
+    close->pivot = {1, 1};
+    auto* sign = close->gameObject()->AddComponent<Image>();
+    sign->sprite = MenuArt::IconOf(MenuArt::Icon::Close);
+    sign->preserveAspect = true;
+    close->gameObject()->AddComponent<Button>()->onClick.AddCall(root, "ButtonCloseClick");
 
     auto* cooldown = root->AddComponent<Cooldown>();
     cooldown->messageBox = root;

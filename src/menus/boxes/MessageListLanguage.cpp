@@ -79,6 +79,9 @@ void MessageListLanguage::FillRow(GameObject* row, int i) {
         if (const FontPtr* font = At(AllLanguages::listFontLangA(), i)) name->font = *font;
         name->text = AllLanguages::listLanguage()[static_cast<size_t>(i)];
     }
+    // The row of the language in use is marked.
+    if (Transform* current = row->transform()->Find("Current"))
+        current->gameObject()->SetActive(i == Modules::indexLanguage);
     if (auto* button = row->GetComponent<ButtonLanguage>()) {
         button->indexLang = i;
         button->listLanguageBox = Ref<GameObject>(gameObject());
