@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "content/ServicesNotifications.h"
+#include "content/services/ServicesNotifications.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/Settings.h"
 #include "engine/time/Clock.h"
