@@ -5,11 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
-#include "online/GetCountryPlayer.h"
+#include "state/GetCountryPlayer.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "state/StoredText.h"
-#include "tasks/TaskData.h"
+#include "state/TaskProgress.h"
 #include "texts/AllLanguages.h"
 
 using namespace engine;
@@ -374,7 +374,7 @@ void Modules::LoadDataSave() {
     totalWin = (*bonus)[2] < 0 ? 0 : (*bonus)[2];
 
     // 12, 13. Task progress; the boat dive hint.
-    TaskData::LoadDataTask();
+    TaskProgress::Load();
     showDownBoat = Settings::GetInt("ShowDownBoat", 0);
 
     // 14. A hero group is always stored.

@@ -9,7 +9,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
-#include "online/GetCountryPlayer.h"
+#include "state/GetCountryPlayer.h"
 #include "state/LoadController.h"
 #include "texts/AllLanguages.h"
 

@@ -1,8 +1,8 @@
 // The language-to-country table and the country component's first step.
 #include <gtest/gtest.h>
 
-#include "state/StateTest.h"
-#include "online/GetCountryPlayer.h"
+#include "StateTest.h"
+#include "state/GetCountryPlayer.h"
 
 using L = GetCountryPlayer::DeviceLanguage;
 using S = engine::SystemLanguage;

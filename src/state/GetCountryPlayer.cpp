@@ -1,5 +1,5 @@
 // The country table and the first-step store of the player's country code.
-#include "online/GetCountryPlayer.h"
+#include "state/GetCountryPlayer.h"
 
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
