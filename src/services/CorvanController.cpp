@@ -11,8 +11,8 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
-#include "menus/pages/PagePlaceholder.h"
 #include "services/MediationAdsController.h"
+#include "services/StandInPage.h"
 #include "state/Modules.h"
 
 using namespace engine;
@@ -30,7 +30,7 @@ GameObject* PageCamera(GameObject* root) {
 // the operation.
 bool Answers(const GameObject* go, std::string_view operation) {
     for (const auto& c : go->components())
-        if (c && c->HasOperation(operation) && !dynamic_cast<const PagePlaceholder*>(c.get())) return true;
+        if (c && c->HasOperation(operation) && !dynamic_cast<const StandInPage*>(c.get())) return true;
     return false;
 }
 

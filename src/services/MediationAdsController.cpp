@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
-#include "run/page/PageMainGame.h"
 #include "services/CorvanController.h"
+#include "services/PausablePage.h"
 #include "state/LoadController.h"
 #include "state/Modules.h"
 
@@ -94,14 +94,14 @@ void MediationAdsController::OnApplicationPause(bool paused) {
     if (!paused) return;
     time = Clock::Now();
     if (!pageMainGame)
-        if (GameObject* cam = GameObject::Find(kPathMainPage))
-            pageMainGame = cam->GetComponent<PageMainGame>();
+        if (GameObject* cam = GameObject::Find(kPathMainPage); cam && cam->GetComponent<PausablePage>())
+            pageMainGame = cam;
     if (!pauseCounter) pauseCounter = GameObject::Find(kPathCountTime);
-    PageMainGame* page = pageMainGame.get();
+    const PausablePage* page = pageMainGame ? pageMainGame->GetComponent<PausablePage>() : nullptr;
     if (!page || Modules::statusGame != StatusGame::play) return;
     // The resume count is found by its path, or else where the main page holds it; running, it
     // means the game is paused already.
-    GameObject* counter = pauseCounter ? pauseCounter.get() : page->mesCountTime.get();
+    GameObject* counter = pauseCounter ? pauseCounter.get() : page->ResumeCountBox();
     if (!counter || counter->activeInHierarchy()) return;
-    page->SendMessage("ButtonPauseGameClick");
+    pageMainGame->SendMessage("ButtonPauseGameClick");
 }

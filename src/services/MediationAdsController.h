@@ -11,7 +11,7 @@
 #include "engine/platform/RewardedVideos.h"
 #include "engine/time/Clock.h"
 
-class PageMainGame;
+class PausablePage;
 
 class MediationAdsController : public engine::Behaviour<MediationAdsController> {
   public:
@@ -42,7 +42,7 @@ class MediationAdsController : public engine::Behaviour<MediationAdsController> 
     std::string sceneName;
     engine::DateTime time;
     bool isPaused_ = false;
-    engine::Ref<PageMainGame> pageMainGame;
+    engine::Ref<engine::GameObject> pageMainGame;  // the main page's object
     engine::Ref<engine::GameObject> pauseCounter;
     bool duplicate_ = false;
     // Whether the video showing now has paid.

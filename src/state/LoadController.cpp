@@ -6,7 +6,6 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "run/track/CreatePoolTerrains.h"
 #include "state/Modules.h"
 #include "state/RunEffectPanel.h"
 
@@ -19,23 +18,9 @@ LoadController::PoolFinder& Finder() {
     return finder;
 }
 
-// The terrain-piece pool as the screen sees it.
-class TerrainPool final : public LoadController::Pool {
-  public:
-    Ref<CreatePoolTerrains> pool;
-    void StartLoading() override { pool->StartLoading(); }
-    float GetPercent() override { return pool->GetPercent(); }
-    int GetIndexLoad() override { return pool->GetIndexLoad(); }
-    void CallStart() override { pool->CallStart(); }
-    // The pool names the case where it has no pieces at all; any other note is a fallback.
-    bool HasFailed() override { return pool->loadError.rfind("No terrain pieces", 0) == 0; }
-    std::string Problem() override { return pool->loadError; }
-};
-
-LoadController::Pool* FindTerrainPool(GameObject* carrier) {
-    static TerrainPool access;
-    access.pool = carrier->GetComponent<CreatePoolTerrains>();
-    return access.pool ? &access : nullptr;
+LoadController::PoolFinder& DefaultFinder() {
+    static LoadController::PoolFinder finder;
+    return finder;
 }
 
 }  // namespace
@@ -44,10 +29,15 @@ void LoadController::SetPoolFinder(PoolFinder finder) {
     Finder() = std::move(finder);
 }
 
+void LoadController::SetDefaultPoolFinder(PoolFinder finder) {
+    DefaultFinder() = std::move(finder);
+}
+
 LoadController::Pool* LoadController::FindPool() const {
     GameObject* carrier = Modules::poolTerrains.get();
     if (!carrier) return nullptr;
-    return Finder() ? Finder()(carrier) : FindTerrainPool(carrier);
+    if (Finder()) return Finder()(carrier);
+    return DefaultFinder() ? DefaultFinder()(carrier) : nullptr;
 }
 
 void LoadController::CallStart() {

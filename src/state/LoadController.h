@@ -38,6 +38,8 @@ class LoadController : public engine::Behaviour<LoadController> {
     // How the pool is found on its carrier; null when the carrier holds none.
     using PoolFinder = std::function<Pool*(engine::GameObject*)>;
     static void SetPoolFinder(PoolFinder finder);  // null: the terrain-piece pool itself
+    // How the terrain-piece pool itself is found; the run's pool sets it as the program starts.
+    static void SetDefaultPoolFinder(PoolFinder finder);
 
     std::string nameSceneLoad = kSceneMainGame;
     engine::Ref<engine::GameObject> poolTerrains;

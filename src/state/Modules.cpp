@@ -12,7 +12,6 @@
 #include "engine/platform/Settings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "run/items/RunItems.h"
 #include "state/gear/GearRecord.h"
 #include "state/SaveLoadData.h"
 #include "state/StoredText.h"
@@ -30,6 +29,7 @@ void Modules::RestoreDefaults() {
 #undef ER_PRIVATE_FIELD
 #undef ER_LINK
     indexLanguage = 0;
+    coinBonusInvite = 300;
 }
 
 void Modules::SetServerPageLink(std::string base) {
@@ -139,7 +139,7 @@ void Modules::ResetGame() {
     }
     DestroyChildren(containButtonBuy);
     DestroyChildren(containMesItems);
-    RunItems::UpdateXPointText();
+    if (textXPointPlay) textXPointPlay->text = "x" + std::to_string(xPointPlayer);
     if (GameObject* pool = poolOthers.get()) pool->SendMessage("ResetAllItems");
 
     mesBonusTextAwesome = mesBonusTextPerfect = false;

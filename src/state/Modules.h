@@ -19,6 +19,7 @@
 #include "state/ListSpriteFlags.h"
 #include "state/SceneTypes.h"
 #include "state/StatusGame.h"
+#include "texts/AllLanguages.h"
 #include "texts/CurrentLanguage.h"
 
 enum class TypeItems : int;
@@ -55,6 +56,8 @@ class Modules : public engine::Behaviour<Modules> {
 #undef ER_LINK
     // The interface's language, kept by the texts (stored under "SaveSetLanguage").
     static inline int& indexLanguage = CurrentLanguage::index;
+    // The invitation bonus, kept by the texts that name it.
+    static inline int& coinBonusInvite = AllLanguages::coinBonusInvite;
 
     // The chaser's distance step as a property: reads the private step; a write below 2 is
     // refused while a boat is used (a boat keeps the chaser far), anything else is stored.

@@ -8,8 +8,12 @@
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "state/StoredText.h"
+#include "state/TaskProgress.h"
 
 namespace {
+
+// The state's load reads the task progress through the loader it owns.
+[[maybe_unused]] const bool kLoaderSet = (TaskProgress::SetLoader(&TaskData::LoadDataTask), true);
 constexpr const char* kDefaultTaskList = "0;0;0;0;0;0;0;0;0;0";
 
 bool ValidTask(int index) {

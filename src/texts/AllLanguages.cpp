@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "state/Modules.h"
 #include "texts/TextData.h"
 
 using namespace engine;
@@ -78,7 +77,7 @@ Table Build() {
 
     TextData::Result r = TextData::Build(DeclaredFields(), EmbeddedSources());
     // Taken once: a later change of the invitation bonus does not rewrite the note.
-    const std::string bonus = std::to_string(Modules::coinBonusInvite);
+    const std::string bonus = std::to_string(AllLanguages::coinBonusInvite);
     size_t i = 0;
 #define ER_TEXT_FIELD(name) t.name = std::move(r.entries[i++].texts);
 #define ER_ITEM_FIELD(name) t.name = std::move(r.entries[i++].items);

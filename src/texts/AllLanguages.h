@@ -14,6 +14,10 @@ class AllLanguages {
     AllLanguages() = delete;
 
     // Empty until the start-up registry hands over the scene's lists.
+    // The invitation bonus the invite texts name, read once as the texts are built (the state
+    // holder calls it Modules::coinBonusInvite).
+    static inline int coinBonusInvite = 300;
+
     static const std::vector<engine::SpritePtr>& listIconLang();
     static const std::vector<engine::FontPtr>& listFontLangA();
     static const std::vector<engine::FontPtr>& listFontLangB();

@@ -5,8 +5,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "services/StandInPage.h"
 
-class PagePlaceholder : public engine::Behaviour<PagePlaceholder> {
+class PagePlaceholder : public engine::Behaviour<PagePlaceholder>, public StandInPage {
   public:
     static void BindOperations(engine::Operations<PagePlaceholder>& ops) {
         ops.Bind("CallStart", &PagePlaceholder::CallStart);

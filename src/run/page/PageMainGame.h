@@ -16,12 +16,16 @@
 #include "run/page/MainPageHandles.h"
 #include "run/page/SwipeDirection.h"
 #include "run/scenery/DisableMe.h"
+#include "services/PausablePage.h"
 
 // The scene's handles are a part of their own (MainPageHandles); the steps are spread over
 // PageMainGame.cpp (operations, creation, reset, languages, the per-frame step),
 // PageMainGameStart.cpp (the start of a run), PageMainGameButtons.cpp (menu buttons),
 // PageMainGameInput.cpp (touches) and the files named below.
-class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu, public MainPageHandles {
+class PageMainGame : public engine::Behaviour<PageMainGame>,
+                     public MainPageMenu,
+                     public MainPageHandles,
+                     public PausablePage {
   public:
     using ObjectRef = engine::Ref<engine::GameObject>;
     using TextRef = engine::Ref<engine::Label>;
@@ -38,6 +42,7 @@ class PageMainGame : public engine::Behaviour<PageMainGame>, public MainPageMenu
     void LateUpdate() override;
 
     engine::GameObject* MenuInterface() const override { return containUIMenu.get(); }
+    engine::GameObject* ResumeCountBox() const override { return mesCountTime.get(); }
 
     void ResetGame();
     void CreateCharacters();

@@ -17,6 +17,7 @@
 #include "online/ServerRequest.h"
 #include "run/track/PieceBuilder.h"
 #include "run/track/TerrainInformation.h"
+#include "state/LoadController.h"
 #include "state/Modules.h"
 
 using namespace engine;
@@ -126,6 +127,32 @@ void CreatePoolTerrains::ClearCache() {
     fs::remove(path, ec);
     if (ec) Debug::LogWarning("The terrain-bundle cache could not be cleared: " + ec.message());
 }
+
+namespace {
+
+// The terrain-piece pool as the screen sees it.
+class TerrainPool final : public LoadController::Pool {
+  public:
+    Ref<CreatePoolTerrains> pool;
+    void StartLoading() override { pool->StartLoading(); }
+    float GetPercent() override { return pool->GetPercent(); }
+    int GetIndexLoad() override { return pool->GetIndexLoad(); }
+    void CallStart() override { pool->CallStart(); }
+    // The pool names the case where it has no pieces at all; any other note is a fallback.
+    bool HasFailed() override { return pool->loadError.rfind("No terrain pieces", 0) == 0; }
+    std::string Problem() override { return pool->loadError; }
+};
+
+LoadController::Pool* FindTerrainPool(GameObject* carrier) {
+    static TerrainPool access;
+    access.pool = carrier->GetComponent<CreatePoolTerrains>();
+    return access.pool ? &access : nullptr;
+}
+
+// The loading screen finds this pool through the finder it owns, not by naming this class.
+[[maybe_unused]] const bool kPoolFinderSet = (LoadController::SetDefaultPoolFinder(FindTerrainPool), true);
+
+}  // namespace
 
 namespace {
 
