@@ -110,9 +110,11 @@ void CorvanController::GrantOnBoxPage(GameObject* hidePage, const char* nextPage
     }
     if (hidePage) hidePage->SetActive(false);
     if (nextPage) Modules::nextPageOpenBox = nextPage;
-    if (addBox)
+    if (addBox) {
         Modules::totalMysteryBox =
             static_cast<int>(std::clamp<long long>(1LL + Modules::totalMysteryBox, 0, INT_MAX));
+        Modules::SaveMysteryBox();
+    }
     boxRoot->SetActive(true);
     if (prize >= 0)
         boxPage->SendMessage(operation, Arg(prize));

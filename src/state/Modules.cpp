@@ -112,10 +112,8 @@ void Modules::ResetGame() {
     runGameOverEffect = getPointFirst = false;
     oldTime = 0;
     pitchCoin = 0.95f;
-    if (totalMysteryBox != 0) {
-        totalMysteryBox = 0;
-        SaveMysteryBox();
-    }
+    // Boxes are stored and paid once each: one left unopened (a kill on the box page) waits for
+    // the pages after the next run instead of being dropped here.
     timeSaveMe = 0;
     effectBonusCard = false;
     showScorePlay = false;

@@ -66,11 +66,12 @@ TEST(ServicesScenarioTest, EachVideoBehaviourEndsTheShopsOfferCleanly) {
         const char* mode;
         bool offered;  // the offer's button shows (else its "No Connection" note)
         int shown, earned, closed, openFailed, requests;
+        int coins;  // after: a watched video's 1000 coins are paid on the box page
     };
     const Case cases[] = {
-        {"earned", true, 1, 1, 1, 0, 2},       {"available", true, 1, 1, 1, 0, 2},
-        {"closed-early", true, 1, 0, 1, 0, 2}, {"fail-open", true, 0, 0, 0, 1, 2},
-        {"fail-load", false, 0, 0, 0, 0, 1},   {"unavailable", false, 0, 0, 0, 0, 0},
+        {"earned", true, 1, 1, 1, 0, 2, 1250},      {"available", true, 1, 1, 1, 0, 2, 1250},
+        {"closed-early", true, 1, 0, 1, 0, 2, 250}, {"fail-open", true, 0, 0, 0, 1, 2, 250},
+        {"fail-load", false, 0, 0, 0, 0, 1, 250},   {"unavailable", false, 0, 0, 0, 0, 0, 250},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -83,7 +84,9 @@ TEST(ServicesScenarioTest, EachVideoBehaviourEndsTheShopsOfferCleanly) {
         // The free coins' video; with the video service's own player, closed after its end.
         std::string script = OpenFreeStuff(scenario::kMenuReady + 0.5) + At(12, "press RewardClicked");
         script += At(19, "press CloseVideo");
-        const auto r = scenario::Play(folder, script, static_cast<int>(21 * kFps), {"--ads", c.mode});
+        // A paid prize shows on the box page; a tap there goes back to the shop.
+        script += At(21, "press TapScene");
+        const auto r = scenario::Play(folder, script, static_cast<int>(22 * kFps), {"--ads", c.mode});
         ASSERT_EQ(r.exitCode, 0) << r.errors;
         const auto& ads = r.dump["ads"];
         EXPECT_EQ(ads["mode"], c.mode);
@@ -94,11 +97,11 @@ TEST(ServicesScenarioTest, EachVideoBehaviourEndsTheShopsOfferCleanly) {
         EXPECT_EQ(ads["requests"], c.requests)
             << "a new video loads after a showing, never after a failed load";
         EXPECT_EQ(ads["lastChoice"], c.offered ? 5 : 0);
-        // Back where the player was, with time running; the box page that pays the coins is
-        // not in the game yet, so no coins and no empty screen.
+        // Back where the player was, with time running, paid once when the video was watched.
         EXPECT_EQ(r.dump["timeScale"], 1);
         EXPECT_TRUE(Active(r.dump, "containShopItem")) << r.dump["pages"].dump();
-        EXPECT_EQ(r.dump["totals"]["coin"], 250);
+        EXPECT_EQ(r.dump["totals"]["coin"], c.coins);
+        EXPECT_EQ(r.dump["pages"]["opened"]["containOpenBox"], c.earned);
         const auto* note = LabelEndingIn(r.dump, "Free5/TextNoConnection");
         EXPECT_EQ(note != nullptr, !c.offered);
     }

@@ -6,6 +6,7 @@
 
 #include "ServicesTest.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "services/CooldownKey.h"
 #include "services/CooldownSkis.h"
 
@@ -67,11 +68,14 @@ TEST_F(FreeRewardsTest, AClaimIsGrantedByTheBoxItWasArmedOnAndOnlyOnce) {
     // The board box's click marks boards; the key box's reward call still grants a key.
     skis->ButtonViewAdsClick();
     keys->ButtonViewAdsClick();
+    // One to two boards, by a fixed source's draw.
+    Random::InitState(31);
+    const int drawn = Random::Range(1, 3);
+    Random::InitState(31);
     skis->CallReward(true);
     keys->CallReward(true);
     EXPECT_EQ(Modules::totalKey, 1);
-    EXPECT_GE(Modules::totalSkis, 1);
-    EXPECT_LE(Modules::totalSkis, 2);
+    EXPECT_EQ(Modules::totalSkis, drawn);
     const int boards = Modules::totalSkis;
     // A reward call with no armed claim, or with false, grants nothing.
     keys->CallReward(true);
@@ -94,16 +98,13 @@ TEST_F(FreeRewardsTest, GrantsStayWithinTheirCaps) {
     struct Case {
         const char* marker;
         int keys, skis, maxHoverboard;
-        int keysAfter, skisAfterMin, skisAfterMax;
+        int keysAfter, skisAfter;  // -1: the stock plus the draw of 1 or 2
     };
     const Case cases[] = {
-        {"Key", INT_MAX, 0, 9999, INT_MAX, 0, 0},
-        {"Key", 7, 0, 9999, 8, 0, 0},
-        {"Skis", 0, 9999, 9999, 0, 9999, 9999},
-        {"Skis", 0, 9998, 9999, 0, 9999, 9999},
-        {"Skis", 0, 12000, 9999, 0, 12000, 12000},  // a stock above the cap is not cut down
-        {"Skis", 0, 3, 9999, 0, 4, 5},
-        {"Coins", 5, 5, 9999, 5, 5, 5},
+        {"Key", INT_MAX, 0, 9999, INT_MAX, 0}, {"Key", 7, 0, 9999, 8, 0},
+        {"Skis", 0, 9999, 9999, 0, 9999},      {"Skis", 0, 9998, 9999, 0, 9999},
+        {"Skis", 0, 12000, 9999, 0, 12000},  // a stock above the cap is not cut down
+        {"Skis", 0, 3, 9999, 0, -1},           {"Coins", 5, 5, 9999, 5, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.marker) + " " + std::to_string(c.keys) + " " + std::to_string(c.skis));
@@ -111,10 +112,12 @@ TEST_F(FreeRewardsTest, GrantsStayWithinTheirCaps) {
         Modules::totalKey = c.keys;
         Modules::totalSkis = c.skis;
         Modules::maxHoverboard = c.maxHoverboard;
+        Random::InitState(57);
+        const int skisAfter = c.skisAfter >= 0 ? c.skisAfter : c.skis + Random::Range(1, 3);
+        Random::InitState(57);
         Modules::RewardKeysSkis();
         EXPECT_EQ(Modules::totalKey, c.keysAfter);
-        EXPECT_GE(Modules::totalSkis, c.skisAfterMin);
-        EXPECT_LE(Modules::totalSkis, c.skisAfterMax);
+        EXPECT_EQ(Modules::totalSkis, skisAfter);
     }
 }
 

@@ -2,11 +2,13 @@
 // ready, and what the popup pays for the zone the arrow stops in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
 #include "ServicesTest.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "services/CorvanController.h"
 #include "services/GameOverOffers.h"
 #include "services/MediationAdsController.h"
@@ -96,16 +98,20 @@ TEST_F(OffersTest, AfterARunOnlyVideoOffersShowAndSometimesNone) {
     auto* after = panel->AddComponent<GameOverOffers>();
     for (GameObject* o : offers) after->rewardOffers.push_back(o);
     after->videoOfferCount = 3;
-    bool none = false, some = false;
+    // From a fixed source: a draw of 0 to 9 above 5 shows none, else one of the three video
+    // offers by the next draw.
+    constexpr uint64_t kSeed = 424242;
+    Random::InitState(kSeed);
+    std::vector<int> expected;
+    for (int i = 0; i < 40; ++i) expected.push_back(Random::Range(0, 10) > 5 ? -1 : Random::Range(0, 3));
+    ASSERT_NE(std::count(expected.begin(), expected.end(), -1), 0);
+    ASSERT_NE(std::count(expected.begin(), expected.end(), -1), 40);
+    Random::InitState(kSeed);
     for (int i = 0; i < 40; ++i) {
         panel->SetActive(true);
-        const int shown = ShownIndex(offers);
-        EXPECT_LT(shown, 3) << "the fourth panel is not a video offer";
-        (shown < 0 ? none : some) = true;
+        EXPECT_EQ(ShownIndex(offers), expected[static_cast<size_t>(i)]) << "showing " << i;
         panel->SetActive(false);
     }
-    EXPECT_TRUE(none);
-    EXPECT_TRUE(some);
 }
 
 TEST_F(OffersTest, TheMultiplierPaysTheZoneUnderTheArrow) {

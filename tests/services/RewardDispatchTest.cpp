@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "menus/pages/PagePlaceholder.h"
+#include "menus/pages/PageOpenMysteryBox.h"
 #include "services/CorvanController.h"
 #include "state/Modules.h"
 #include "support/EngineTest.h"
@@ -153,6 +154,41 @@ TEST_F(RewardDispatchTest, WithoutTheBoxPageTheShopStaysAndNothingIsAdded) {
         if (root) {
             EXPECT_FALSE(root->activeSelf());
         }
+    }
+}
+
+TEST_F(RewardDispatchTest, OnTheBoxPageEachWatchedVideoPaysItsPrizeOnce) {
+    // The box page itself in place of the stand-in.
+    GameObject* box = Modules::containOpenBox.get();
+    Destroy(boxPage->gameObject());
+    Frames(1);
+    auto* page = GameObject::Create("MainCamera", box->transform())->AddComponent<PageOpenMysteryBox>();
+    page->hoverbardReward = 3;
+    page->scoreboosterReward = 2;
+    struct Case {
+        int id;
+        int* count;
+        int paid;
+    };
+    const Case cases[] = {
+        {1, &Modules::totalKey, 5},        {5, &Modules::totalCoin, 1000},
+        {6, &Modules::totalKey, 5},        {7, &Modules::totalScoreBooster, 2},
+        {8, &Modules::totalSkis, 3},       {10, &Modules::totalWheelSpin, 1},
+        {11, &Modules::totalCoin, 1000},   {12, &Modules::totalScoreBooster, 2},
+        {13, &Modules::totalSkis, 3},      {15, &Modules::totalKey, 5},
+        {16, &Modules::totalWheelSpin, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("choice " + std::to_string(c.id));
+        box->SetActive(false);
+        const int before = *c.count;
+        Earn(c.id);
+        Frames(2);
+        controller->GetVideoReward();  // a second earned event for the same showing
+        Frames(2);
+        EXPECT_EQ(*c.count - before, c.paid);
+        EXPECT_TRUE(page->openDone());
+        EXPECT_TRUE(box->activeSelf());
     }
 }
 

@@ -14,7 +14,14 @@
 #include "texts/MessageTexts.h"
 #include "menus/pages/PagePlaceholder.h"
 #include "menus/display/TotalsLabel.h"
+#include "content/menus/MysteryBoxPage.h"
+#include "content/menus/RevealPages.h"
+#include "content/menus/ScratchCardPage.h"
+#include "content/menus/WheelPage.h"
+#include "state/ButtonStatus.h"
+#include "menus/pages/RewardPagesDump.h"
 #include "run/page/PageMainGame.h"
+#include "services/RewardButtons.h"
 #include "state/Modules.h"
 #include "texts/AllLanguages.h"
 #include "menus/boxes/MessageListLanguage.h"
@@ -83,6 +90,38 @@ Label* Counter(const char* name, Transform* parent, float x, Icon icon, Label* n
     return number;
 }
 
+// The wheel button: greyed and refusing presses while no spin is left.
+void WheelButton(PageMainGame* page, const MenuUi::IconButton& made) {
+    auto* status = made.object->AddComponent<ButtonStatus>();
+    status->myBackground = made.face;
+    status->myText = made.caption;
+    status->myIcon = made.icon;
+    status->enableColorText = made.caption->color;
+    page->butWheelSpin = made.object;
+}
+
+// The main page's rewarded videos, one offer at a time while a video is ready: a lollipop
+// pack, a coin bag and a wheel spin; each watched video steps to the next offer.
+void VideoButtons(Transform* menu, GameObject* camera) {
+    RectTransform* holder = MakeRect("RewardButtons", menu, {0, 1}, {0, 1}, {48, -488}, {78, 78});
+    auto* offers = holder->gameObject()->AddComponent<RewardButtons>();
+    const struct {
+        const char* name;
+        Icon icon;
+        int prize;
+    } kOffers[] = {{"ButtonVideoKeys", Icon::Key, 1},
+                   {"ButtonVideoCoins", Icon::CoinStack, 0},
+                   {"ButtonVideoSpin", Icon::Wheel, 5}};
+    for (const auto& o : kOffers) {
+        auto made = MakeIconButton(o.name, holder->transform(), {0.5f, 0.5f}, {0, 0}, {78, 78}, Tone::Green,
+                                   o.icon, camera, "ButtonViewAdsClick", Arg(o.prize), 13);
+        made.button->onClick.AddCall(holder->gameObject(), "UpdateButtons");
+        Caption(made.caption, &AllLanguages::buttonFreeText);
+        made.object->SetActive(false);
+        offers->rewardButtons.emplace_back(made.object);
+    }
+}
+
 }  // namespace
 
 void MenuPage::Build(PageMainGame* page, GameObject* canvas) {
@@ -149,10 +188,12 @@ void MenuPage::Build(PageMainGame* page, GameObject* canvas) {
                     .caption,
                 l.text);
         const SideButton& r = right[i];
-        page->*r.caption =
-            MakeIconButton(r.name, m, {1, 1}, {-48, y}, side, r.tone, r.icon, camera, r.operation, {}, 13)
-                .caption;
+        auto made =
+            MakeIconButton(r.name, m, {1, 1}, {-48, y}, side, r.tone, r.icon, camera, r.operation, {}, 13);
+        page->*r.caption = made.caption;
+        if (i == 0) WheelButton(page, made);
     }
+    VideoButtons(m, camera);
 
     // ---- The page buttons along the bottom ----
     const Vector2 big{106, 96};
@@ -206,4 +247,13 @@ void MenuPage::Build(PageMainGame* page, GameObject* canvas) {
 
     // ---- The shop page ----
     ShopPage::Build(page->containShopItem.get());
+
+    // ---- The prize pages ----
+    RewardPagesDump::Register();
+    MysteryBoxPage::Build(page->containOpenBox.get());
+    WheelPage::Build(page->containWheelSpin.get());
+    ScratchCardPage::Build(page->containScratchCard.get());
+    RevealPages::BuildNewStuff(page->containNewStuffUnlocked.get());
+    RevealPages::BuildHighScore(page->containHighScore.get());
+    RevealPages::BuildHoverboard(page->containHoverboardUnlocked.get());
 }

@@ -2,7 +2,14 @@
 #include "menus/pages/MainPageButtons.h"
 
 #include "engine/core/GameObject.h"
+#include "menus/pages/MenuPages.h"
+#include "texts/MessageTexts.h"
+#include "menus/pages/PageSpinWheel.h"
 #include "run/page/PageMainGame.h"
+#include "services/CorvanController.h"
+#include "state/Modules.h"
+#include "tasks/TaskData.h"
+#include "texts/AllLanguages.h"
 
 void MainPageButtons::BindOperations(engine::Operations<MainPageButtons>& ops) {
     ops.Bind("ButtonShareFacebook", &MainPageButtons::ButtonShareFacebook);
@@ -12,6 +19,8 @@ void MainPageButtons::BindOperations(engine::Operations<MainPageButtons>& ops) {
     ops.Bind("UpdateNewTotalKey", &MainPageButtons::UpdateNewTotalKey);
     ops.Bind("AddCoins", &MainPageButtons::AddCoins);
     ops.Bind("ResetStats", &MainPageButtons::ResetStats);
+    ops.Bind("ButtonViewAdsClick", &MainPageButtons::ButtonViewAdsClick);
+    ops.Bind("GetVideoReward", &MainPageButtons::GetVideoReward);
 }
 
 PageMainGame* MainPageButtons::Page() const {
@@ -19,7 +28,29 @@ PageMainGame* MainPageButtons::Page() const {
 }
 
 void MainPageButtons::OnEnable() {
-    if (PageMainGame* page = Page()) page->OnEnableMenu();
+    PageMainGame* page = Page();
+    if (!page) return;
+    page->OnEnableMenu();
+    // A finished task page pays one scratch card through the reward popup.
+    if (TaskData::newTaskPage) {
+        TaskData::newTaskPage = false;
+        Modules::BonusMissionsChallenge(6, MessageTexts::Of(AllLanguages::otherTitleCard()), 1, {0, 0, 0},
+                                        true);
+    }
+    PageSpinWheel::SetStatusButWheelSpin(page->butWheelSpin.get());
+}
+
+void MainPageButtons::ButtonViewAdsClick(int rewardId) {
+    Modules::PlayAudioClipFree(Modules::audioButton);
+    rewardIndex_ = rewardId;
+    if (CorvanController* services = CorvanController::Instance.get()) services->ShowRewardVideo(4);
+}
+
+void MainPageButtons::GetVideoReward() {
+    engine::GameObject* box = Modules::containOpenBox.get();
+    if (!box) return;
+    Modules::nextPageOpenBox = "MainMenu";
+    MenuPages::OpenRoot(box, Modules::containMainGame.get(), "CallStartReward", engine::Arg(rewardIndex_));
 }
 
 void MainPageButtons::ButtonShareFacebook() {

@@ -81,6 +81,7 @@ void ButtonBuyItem::ButtonClick() {
         SaveLoadData::Batch batch;
         Modules::SaveCoin();
         if (codeItem == 2) Modules::SaveSkis();
+        if (codeItem == 3) Modules::SaveMysteryBox();
         if (codeItem == 4) Modules::SaveHeadStart();
         if (codeItem == 5) Modules::SaveScoreBooster();
         if (codeItem == 6) Modules::SaveSpinWheel();

@@ -210,6 +210,7 @@ void HeroPickups::RunFunctionItem(TypeItems codeItem, float pointXItems, bool us
             PickUpEvents();
             Events({{31, 2}, {43, 5}, {68, 8}, {118, 4}, {138, 80}});
             AddCapped(Modules::totalMysteryBox, 1, INT32_MAX);
+            Modules::SaveMysteryBox();
             break;
         case TypeItems::doubleCoin:
             PickUpEvents();

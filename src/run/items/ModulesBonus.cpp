@@ -92,6 +92,7 @@ void Modules::BonusMissionsChallenge(int indexBonus, const std::string& title, i
             break;
         case 6:
             AddCapped(totalScratchCard, amount, INT_MAX);
+            SaveScratchCard();
             break;
         default:
             break;

@@ -15,6 +15,7 @@
 #include "run/life/RunDump.h"
 #include "run/page/PageMainGame.h"
 #include "state/Modules.h"
+#include "state/SaveLoadData.h"
 
 using namespace engine;
 
@@ -40,13 +41,13 @@ HeroController* Hero() {
 
 // Opens an after-run page: the root shows and the page on its child "MainCamera" starts.
 // False (and nothing hidden) when the scene has no such page.
-bool OpenPage(const Modules::ObjectRef& root, GameObject* hide) {
+bool OpenPage(const Modules::ObjectRef& root, GameObject* hide, const char* operation = "CallStart") {
     GameObject* page = root.get();
     if (!page) return false;
     if (hide && hide != page) hide->SetActive(false);
     page->SetActive(true);
     if (Transform* camera = page->transform()->Find("MainCamera"))
-        camera->gameObject()->SendMessage("CallStart");
+        camera->gameObject()->SendMessage(operation);
     return true;
 }
 
@@ -197,6 +198,8 @@ void Modules::HandleGameOver() {
         CheckNextPageGameOver(containMainGame.get());
         return;
     }
+    // The free unlock and the boards that come with it are stored together.
+    SaveLoadData::Batch unlock;
     switch (CanUnlockNewStuff()) {
         case 2:
             ShowNewHoverboard();
@@ -218,7 +221,8 @@ void Modules::ShowNewStuff() {
 
 void Modules::ShowNewHoverboard() {
     PlayAudioClipFree(audioButton);
-    if (!OpenPage(containHoverboardUnlocked, containMainGame.get()))
+    // The unlock's free boards are paid here, once; the menu's look back at the page pays none.
+    if (!OpenPage(containHoverboardUnlocked, containMainGame.get(), "CallStartUnlock"))
         CheckNextPageGameOver(containMainGame.get());
 }
 
