@@ -32,8 +32,9 @@ std::string TapPlay(double at = kPlayAt) {
 
 // A returning player past the first-run guide, whose first-decline bonus is paid unless
 // bonusFirst says otherwise, with `keys` keys.
+// A best no run here beats keeps the new-best page, which waits for a tap, out of the way.
 void Player(const scenario::Folder& folder, int keys, int bonusFirst = 1) {
-    scenario::PlayerWith(folder, {.bonusFirst = bonusFirst, .keys = keys});
+    scenario::PlayerWith(folder, {.bonusFirst = bonusFirst, .keys = keys, .bestScore = 1000000});
 }
 
 int Shown(const nlohmann::json& dump, const char* box) {

@@ -115,6 +115,11 @@ TEST(MenuScenarioTest, EachMenuButtonOpensItsBoxOrPageAndTheBackKeyReturnsToTheM
         SCOPED_TRACE(row.operation);
         scenario::Folder folder;
         scenario::ReturningPlayer(folder);
+        // One spin to spend: the wheel's button waits for one.
+        scenario::Seed(folder, [] {
+            Modules::totalWheelSpin = 1;
+            Modules::SaveSpinWheel();
+        });
         const auto open =
             scenario::Play(folder, Line(kReady, std::string("press ") + row.operation), Frames(kReady + 1));
         ASSERT_EQ(open.exitCode, 0) << open.errors;

@@ -16,7 +16,7 @@ namespace {
 constexpr int kFps = 60;
 constexpr double kOpen = scenario::kMenuReady + 0.5;
 // Where the wheel's hold-to-spin button and the free-stuff rows' buttons stand.
-constexpr const char* kSpinButton = "240 716";
+constexpr const char* kSpinButton = "240 740";
 
 std::string At(double t, const std::string& action) {
     std::ostringstream s;
@@ -87,37 +87,42 @@ std::string OpenFreeStuff() {
 
 }  // namespace
 
-TEST(RewardPagesScenarioTest, EachFreeStuffVideoPaysItsPrizeOnceOnTheBoxPage) {
-    struct Case {
-        int id;
-        const char* watch;  // the row's button
-        Stock paid;         // what the prize adds
-    };
-    const Case cases[] = {
-        {5, "tap 395 283", {1000, 0, 0, 0, 0, 0, 0, 0}},
-        {6, "tap 395 381", {0, 5, 0, 0, 0, 0, 0, 0}},
-        {7, "tap 395 478", {0, 0, 0, 2, 0, 0, 0, 0}},
-        {8, "tap 395 576", {0, 0, 3, 0, 0, 0, 0, 0}},
-        {10, "press ButtonRewardWheelClicked", {0, 0, 0, 0, 0, 1, 0, 0}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        scenario::Folder folder;
-        Player(folder);
-        // The stand-in video is closed after its end; the prize shows, and a tap goes back.
-        const std::string script = OpenFreeStuff() + At(12, c.watch) + At(19, "press CloseVideo") +
-                                   At(21, "press TapScene") + At(22, "press TapScene");
-        const auto r = scenario::Play(folder, script, Frames(23), {"--ads", "earned"});
-        ASSERT_EQ(r.exitCode, 0) << r.errors;
-        EXPECT_EQ(r.dump["ads"]["lastChoice"], c.id);
-        EXPECT_EQ(Stock::Of(r.dump) - kStart, c.paid);
-        EXPECT_EQ(r.dump["pages"]["opened"]["containOpenBox"], 1);
-        EXPECT_TRUE(Active(r.dump, "containShopItem")) << r.dump["pages"].dump();
-        // Stored: the next start has them.
-        const auto again = scenario::Play(folder, "", Frames(scenario::kMenuReady));
-        EXPECT_EQ(Stock::Of(again.dump) - kStart, c.paid);
-    }
+// Each free-stuff video: its reward id, the row's button, and what the prize adds.
+struct FreeVideo {
+    int id;
+    const char* watch;
+    Stock paid;
+};
+
+class FreeStuffVideoTest : public ::testing::TestWithParam<FreeVideo> {};
+
+TEST_P(FreeStuffVideoTest, PaysItsPrizeOnceOnTheBoxPage) {
+    const FreeVideo& c = GetParam();
+    scenario::Folder folder;
+    Player(folder);
+    // The stand-in video is closed after its end; the prize shows, and a tap goes back.
+    const std::string script = OpenFreeStuff() + At(12, c.watch) + At(19, "press CloseVideo") +
+                               At(21, "press TapScene") + At(22, "press TapScene");
+    const auto r = scenario::Play(folder, script, Frames(23), {"--ads", "earned"});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.dump["ads"]["lastChoice"], c.id);
+    EXPECT_EQ(Stock::Of(r.dump) - kStart, c.paid);
+    EXPECT_EQ(r.dump["pages"]["opened"]["containOpenBox"], 1);
+    EXPECT_TRUE(Active(r.dump, "containShopItem")) << r.dump["pages"].dump();
+    // Stored: the next start has them.
+    const auto again = scenario::Play(folder, "", Frames(scenario::kMenuReady));
+    EXPECT_EQ(Stock::Of(again.dump) - kStart, c.paid);
 }
+
+INSTANTIATE_TEST_SUITE_P(RewardPagesScenarioTest, FreeStuffVideoTest,
+                         ::testing::Values(FreeVideo{5, "tap 395 283", {.coin = 1000}},
+                                           FreeVideo{6, "tap 395 381", {.key = 5}},
+                                           FreeVideo{7, "tap 395 478", {.scoreBooster = 2}},
+                                           FreeVideo{8, "tap 395 576", {.skis = 3}},
+                                           FreeVideo{10, "press ButtonRewardWheelClicked", {.wheelSpin = 1}}),
+                         [](const ::testing::TestParamInfo<FreeVideo>& info) {
+                             return "Id" + std::to_string(info.param.id);
+                         });
 
 TEST(RewardPagesScenarioTest, ABoughtOrWatchedSafeBoxIsKeptAcrossARestartAndOpenedOnce) {
     scenario::Folder folder;
@@ -192,7 +197,7 @@ TEST(RewardPagesScenarioTest, AHeldSpinTurnsForThirtySeconds) {
     Stock start = kStart;
     start.wheelSpin = 1;
     Player(folder, start);
-    const std::string script = At(kOpen, "press ButtonSpinWheel") + At(kOpen + 1, "drag 240 716 240 716 1.3");
+    const std::string script = At(kOpen, "press ButtonSpinWheel") + At(kOpen + 1, "drag 240 740 240 740 1.3");
     // The spin starts as the hold ends, 2.3 s after the page opened.
     const auto turning = scenario::Play(folder, script, Frames(kOpen + 2.3 + 29.5));
     ASSERT_EQ(turning.exitCode, 0) << turning.errors;
@@ -235,51 +240,57 @@ TEST(RewardPagesScenarioTest, TheMainPagesVideoPaysItsPrizeOnTheBoxPage) {
     EXPECT_TRUE(Active(r.dump, "containMainGame"));
 }
 
-TEST(RewardPagesScenarioTest, ThePagesAfterARunComeInTheirOrderWhileTheirStockLasts) {
-    struct Case {
-        int cards, spins, boxes;
-        std::vector<std::string> first;  // the first pages of the chain, in order
-    };
-    const Case cases[] = {
-        {1, 0, 2, {"containScratchCard", "ShowOpenBox", "containOpenBox", "containOpenBox"}},
-        {0, 1, 0, {"containWheelSpin"}},
-        {1, 1, 1, {"containScratchCard", "ShowWheelSpin", "containWheelSpin"}},
-        {0, 0, 1, {"containOpenBox", "ShowAchievement"}},
-        {0, 0, 0, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.cards) + " cards " + std::to_string(c.spins) + " spins " +
-                     std::to_string(c.boxes) + " boxes");
-        scenario::Folder folder;
-        // No boards, head starts or boosters: their buttons in the run would take the taps.
-        Stock start = kStart;
-        start.skis = start.headStart = start.scoreBooster = 0;
-        start.scratchCard = c.cards;
-        start.wheelSpin = c.spins;
-        start.mysteryBox = c.boxes;
-        Player(folder, start);
-        // A run with no input crashes; taps low on the screen (from once the run is under way,
-        // until the chain is over and before they could start another run's) decline the revive
-        // box, scratch the card quickly, spin the wheel, open the boxes and go on.
-        std::string script = At(kOpen, "tap 240 400");
-        for (double t = 13; t < 40; t += 0.5) script += At(t, std::string("tap ") + kSpinButton);
-        const auto r = scenario::Play(folder, script, Frames(42), {"--ads", "unavailable", "--seed", "7"});
-        ASSERT_EQ(r.exitCode, 0) << r.errors;
-        ASSERT_TRUE(r.dump.contains("lastRun"));
-        const auto& visits = r.dump["pages"]["visits"];
-        ASSERT_GE(visits.size(), c.first.size()) << visits.dump();
-        for (size_t i = 0; i < c.first.size(); ++i) EXPECT_EQ(visits[i], c.first[i]) << visits.dump();
-        // Every card, spin and box is used, and the chain ends on the menu.
-        const Stock end = Stock::Of(r.dump);
-        EXPECT_EQ(end.scratchCard, 0) << visits.dump();
-        EXPECT_EQ(end.wheelSpin, 0) << visits.dump();
-        EXPECT_EQ(end.mysteryBox, 0) << visits.dump();
-        EXPECT_TRUE(Active(r.dump, "containMainGame")) << r.dump["pages"].dump();
-        if (!c.first.empty()) {
-            EXPECT_FALSE(r.dump["pages"]["lastPrize"].is_null());
-        }
-        // The card, spin and boxes stay spent after a restart, with what they paid.
-        const auto again = scenario::Play(folder, "", Frames(scenario::kMenuReady));
-        EXPECT_EQ(Stock::Of(again.dump), end);
+// A run's end with this many cards, spins and boxes, and the first pages that follow, in order.
+struct Chain {
+    int cards, spins, boxes;
+    std::vector<std::string> first;
+};
+
+class AfterRunChainTest : public ::testing::TestWithParam<Chain> {};
+
+TEST_P(AfterRunChainTest, ThePagesComeInTheirOrderWhileTheirStockLasts) {
+    const Chain& c = GetParam();
+    scenario::Folder folder;
+    // No boards, head starts or boosters: their buttons in the run would take the taps.
+    Stock start = kStart;
+    start.skis = start.headStart = start.scoreBooster = 0;
+    start.scratchCard = c.cards;
+    start.wheelSpin = c.spins;
+    start.mysteryBox = c.boxes;
+    Player(folder, start);
+    // A run with no input crashes; taps low on the screen (from once the run is under way,
+    // until the chain is over and before they could start another run's) decline the revive
+    // box, scratch the card quickly, spin the wheel, open the boxes and go on.
+    std::string script = At(kOpen, "tap 240 400");
+    for (double t = 13; t < 40; t += 0.5) script += At(t, std::string("tap ") + kSpinButton);
+    const auto r = scenario::Play(folder, script, Frames(42), {"--ads", "unavailable", "--seed", "7"});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_TRUE(r.dump.contains("lastRun"));
+    const auto& visits = r.dump["pages"]["visits"];
+    ASSERT_GE(visits.size(), c.first.size()) << visits.dump();
+    for (size_t i = 0; i < c.first.size(); ++i) EXPECT_EQ(visits[i], c.first[i]) << visits.dump();
+    // Every card, spin and box is used, and the chain ends on the menu.
+    const Stock end = Stock::Of(r.dump);
+    EXPECT_EQ(end.scratchCard, 0) << visits.dump();
+    EXPECT_EQ(end.wheelSpin, 0) << visits.dump();
+    EXPECT_EQ(end.mysteryBox, 0) << visits.dump();
+    EXPECT_TRUE(Active(r.dump, "containMainGame")) << r.dump["pages"].dump();
+    if (!c.first.empty()) {
+        EXPECT_FALSE(r.dump["pages"]["lastPrize"].is_null());
     }
+    // The card, spin and boxes stay spent after a restart, with what they paid.
+    const auto again = scenario::Play(folder, "", Frames(scenario::kMenuReady));
+    EXPECT_EQ(Stock::Of(again.dump), end);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    RewardPagesScenarioTest, AfterRunChainTest,
+    ::testing::Values(
+        Chain{1, 0, 2, {"containScratchCard", "ShowOpenBox", "containOpenBox", "containOpenBox"}},
+        Chain{0, 1, 0, {"containWheelSpin"}},
+        Chain{1, 1, 1, {"containScratchCard", "ShowWheelSpin", "containWheelSpin"}},
+        Chain{0, 0, 1, {"containOpenBox", "ShowAchievement"}}, Chain{0, 0, 0, {}}),
+    [](const ::testing::TestParamInfo<Chain>& info) {
+        return std::to_string(info.param.cards) + "Cards" + std::to_string(info.param.spins) + "Spins" +
+               std::to_string(info.param.boxes) + "Boxes";
+    });

@@ -16,7 +16,8 @@ constexpr int kFps = 60;
 
 // A returning player past the guide, whose first-decline bonus is paid, with `boards` hoverboards.
 void Player(const scenario::Folder& folder, int boards) {
-    scenario::PlayerWith(folder, {.bonusFirst = 1, .boards = boards});
+    // With a best no run here beats: no new-best page waits for a tap after the run.
+    scenario::PlayerWith(folder, {.bonusFirst = 1, .boards = boards, .bestScore = 1000000});
 }
 
 // Tap to play, then a double tap once the run is under way.

@@ -110,8 +110,9 @@ TEST(ServicesScenarioTest, EachVideoBehaviourEndsTheShopsOfferCleanly) {
 TEST(ServicesScenarioTest, TheFreeWheelWaitsThirtySecondsAfterAClaim) {
     scenario::Folder folder;
     scenario::ReturningPlayer(folder);
-    const std::string script =
-        OpenFreeStuff(scenario::kMenuReady + 0.5) + At(12, "press ButtonRewardWheelClicked");
+    // The watched video's spin shows on the box page; a tap there goes back to the shop.
+    const std::string script = OpenFreeStuff(scenario::kMenuReady + 0.5) +
+                               At(12, "press ButtonRewardWheelClicked") + At(21, "press TapScene");
     const std::string button = "MainCamera/PanelFreeStuff/ContentList/Free10/ButtonWatch";
     // Counting: 18.5 s after the claim, 11.5 s are left, shown as 12.
     const auto counting = scenario::Play(folder, script, static_cast<int>(30.5 * kFps), {"--ads", "earned"});
@@ -163,7 +164,7 @@ TEST(ServicesScenarioTest, TheFreeKeyBoxGrantsOneKeyPerCooldown) {
     // Too early, then several clicks once the cooldown is over, then too early again, then
     // the next cooldown's claim.
     for (double t : {11.0, 12.0, 17.0, 17.2, 17.4, 18.0, 25.0, 33.5, 33.7})
-        script += At(t, "press ButtonViewAdsClick");
+        script += At(t, "press CallReward");  // the key box's claim button
     const auto r = scenario::Play(folder, script, static_cast<int>(35 * kFps));
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(r.dump["totals"]["key"], 5) << "one key at 17 s and one at 33.5 s";

@@ -110,8 +110,8 @@ TEST_F(ModulesRun, ResetGamePutsBackANewRunAndBringsTheChaserNearEvenFromABoat) 
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_EQ(Modules::colorBGChangeMap, engine::Color(0.2f, 0.3f, 0.4f, 0));
     EXPECT_EQ(Modules::matBGChangeMap->color, Modules::colorBGChangeMap);
-    EXPECT_EQ(Modules::totalMysteryBox, 0);
-    EXPECT_EQ(SaveLoadData::LoadData("SaveMysteryBox"), "0");  // the store agrees with the holder
+    // A box left unopened is stored and waits for the pages after the next run.
+    EXPECT_EQ(Modules::totalMysteryBox, 2);
 
     Modules::gameGuide = "NO";
     Modules::stepGuide = 4;

@@ -46,7 +46,7 @@ void MysteryBoxPage::Build(GameObject* root) {
     box->scoreboosterReward = 2;
 
     RewardPageUi::Backdrop(p, Color::FromRGBA8(44, 22, 88), page, "TapScene");
-    RectTransform* band = MakeRect("Band", p, {0, 0.5f}, {1, 0.5f}, {0, 40}, {0, 420});
+    RectTransform* band = MakeRect("Band", p, {0, 0.5f}, {1, 0.5f}, {0, 10}, {0, 480});
     MenuUi::Picture(band, nullptr, false)->color = Color::FromRGBA8(70, 36, 130);
 
     box->textCoin = RewardPageUi::Counter("Coins", p, 86, Icon::Coin, MenuArt::Gold());

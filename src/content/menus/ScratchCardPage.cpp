@@ -67,12 +67,12 @@ void ScratchCardPage::Build(GameObject* root) {
     link->eraseProgress = surface;
 
     // ---- Quick scratch and the continue hint ----
-    auto quick = MenuUi::MakeTextButton("ButQuickScratch", p, {0.5f, 0}, {0, 110}, {300, 80},
+    auto quick = MenuUi::MakeTextButton("ButQuickScratch", p, {0.5f, 0}, {0, 70}, {300, 80},
                                         MenuArt::Tone::Orange, page, "ButtonQuickScratch", 30);
     card->butQuickScratch = quick.object;
     card->textQuickScratch = quick.caption;
     card->textStatus =
-        RewardPageUi::Text("TextStatus", p, {0.5f, 0}, {0, 110}, {440, 56}, 32, Color::white());
+        RewardPageUi::Text("TextStatus", p, {0.5f, 0}, {0, 70}, {440, 56}, 32, Color::white());
 
     card->listIconBonus = {MenuArt::IconOf(Icon::Board),    MenuArt::IconOf(Icon::Key),
                            MenuArt::IconOf(Icon::Wheel),    MenuArt::IconOf(Icon::Booster),

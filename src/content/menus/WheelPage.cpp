@@ -20,7 +20,7 @@ using UiBuild::MakeRect;
 
 namespace {
 
-constexpr float kWheelSize = 400, kWheelY = 30;
+constexpr float kWheelSize = 400, kWheelY = 70;
 constexpr int kLamps = 16;
 
 // The slots clockwise from the top, by prize code; what each shows.
@@ -119,7 +119,7 @@ void WheelPage::Build(GameObject* root) {
 
     // ---- The pointer and the banner it fills ----
     RectTransform* result =
-        MakeRect("ContainResult", p, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, kWheelY - 262}, {240, 70});
+        MakeRect("ContainResult", p, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, kWheelY - 258}, {240, 64});
     MenuUi::Picture(result, MenuArt::ButtonFace(MenuArt::Tone::Purple), false, true);
     RewardPageUi::PopAnimator(result->gameObject());
     Image* resultIcon = RewardPageUi::Picture("Icon", result->transform(), {0, 0.5f}, {44, 0}, {56, 56},
@@ -140,8 +140,8 @@ void WheelPage::Build(GameObject* root) {
 
     // ---- The hint and the spin button, held to spin longer ----
     wheel->textStatus =
-        RewardPageUi::Text("TextStatus", p, {0.5f, 0}, {0, 190}, {440, 76}, 26, Color::white());
-    auto spin = MenuUi::MakeTextButton("ButtonSpin", p, {0.5f, 0}, {0, 90}, {260, 90}, MenuArt::Tone::Orange,
+        RewardPageUi::Text("TextStatus", p, {0.5f, 0}, {0, 140}, {440, 60}, 24, Color::white());
+    auto spin = MenuUi::MakeTextButton("ButtonSpin", p, {0.5f, 0}, {0, 60}, {260, 80}, MenuArt::Tone::Orange,
                                        nullptr, "", 40);
     spin.caption->gameObject()->AddComponent<LanguageLabel>()->text = &AllLanguages::menuSpin;
     auto* hold = spin.object->AddComponent<EventTrigger>();

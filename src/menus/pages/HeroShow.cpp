@@ -31,8 +31,11 @@ void HeroShow::ShowHero(Ref<GameObject>& myHero, GameObject* root, const Stage& 
     myHero = copy;
     if (auto* hero = copy->GetComponent<HeroController>()) {
         hero->SetupShowMenu(1);
-        if (Animator* animator = hero->aniHero.get()) animator->speed = 0.75f;
-        hero->CallAniMenu(hero->aniRunNormal);
+        // Its own animator runs the run clip; the run's shared clip flag stays the playing hero's.
+        if (Animator* animator = hero->aniHero.get()) {
+            animator->speed = 0.75f;
+            if (!hero->aniRunNormal.empty()) animator->Play(hero->aniRunNormal, 0, 0.0f);
+        }
         for (const auto& hide : hero->listObjectHide)
             if (GameObject* h = hide.get()) h->SetActive(false);
     }

@@ -1,8 +1,6 @@
 // A purchase stores the coins it spends and the item it buys together: a game killed between
 // the two writes comes back with neither, never with the coins gone and the item missing.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -19,41 +17,11 @@
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "support/EngineTest.h"
+#include "support/KillingStore.h"
 
 using namespace engine;
 
 namespace {
-
-// The real store, with a process that dies the moment one key is written.
-class KillingStore final : public SettingsStore {
-  public:
-    KillingStore(std::unique_ptr<SettingsStore> store, std::string key)
-        : store_(std::move(store)), key_(std::move(key)) {}
-    int GetInt(std::string_view key, int d) const override { return store_->GetInt(key, d); }
-    std::string GetString(std::string_view key, std::string_view d) const override {
-        return store_->GetString(key, d);
-    }
-    void SetInt(std::string_view key, int value) override {
-        Check(key);
-        store_->SetInt(key, value);
-    }
-    void SetString(std::string_view key, std::string_view value) override {
-        Check(key);
-        store_->SetString(key, value);
-    }
-    bool HasKey(std::string_view key) const override { return store_->HasKey(key); }
-    void DeleteKey(std::string_view key) override { store_->DeleteKey(key); }
-    void DeleteAll() override { store_->DeleteAll(); }
-    bool Flush() override { return store_->Flush(); }
-    std::vector<std::string> Keys() const override { return store_->Keys(); }
-
-  private:
-    void Check(std::string_view key) const {
-        if (key == key_) ::kill(::getpid(), SIGKILL);
-    }
-    std::unique_ptr<SettingsStore> store_;
-    std::string key_;
-};
 
 class PurchaseKillTest : public EngineTest {
   protected:
@@ -88,26 +56,7 @@ class PurchaseKillTest : public EngineTest {
     }
 
     // Runs `buy` in a child whose store dies at the write of `killKey` (none: lives on).
-    void BuyInChild(const char* killKey, void (*buy)()) {
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            auto store = Open();
-            if (!store) ::_exit(2);
-            Settings::Install(killKey ? std::make_unique<KillingStore>(std::move(store), killKey)
-                                      : std::move(store));
-            buy();
-            Settings::Save();
-            ::_exit(0);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        if (killKey) {
-            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the store was never written";
-        } else {
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        }
-    }
+    void BuyInChild(const char* killKey, void (*buy)()) { RunInChild(file_, killKey, buy); }
 
     void Seed(int coins) {
         Settings::Install(Open());

@@ -35,6 +35,9 @@ class BuyItemsTest : public MainSceneTest {
         Modules::totalHeadStart = headStarts;
         Modules::totalScoreBooster = boosters;
         Modules::totalSkis = 0;
+        // A best no run here beats: a game over goes straight back to the menu, with no new-best
+        // page waiting for a tap over the run's buttons.
+        Modules::totalScore = 1000000;
         StartRun();
     }
     std::vector<ButtonItemBuy*> Buttons() const {
