@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kTurn = 2 * 3.14159265f;
 
+// Painting steps as the menu's pictures use them, on this file's own shapes.
 constexpr Rgba Rgb8(int r, int g, int b, int a = 255) {
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }

@@ -3,13 +3,13 @@
 
 #include "engine/core/GameObject.h"
 #include "menus/pages/MenuPages.h"
-#include "texts/MessageTexts.h"
 #include "menus/pages/PageSpinWheel.h"
 #include "run/page/PageMainGame.h"
 #include "services/CorvanController.h"
 #include "state/Modules.h"
 #include "tasks/TaskData.h"
 #include "texts/AllLanguages.h"
+#include "texts/MessageTexts.h"
 
 void MainPageButtons::BindOperations(engine::Operations<MainPageButtons>& ops) {
     ops.Bind("ButtonShareFacebook", &MainPageButtons::ButtonShareFacebook);

@@ -7,10 +7,10 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "menus/display/EffectUpScore.h"
-#include "texts/MessageTexts.h"
 #include "state/Modules.h"
 #include "tasks/TaskData.h"
 #include "texts/AllLanguages.h"
+#include "texts/MessageTexts.h"
 
 using namespace engine;
 

@@ -10,15 +10,15 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Label.h"
-#include "menus/pages/MenuPages.h"
-#include "texts/MessageTexts.h"
 #include "menus/pages/ItemBonusInformation.h"
+#include "menus/pages/MenuPages.h"
 #include "menus/pages/PageSpinWheel.h"
 #include "menus/pages/RewardPagesDump.h"
 #include "services/CorvanController.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "texts/AllLanguages.h"
+#include "texts/MessageTexts.h"
 
 using namespace engine;
 using Kind = PrizeGrant::Kind;

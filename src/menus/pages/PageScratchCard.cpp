@@ -12,16 +12,16 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "state/gear/GearIcons.h"
 #include "menus/pages/MenuPages.h"
-#include "texts/MessageTexts.h"
 #include "menus/pages/PageSpinWheel.h"
 #include "menus/pages/PrizeGrant.h"
 #include "menus/pages/RewardPagesDump.h"
 #include "menus/pages/ScratchDemoUI.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
+#include "state/gear/GearIcons.h"
 #include "texts/AllLanguages.h"
+#include "texts/MessageTexts.h"
 
 using namespace engine;
 using Kind = PrizeGrant::Kind;

@@ -12,18 +12,18 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "state/ButtonStatus.h"
-#include "state/gear/GearIcons.h"
-#include "menus/pages/MenuPages.h"
-#include "texts/MessageTexts.h"
 #include "menus/pages/BlinkLightWheel.h"
+#include "menus/pages/MenuPages.h"
 #include "menus/pages/PrizeGrant.h"
 #include "menus/pages/RewardPagesDump.h"
 #include "menus/pages/WheelSpin.h"
+#include "state/ButtonStatus.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
+#include "state/gear/GearIcons.h"
 #include "tasks/TaskData.h"
 #include "texts/AllLanguages.h"
+#include "texts/MessageTexts.h"
 
 using namespace engine;
 using Kind = PrizeGrant::Kind;
@@ -185,11 +185,11 @@ void PageSpinWheel::ClickSpin(int timeSpin) {
     if (anglePerItem_ <= 0) anglePerItem_ = static_cast<float>(360 / static_cast<int>(prize.size()));
     allowTap_ = false;
     TaskData::HandleTask(103, 1, 10, 0);
-    randomTime_ = Random::Range(timeSpin + 1, timeSpin + 2);
-    itemNumber_ = Random::Range(0, static_cast<int>(prize.size()));
+    const WheelSpin::Turn turn = WheelSpin::DrawTurn(timeSpin, static_cast<int>(prize.size()));
+    randomTime_ = turn.randomTime;
+    itemNumber_ = turn.itemNumber;
     spinning_ = true;
-    StartRoutine(SpinTheWheel(static_cast<float>(randomTime_) * 5,
-                              static_cast<float>(randomTime_) * 360 + anglePerItem_ * itemNumber_));
+    StartRoutine(SpinTheWheel(turn.seconds(), turn.maxAngle(anglePerItem_)));
 }
 
 Routine PageSpinWheel::SpinTheWheel(float time, float maxAngle) {
@@ -202,12 +202,12 @@ Routine PageSpinWheel::SpinTheWheel(float time, float maxAngle) {
                                       : &animationCurves[static_cast<size_t>(
                                             Random::Range(0, static_cast<int>(animationCurves.size())))];
     while (elapsed < time) {
-        WheelSpin::Turn(contentWheel.get(), start + span * WheelSpin::Eased(curve, elapsed / time));
+        WheelSpin::TurnFace(contentWheel.get(), start + span * WheelSpin::Eased(curve, elapsed / time));
         elapsed += Time::deltaTime();
         Tint(2 * Time::deltaTime());
         co_await NextFrame();
     }
-    WheelSpin::Turn(contentWheel.get(), start + span);
+    WheelSpin::TurnFace(contentWheel.get(), start + span);
     spinning_ = false;
     codeResult_ = prize[static_cast<size_t>(itemNumber_)];
     {

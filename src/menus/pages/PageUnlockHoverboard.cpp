@@ -7,13 +7,13 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "state/gear/GearIcons.h"
-#include "texts/MessageTexts.h"
-#include "state/gear/SkisController.h"
 #include "menus/pages/HeroShow.h"
 #include "menus/pages/PrizeGrant.h"
 #include "state/Modules.h"
+#include "state/gear/GearIcons.h"
+#include "state/gear/SkisController.h"
 #include "texts/AllLanguages.h"
+#include "texts/MessageTexts.h"
 
 using namespace engine;
 

@@ -16,7 +16,14 @@ float WheelSpin::Eased(const AnimationCurve* curve, float t) {
     return curve && curve->length() > 0 ? curve->Evaluate(t) : t;
 }
 
-void WheelSpin::Turn(GameObject* face, float degrees) {
+WheelSpin::Turn WheelSpin::DrawTurn(int timeSpin, int slots) {
+    Turn turn;
+    turn.randomTime = Random::Range(timeSpin + 1, timeSpin + 2);
+    turn.itemNumber = Random::Range(0, slots);
+    return turn;
+}
+
+void WheelSpin::TurnFace(GameObject* face, float degrees) {
     if (!face) return;
     Vector3 e = face->transform()->localEulerAngles();
     e.z = degrees;
@@ -31,11 +38,11 @@ void WheelSpin::CallStart() {
 void WheelSpin::ClickSpin(int timeSpin) {
     if (spinning_ || prize.empty()) return;
     if (anglePerItem_ <= 0) CallStart();
-    randomTime_ = Random::Range(timeSpin + 1, timeSpin + 2);
-    itemNumber_ = Random::Range(0, static_cast<int>(prize.size()));
+    const Turn turn = DrawTurn(timeSpin, static_cast<int>(prize.size()));
+    randomTime_ = turn.randomTime;
+    itemNumber_ = turn.itemNumber;
     spinning_ = true;
-    StartRoutine(SpinTheWheel(static_cast<float>(randomTime_) * 5,
-                              static_cast<float>(randomTime_) * 360 + anglePerItem_ * itemNumber_));
+    StartRoutine(SpinTheWheel(turn.seconds(), turn.maxAngle(anglePerItem_)));
 }
 
 Routine WheelSpin::SpinTheWheel(float time, float maxAngle) {
@@ -47,11 +54,11 @@ Routine WheelSpin::SpinTheWheel(float time, float maxAngle) {
     Debug::Log("Animation Curve No. : " + std::to_string(pick));
     const AnimationCurve* curve = pick >= 0 ? &animationCurves[static_cast<size_t>(pick)] : nullptr;
     while (elapsed < time) {
-        Turn(gameObject(), start + span * Eased(curve, elapsed / time));
+        TurnFace(gameObject(), start + span * Eased(curve, elapsed / time));
         elapsed += Time::deltaTime();
         co_await NextFrame();
     }
-    Turn(gameObject(), start + span);
+    TurnFace(gameObject(), start + span);
     spinning_ = false;
     Debug::Log("Prize: " + std::to_string(prize[static_cast<size_t>(itemNumber_)]));
 }

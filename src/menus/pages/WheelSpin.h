@@ -28,8 +28,19 @@ class WheelSpin : public engine::Behaviour<WheelSpin> {
 
     // The turned fraction at an elapsed fraction (0 to 1): the curve's, or the fraction itself.
     static float Eased(const engine::AnimationCurve* curve, float t);
+    // The draws of a turn, made before the wheel moves: the spin length factor (timeSpin + 1)
+    // and the slot; the turn lasts randomTime × 5 s and ends at randomTime whole turns plus the
+    // slot's angle.
+    struct Turn {
+        int randomTime = 0, itemNumber = 0;
+        float seconds() const { return static_cast<float>(randomTime) * 5; }
+        float maxAngle(float anglePerItem) const {
+            return static_cast<float>(randomTime) * 360 + anglePerItem * static_cast<float>(itemNumber);
+        }
+    };
+    static Turn DrawTurn(int timeSpin, int slots);
     // Sets the face's rotation about the z axis, degrees.
-    static void Turn(engine::GameObject* face, float degrees);
+    static void TurnFace(engine::GameObject* face, float degrees);
 
   private:
     engine::Routine SpinTheWheel(float time, float maxAngle);
