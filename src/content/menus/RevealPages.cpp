@@ -34,8 +34,8 @@ HeroShow::Stage HeroStage() {
 
 void Film(GameObject* root, Color background) {
     GameObject* camera = GameObject::Create("HeroCamera", root->transform());
-    camera->transform()->localPosition = {0, -498.4f, -4.6f};
-    camera->transform()->SetLocalEulerAngles({10, 0, 0});
+    camera->transform()->localPosition = {0, -497.6f, -7.5f};
+    camera->transform()->SetLocalEulerAngles({8, 0, 0});
     auto* cam = camera->AddComponent<Camera>();
     cam->clearFlags = CameraClearFlags::SolidColor;
     cam->backgroundColor = background;

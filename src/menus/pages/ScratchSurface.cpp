@@ -20,6 +20,8 @@ void ScratchSurface::Rearm() {
     mask_->gpuHandle = 0;
     mask_->gpuVersion = 0;
     mask_->version = cover->version + 1;
+    // The window frees a texture's own pixels once they are on the GPU: the mask keeps its own.
+    pixels_ = mask_->rgba;
     erased_.assign(static_cast<size_t>(mask_->width) * mask_->height, 0);
     erasedCount_ = 0;
     progress_ = 0;
@@ -50,12 +52,14 @@ void ScratchSurface::Stamp(Vector2 uv) {
             if (erased_[i]) continue;
             erased_[i] = 1;
             ++erasedCount_;
-            mask_->rgba[i * 4 + 3] = 0;
+            pixels_[i * 4 + 3] = 0;
         }
 }
 
 void ScratchSurface::Scratch(Vector2 from, Vector2 to) {
-    if (!mask_ || mask_->width <= 0 || mask_->height <= 0) return;
+    if (!mask_ || mask_->width <= 0 || mask_->height <= 0 ||
+        pixels_.size() != static_cast<size_t>(mask_->width) * mask_->height * 4)
+        return;
     // Brush stamps a third of the brush apart along the stroke, so a fast rub leaves no gaps.
     const float length = std::hypot((to.x - from.x) * mask_->width, (to.y - from.y) * mask_->width);
     const float step = std::max(1.0f, brushRadius * mask_->width / 3);
@@ -64,6 +68,7 @@ void ScratchSurface::Scratch(Vector2 from, Vector2 to) {
         const float t = static_cast<float>(s) / stamps;
         Stamp({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
     }
+    mask_->rgba = pixels_;
     ++mask_->version;
     progress_ = static_cast<float>(erasedCount_) / static_cast<float>(erased_.size());
     onProgress.Invoke(progress_);

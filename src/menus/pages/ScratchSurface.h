@@ -36,6 +36,7 @@ class ScratchSurface : public engine::Behaviour<ScratchSurface>,
     void Stamp(engine::Vector2 uv);
 
     engine::TexturePtr mask_;
+    std::vector<uint8_t> pixels_;
     std::vector<uint8_t> erased_;
     int erasedCount_ = 0;
     float progress_ = 0;
