@@ -1,7 +1,7 @@
 // The menu, its settings box and the shop drawn in the window under Xvfb in English, Arabic and
-// Japanese, saved as pictures in the tests' output folder (test-output/menu beside the program)
-// for a person to look at; each picture must be a real, full frame: many colours, each view
-// unlike the others, the settings box drawn where the plain menu shows none.
+// Japanese (one test each), saved as pictures in the tests' output folder (test-output/menu
+// beside the program) for a person to look at; each picture must be a real, full frame: many
+// colours, each view unlike the others, the settings box drawn where the plain menu shows none.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -60,17 +60,22 @@ double Differs(const engine::Texture& a, const engine::Texture& b, int x0, int y
 
 }  // namespace
 
-TEST(MenuScreenshotTest, TheMenuSettingsAndShopInEnglishArabicAndJapanese) {
+struct Language {
+    const char* lang;
+    const char* settingsTitle;
+};
+
+// One test a language, so each has the whole time limit for its four starts of the program.
+class MenuScreenshotTest : public ::testing::TestWithParam<Language> {};
+
+TEST_P(MenuScreenshotTest, TheMenuSettingsAndShopAreRealDistinctFrames) {
     const std::string& problem = XvfbDisplay::Ensure();
     if (!problem.empty()) GTEST_SKIP() << problem;
     // The window's GL driver keeps caches that only show up as leaks once it is unloaded; the
     // pictures are what this test is about.
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     const auto out = OutputFolder();
-    const struct {
-        const char* lang;
-        const char* settingsTitle;
-    } languages[] = {{"en", "SETTINGS"}, {"ar", "إعدادات"}, {"ja", "設定"}};
+    const Language languages[] = {GetParam()};
     for (const auto& language : languages) {
         SCOPED_TRACE(language.lang);
         // A first start in that language (boot page, privacy answer) chooses it for good.
@@ -119,3 +124,10 @@ TEST(MenuScreenshotTest, TheMenuSettingsAndShopInEnglishArabicAndJapanese) {
         EXPECT_GT(Differs(*shots["menu"], *shots["settings"], 60, 250, 420, 550), 0.3);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, MenuScreenshotTest,
+                         ::testing::Values(Language{"en", "SETTINGS"}, Language{"ar", "إعدادات"},
+                                           Language{"ja", "設定"}),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return std::string(info.param.lang);
+                         });

@@ -252,4 +252,31 @@ TEST(PowerUpsScenarioTest, AnUpgradeLevelLengthensTheRide) {
     EXPECT_LE((*slot)["totalTime"].get<int>(), 56 * 50);
 }
 
+TEST(PowerUpsScenarioTest, AHoverbikeKeepsItsOwnClipsThroughAJumpAndALaneChange) {
+    // The player rides the hoverbike board in the right lane: its jump, the run after it and a
+    // lane change all keep the hoverbike's clips.
+    const std::string script = kRideRightScript + "13.6 swipe up\n15.2 swipe left\n";
+    struct Stop {
+        double at;
+        const char* clip;
+    };
+    for (Stop stop : {Stop{13.4, "RunCable"}, Stop{13.8, "JumpCable"}, Stop{15.15, "RunCable"},
+                      Stop{15.35, "LeftCable"}}) {
+        SCOPED_TRACE(stop.at);
+        scenario::Folder folder;
+        PlayerWithBoards(folder, 3);
+        scenario::Seed(folder, [] {
+            Modules::listSkisUnlock = {"001", "013"};
+            Modules::SaveListSkisUnlock();
+            Modules::codeSkisUse = "013";
+            Modules::SaveSkisHero();
+        });
+        const auto r = scenario::Play(folder, script, Frames(stop.at));
+        ASSERT_EQ(r.exitCode, 0) << r.errors;
+        ASSERT_EQ(r.dump["run"]["useSkis"], true) << r.dump["run"].dump();
+        EXPECT_EQ(r.dump["clips"].value("ContainGameMain/Hero001(Clone)", ""), stop.clip)
+            << r.dump["clips"].dump();
+    }
+}
+
 }  // namespace

@@ -10,24 +10,25 @@
 #include "content/run/CoinMagnets.h"
 #include "content/run/GearData.h"
 #include "content/run/HeroModel.h"
-#include "state/GameLayers.h"
+#include "content/sounds/Sounds.h"
 #include "engine/core/StateDump.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "state/gear/BoatController.h"
-#include "state/gear/JetpackController.h"
-#include "state/gear/SkisController.h"
 #include "run/hero/HeroController.h"
 #include "run/items/GearEffects.h"
 #include "run/items/GearLooks.h"
 #include "run/items/ItemAddHero.h"
 #include "run/items/PanelShowUseItem.h"
 #include "run/track/PieceData.h"
+#include "state/GameLayers.h"
 #include "state/ListCharacterUse.h"
 #include "state/Modules.h"
+#include "state/gear/BoatController.h"
+#include "state/gear/JetpackController.h"
+#include "state/gear/SkisController.h"
 
 using namespace engine;
 
@@ -204,6 +205,17 @@ GameObject* GearModels::BuildBoard(const GearEntry& e) {
     rec->speedPercent = e.speed;
     rec->isHoverbike = e.hoverbike;
     rec->haveSwipe = e.swipe;
+    if (e.swipe) {
+        const Sounds::ClipMap clips = Sounds::Build();
+        auto clip = [&clips](const char* key) {
+            auto it = clips.find(key);
+            return it == clips.end() ? AudioClipPtr{} : it->second;
+        };
+        rec->swipeLeft = clip("boardSwipeLeft");
+        rec->swipeRight = clip("boardSwipeRight");
+        rec->swipeUp = clip("boardSwipeUp");
+        rec->swipeDown = clip("boardSwipeDown");
+    }
     AddPlacements(root, e.hoverbike ? "hoverbike" : "board");
     // A ride sweeps up the coins it jumps over.
     CoinMagnets::Add(root, TypeMagnet::hoverboard);

@@ -393,6 +393,17 @@ Sounds::ClipMap Make() {
         Add(b, Tone(W::Sine, 420, 160, 0.25f, Pluck(0.25f), 0.5f));
         return b;
     });
+    // The boards that carry sounds of their own: a shimmering, sparkling swish for each move.
+    for (auto [key, from, to, seed] : {std::tuple{"boardSwipeLeft", 1400.0f, 2600.0f, 31u},
+                                       {"boardSwipeRight", 2600.0f, 1400.0f, 32u},
+                                       {"boardSwipeUp", 900.0f, 3600.0f, 33u},
+                                       {"boardSwipeDown", 3200.0f, 700.0f, 34u}}) {
+        put(key, [from = from, to = to, seed = seed] {
+            B b = Whoosh(0.26f, from, to * 1.5f, 0.7f, seed);
+            Add(b, Tone(W::Triangle, from * 0.5f, to * 0.5f, 0.22f, Pluck(0.22f), 0.45f));
+            return b;
+        });
+    }
     put("audioBoatSwipeMove", [] {
         B b = Whoosh(0.3f, 400, 1500, 0.8f, 11);
         Add(b, Tone(W::Sine, 180, 120, 0.25f, Pluck(0.25f), 0.4f));

@@ -31,6 +31,8 @@
 // per-frame step, the restart), HeroControllerMotion.cpp (lanes, jumps, rolls and falls),
 // HeroControllerAnimation.cpp (animation states), HeroControllerContacts.cpp (contacts,
 // stumbles, crashes and the move back), and the files named below for the rest.
+class SkisController;
+
 class HeroController : public engine::Behaviour<HeroController>,
                        public GearRecord,
                        public TrackHero,
@@ -182,6 +184,9 @@ class HeroController : public engine::Behaviour<HeroController>,
     void SetAniRemoveJumperRocketCable();
     // The board ridden is a hoverbike; the jetpack worn is a broom, or wings.
     bool RidingHoverbike() const;
+    // The record of the board ridden now, or null; whether the hero's own board is a hoverbike.
+    const SkisController* BoardRidden() const;
+    bool BoardIsHoverbike() const;
     bool JetpackIsBroom() const;
     bool JetpackIsWingOrBroom() const;
     // Hooks of the motion and contact steps: a flight's slot still shows (the hover holds), the

@@ -103,7 +103,7 @@ void HeroController::SetReturnRunBasic(bool autoReturn) {
         return;
     }
     // Boards: hoverbikes are told apart by their catalogue record, which boards bring with them.
-    bool hoverbike = false;
+    bool hoverbike = RidingHoverbike();
     bool boat = Modules::useBoat;
     bool sneakers = Modules::usePower;
     switch (typeAniRun) {
@@ -125,10 +125,10 @@ void HeroController::SetReturnRunBasic(bool autoReturn) {
             SetShown(skisHide, true);
             break;
         case TypeAniRun::runRocket:
-            CallAniNew(aniRunRocket, typeAniRun);
+            CallAniNew(JetpackIsBroom() ? aniRunBroom : aniRunRocket, typeAniRun);
             break;
         case TypeAniRun::runRocketMagnet:
-            CallAniNew(aniRunRocketMagnet, typeAniRun);
+            CallAniNew(JetpackIsBroom() ? aniRunBroomMagnet : aniRunRocketMagnet, typeAniRun);
             break;
         case TypeAniRun::runCable:
             CallAniNew(aniRunCable, typeAniRun);
@@ -177,7 +177,7 @@ void HeroController::SetAniFalling() {
 }
 
 void HeroController::PlayLaneClip(bool left) {
-    bool cableBoard = Modules::useBoat;  // a hoverbike or a boat
+    bool cableBoard = Modules::useBoat || RidingHoverbike();  // a hoverbike or a boat
     using T = TypeAniRun;
     auto side = [&](const Clip& l, const Clip& r, T tl, T tr) { CallAniNew(left ? l : r, left ? tl : tr); };
     auto sideList = [&](const ClipList& l, const ClipList& r, T tl, T tr) {
@@ -206,11 +206,18 @@ void HeroController::PlayLaneClip(bool left) {
             }
             break;
         case T::runRocket:
-            side(aniLeftRocket, aniRightRocket, T::moveRocketLeft, T::moveRocketRight);
+            if (JetpackIsBroom())
+                side(aniLeftBroom, aniRightBroom, T::moveRocketLeft, T::moveRocketRight);
+            else
+                side(aniLeftRocket, aniRightRocket, T::moveRocketLeft, T::moveRocketRight);
             break;
         case T::runRocketMagnet:
-            side(aniLeftRocketMagnet, aniRightRocketMagnet, T::moveRocketMagnetLeft,
-                 T::moveRocketMagnetRight);
+            if (JetpackIsBroom())
+                side(aniLeftBroomMagnet, aniRightBroomMagnet, T::moveRocketMagnetLeft,
+                     T::moveRocketMagnetRight);
+            else
+                side(aniLeftRocketMagnet, aniRightRocketMagnet, T::moveRocketMagnetLeft,
+                     T::moveRocketMagnetRight);
             break;
         case T::runCable:
             sideList(aniLeftCable, aniRightCable, T::moveCableLeft, T::moveCableRight);
@@ -235,7 +242,7 @@ void HeroController::PlayJumpClip() {
     using T = TypeAniRun;
     bool power = Modules::usePower;
     bool boat = Modules::useBoat;
-    bool hoverbike = false;
+    bool hoverbike = RidingHoverbike();
     auto board = [&](const ClipList& cable, const ClipList& boatClips,
                      const ClipList& skis) -> const ClipList& {
         return hoverbike ? cable : boat ? boatClips : skis;
@@ -273,7 +280,7 @@ void HeroController::PlayJumpClip() {
 
 void HeroController::PlayDownClip() {
     using T = TypeAniRun;
-    bool cableBoard = Modules::useBoat;  // a hoverbike or a boat
+    bool cableBoard = Modules::useBoat || RidingHoverbike();  // a hoverbike or a boat
     switch (typeAniRun) {
         case T::runNormal:
             CallAniNew(PickClip(aniDownNormal), T::downNormal);

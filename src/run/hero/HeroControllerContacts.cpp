@@ -213,7 +213,7 @@ void HeroController::SideHandling(GameObject* other, bool hard) {
         JumpHero(false);
         handleJumpSkisWall = left ? SkisWall::left : SkisWall::right;
         PlayBoardSparks(left);
-        bool cableBoard = Modules::useBoat;
+        bool cableBoard = Modules::useBoat || RidingHoverbike();
         if (Modules::useMagnet) {
             CallAniNew(cableBoard ? (left ? aniLeftCableWallMagnet : aniRightCableWallMagnet)
                                   : (left ? aniLeftSkisWallMagnet : aniRightSkisWallMagnet),

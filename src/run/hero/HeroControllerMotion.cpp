@@ -23,6 +23,7 @@
 #include "run/track/TerrainController.h"
 #include "state/GameLayers.h"
 #include "state/Modules.h"
+#include "state/gear/SkisController.h"
 #include "tasks/TaskData.h"
 
 using namespace engine;
@@ -69,7 +70,11 @@ void HeroController::MoveSideways(bool left) {
         GuideStepLeft();
     else
         GuideStepRight();
-    PlayClip(Modules::useBoat ? Modules::audioBoatSwipeMove : Modules::audioSwipeMove);
+    // Boards with sounds of their own play them for each move.
+    const SkisController* board = BoardRidden();
+    AudioClipPtr own;
+    if (board && board->haveSwipe) own = left ? board->swipeLeft : board->swipeRight;
+    PlayClip(Modules::useBoat ? Modules::audioBoatSwipeMove : own ? own : Modules::audioSwipeMove);
     MoveHero(left);
     if ((!doneJumpHero && !Flying()) || checkFalling) return;
     PlayLaneClip(left);
@@ -175,7 +180,8 @@ void HeroController::MoveUp(bool checkMoreMove) {
     }
     GuideStepUp();
     if (Modules::useSkis) {
-        PlayClip(Modules::audioSkisJumpStart);
+        const SkisController* board = BoardRidden();
+        PlayClip(board && board->haveSwipe && board->swipeUp ? board->swipeUp : Modules::audioSkisJumpStart);
     } else if (Modules::usePower) {
         PlayClip(Modules::audioSneakerJump);
     } else if (Modules::useBoat) {
@@ -228,7 +234,8 @@ void HeroController::JumpHero(bool useWaterRamp) {
         PlayClip(audioJumpJumper);
     } else if (Modules::useRocket) {
         flight(speedJumpRocket, jumpRocketHeight);
-        PlayClip(Modules::audioJetpackStart);
+        // Wings and brooms take off with a sound of their own.
+        PlayClip(JetpackIsWingOrBroom() ? Modules::audioRocket : Modules::audioJetpackStart);
     } else if (Modules::useCable) {
         flight(speedJumpCable, jumpCableHeight);
         PlayClip(Modules::audioCable);
@@ -370,7 +377,11 @@ void HeroController::MoveDown(bool checkMoreMove) {
         return;
     }
     GuideStepDown();
-    PlayClip(Modules::useBoat ? Modules::audioBoatSpeedUp : Modules::audioSwipeDown);
+    const SkisController* board = BoardRidden();
+    if (Modules::useBoat || RidingHoverbike())
+        PlayClip(Modules::audioBoatSpeedUp);
+    else
+        PlayClip(board && board->haveSwipe && board->swipeDown ? board->swipeDown : Modules::audioSwipeDown);
     SetRigibodyNormal();
     AddForceHero(25);
 

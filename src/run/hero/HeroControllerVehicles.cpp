@@ -3,7 +3,6 @@
 // each other (jetpack, trampoline, hoverbike flight, jet ball), with their starts and ends.
 #include <algorithm>
 
-#include "state/GameLayers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -12,9 +11,6 @@
 #include "engine/platform/Haptics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Label.h"
-#include "state/gear/BoatController.h"
-#include "state/gear/JetpackController.h"
-#include "state/gear/SkisController.h"
 #include "run/chaser/CameraController.h"
 #include "run/hero/BarrierInformation.h"
 #include "run/hero/HeroController.h"
@@ -22,7 +18,11 @@
 #include "run/items/HeroPickups.h"
 #include "run/items/ItemInformation.h"
 #include "run/items/PanelShowUseItem.h"
+#include "state/GameLayers.h"
 #include "state/Modules.h"
+#include "state/gear/BoatController.h"
+#include "state/gear/JetpackController.h"
+#include "state/gear/SkisController.h"
 #include "tasks/TaskData.h"
 #include "texts/AllLanguages.h"
 #include "texts/CurrentLanguage.h"
@@ -80,10 +80,19 @@ void HeroController::BindVehicleOperations(Operations<HeroController>& ops) {
 // ---------------------------------------------------------------------------------------------
 // What is ridden and worn
 
-bool HeroController::RidingHoverbike() const {
-    if (!Modules::useSkis) return false;
+const SkisController* HeroController::BoardRidden() const {
+    if (!Modules::useSkis) return nullptr;
     const SkisController* rec = RecordOf<SkisController>(skisNow);
-    if (!rec) rec = RecordOf<SkisController>(mySkis);
+    return rec ? rec : RecordOf<SkisController>(mySkis);
+}
+
+bool HeroController::RidingHoverbike() const {
+    const SkisController* rec = BoardRidden();
+    return rec && rec->isHoverbike;
+}
+
+bool HeroController::BoardIsHoverbike() const {
+    const SkisController* rec = RecordOf<SkisController>(mySkis);
     return rec && rec->isHoverbike;
 }
 

@@ -30,6 +30,7 @@
 #include "run/track/TerrainInformation.h"
 #include "state/Modules.h"
 #include "state/gear/GearRecord.h"
+#include "tasks/TaskData.h"
 #include "texts/AllLanguages.h"
 #include "texts/CurrentLanguage.h"
 
@@ -412,6 +413,21 @@ void PageMainGame::OnEnable() {
     if (EnemyController* chaser =
             createEnemyLeft ? createEnemyLeft->GetComponent<EnemyController>() : nullptr)
         chaser->CallAniMenu(chaser->aniIdleStart);
+    // A task finished while its toast could not show: the toast's owner on the page root shows it
+    // now (it stays pending while nothing there answers).
+    GameObject* run = Modules::containMainGame.get();
+    GameObject* play = containUIPlay.get();
+    if (TaskData::newTaskDone != -1 && run && play && play->activeSelf() &&
+        run->SendMessage("ShowMessageTask", Arg(TaskData::newTaskDone)))
+        TaskData::newTaskDone = -1;
+    // A finished task page pays its scratch card with the reward popup.
+    if (TaskData::newTaskPage) {
+        TaskData::newTaskPage = false;
+        Modules::BonusMissionsChallenge(6, "", 1, {0, 0, 0}, true);
+    }
+    // The wheel button looks enabled only while spins are left.
+    if (GameObject* wheel = butWheelSpin.get())
+        wheel->SendMessage(Modules::totalWheelSpin > 0 ? "Enable" : "Disable");
     if (auto* planes = GetComponent<PlaneController>()) {
         planes->CancelInvoke("CallPlane");
         planes->Invoke("CallPlane", planes->timeCheck);
@@ -463,9 +479,9 @@ void PageMainGame::RunJumpIdleMenu() {
     GameObject* menu = containUIMenu.get();
     HeroController* hero = Hero();
     if (!menu || !menu->activeInHierarchy() || mesFakeJump || !hero) return;
-    // Hoverbike boards hop with their own clips once the board catalogue tells them apart.
-    if (!hero->aniJumpSkis.empty())
-        hero->CallAniMenu(hero->aniJumpSkis[Random::Range(0, static_cast<int>(hero->aniJumpSkis.size()))]);
+    // A hoverbike hops with its own clips.
+    const auto& hop = hero->BoardIsHoverbike() ? hero->aniJumpCable : hero->aniJumpSkis;
+    if (!hop.empty()) hero->CallAniMenu(hop[Random::Range(0, static_cast<int>(hop.size()))]);
     Modules::PlayAudioClipFree(Modules::audioSkisJumpStart);
     timeRunJump = 0;
     originPointJump = hero->transform()->position().y;
@@ -483,7 +499,7 @@ void PageMainGame::StepJumpIdleMenu() {
     }
     if (mesFakeJump && !Modules::IsHeroAniPlaying) {
         mesFakeJump = false;
-        hero->CallAniMenu(hero->aniRunSkis);
+        hero->CallAniMenu(hero->BoardIsHoverbike() ? hero->aniRunCable : hero->aniRunSkis);
         Invoke("RunJumpIdleMenu", Random::Range(timeRanJump.x, timeRanJump.y));
     }
 }

@@ -5,6 +5,8 @@
 
 #include "HeroFixture.h"
 #include "content/run/HeroAnimator.h"
+#include "state/gear/JetpackController.h"
+#include "state/gear/SkisController.h"
 
 using namespace engine;
 
@@ -208,4 +210,59 @@ TEST_F(HeroTest, PosesSwingTheLimbsOnTheRunAndTuckTheBodyInARoll) {
     Frames(30);
     EXPECT_LT(hips->localPosition.y, 0.8f);
     Animator::applyPoses = false;
+}
+
+TEST_F(HeroTest, TheClipsOfEachMoveFollowTheBoardOrJetpackRidden) {
+    // What the hero rides: a plain board, a hoverbike board, a boat; a broom or a rocket.
+    enum class Ride { board, hoverbike, boat, broom, rocket };
+    struct Case {
+        Ride ride;
+        bool magnet;
+        const char* left;
+        const char* jump;  // nullptr: flights have no jump clip
+        const char* roll;
+        const char* back;  // the run clip a return plays
+    };
+    const Case cases[] = {
+        {Ride::board, false, "LeftSkis", "JumpSkis", "DownSkis", "RunSkis"},
+        {Ride::hoverbike, false, "LeftCable", "JumpCable", "DownCable", "RunCable"},
+        {Ride::hoverbike, true, "LeftCableMagnet", "JumpCableMagnet", "DownCableMagnet", "RunCableMagnet"},
+        {Ride::boat, false, "LeftCable", "JumpBoat", "DownCable", "RunBoat"},
+        {Ride::broom, false, "LeftBroom", nullptr, nullptr, "RunBroom"},
+        {Ride::broom, true, "LeftBroomMagnet", nullptr, nullptr, "RunBroomMagnet"},
+        {Ride::rocket, false, "LeftRocket", nullptr, nullptr, "RunRocket"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.ride) * 2 + c.magnet);
+        World::Reset();
+        Physics::ResetSettings();
+        Modules::RestoreDefaults();
+        Modules::gameGuide = "NO";
+        Modules::timeSaveMeLatest = -100;
+        Modules::statusGame = StatusGame::play;
+        SpawnHero(25);
+        GameObject* gear = GameObject::Create("Gear", World::Get().TemplateRoot());
+        const bool board = c.ride == Ride::board || c.ride == Ride::hoverbike || c.ride == Ride::boat;
+        if (board) {
+            gear->AddComponent<SkisController>()->isHoverbike = c.ride == Ride::hoverbike;
+            hero->mySkis = gear;
+            Modules::useSkis = c.ride != Ride::boat;
+            Modules::useBoat = c.ride == Ride::boat;
+            hero->typeAniRun = c.magnet ? TypeAniRun::runSkisMagnet : TypeAniRun::runSkis;
+        } else {
+            gear->AddComponent<JetpackController>()->isBroom = c.ride == Ride::broom;
+            hero->myJetpack = gear;
+            hero->typeAniRun = c.magnet ? TypeAniRun::runRocketMagnet : TypeAniRun::runRocket;
+        }
+        Modules::useMagnet = c.magnet;
+        hero->MoveLeft(false);
+        EXPECT_EQ(AnimatorState(), c.left);
+        hero->ReturnRunBasic();
+        EXPECT_EQ(AnimatorState(), c.back);
+        if (!c.jump) continue;
+        hero->MoveUp(false);
+        EXPECT_EQ(AnimatorState(), c.jump);
+        hero->MoveDown(false);
+        EXPECT_EQ(AnimatorState(), c.roll);
+    }
 }
