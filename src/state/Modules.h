@@ -129,12 +129,15 @@ class Modules : public engine::Behaviour<Modules> {
     // The language's short code and the settings box's values, lasting together in one flush.
     static void SaveSettingValue();
 
-    // A stored integer read digit by digit: no sign, no check ("-5" gives -25, "" gives 0),
-    // wrapping on overflow. Stored numbers rely on exactly this result.
+    // A stored integer: digits with at most a leading sign, in the 32-bit range. Anything
+    // else (a mark, a space, too many digits) and the empty text give 0; readers that have a
+    // default of their own use StoredText::ReadInteger instead.
     static int IntParseFast(std::string_view value);
 
     // The current local date and time as six plain integers under prefix + "Year" ... "Second".
     static void SaveNewDateTime(std::string_view firstSave);
+    // The same six integers for a given moment, flushed once.
+    static void SaveDateTime(std::string_view firstSave, const engine::DateTime& when);
     // Those six integers, each missing one taking the current value of its part.
     static engine::DateTime LoadOldDateTime(std::string_view firstSave);
 

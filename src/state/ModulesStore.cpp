@@ -22,15 +22,17 @@ std::string Read(std::string_view key, std::string_view defaultText) {
     return v.empty() ? std::string(defaultText) : v;
 }
 
-// A stored count: never negative; anything else takes the default.
-int ReadCount(std::string_view key, std::string_view defaultText) {
-    int v = Modules::IntParseFast(Read(key, defaultText));
-    return v < 0 ? Modules::IntParseFast(defaultText) : v;
+// A stored integer that is used as it stands (settings); one that is not an integer takes
+// the default.
+int ReadInt(std::string_view key, std::string_view defaultText) {
+    auto v = StoredText::ReadInteger(Read(key, defaultText));
+    return v ? *v : Modules::IntParseFast(defaultText);
 }
 
-// A stored integer that is used as it stands (settings).
-int ReadInt(std::string_view key, std::string_view defaultText) {
-    return Modules::IntParseFast(Read(key, defaultText));
+// A stored count: never negative; anything else takes the default.
+int ReadCount(std::string_view key, std::string_view defaultText) {
+    int v = ReadInt(key, defaultText);
+    return v < 0 ? Modules::IntParseFast(defaultText) : v;
 }
 
 // An upgrade level: 0 to maxLevelItem, anything else takes level 0.
@@ -214,14 +216,14 @@ void Modules::SaveSettingValue() {
 // ---- Stored integers and dates ----
 
 int Modules::IntParseFast(std::string_view value) {
-    // Unsigned arithmetic wraps exactly as the stored format expects, without overflow.
-    uint32_t n = 0;
-    for (char c : value) n = n * 10u + (static_cast<uint32_t>(static_cast<unsigned char>(c)) - 48u);
-    return static_cast<int>(n);
+    return StoredText::ReadInteger(value).value_or(0);
 }
 
 void Modules::SaveNewDateTime(std::string_view firstSave) {
-    DateTime now = Clock::Now();
+    SaveDateTime(firstSave, Clock::Now());
+}
+
+void Modules::SaveDateTime(std::string_view firstSave, const DateTime& now) {
     std::string p(firstSave);
     Settings::SetInt(p + "Year", now.Year());
     Settings::SetInt(p + "Month", now.Month());
@@ -244,7 +246,7 @@ DateTime Modules::LoadOldDateTime(std::string_view firstSave) {
 // ---- The load ----
 
 void Modules::LanguageStep() {
-    autoCheckLang = IntParseFast(Read("SaveCheckLanguage", "1"));
+    autoCheckLang = ReadInt("SaveCheckLanguage", "1");
     const auto& codes = AllLanguages::listLangShort();
     if (autoCheckLang == 1) {
         std::string code = GetCountryPlayer::ToCountryCode(Application::systemLanguage());
@@ -299,7 +301,7 @@ void Modules::LoadDataSave() {
     SaveLoadData::UseDeviceKey(Application::deviceUniqueIdentifier());
 
     // 2. Totals, gear and levels.
-    float score = static_cast<float>(IntParseFast(Read("SaveScore", StoredText::RoundedScore(totalScore))));
+    float score = static_cast<float>(ReadInt("SaveScore", StoredText::RoundedScore(totalScore)));
     if (score >= 0) totalScore = score;
     totalCoin = ReadCount("SaveCoin", StoredText::IntegerText(totalCoin < 0 ? 0 : totalCoin));
     totalKey = ReadCount("SaveKey", "0");

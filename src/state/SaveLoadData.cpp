@@ -62,8 +62,10 @@ std::string SaveLoadData::MaHoaVigenere(std::string_view banro, std::string_view
     std::string out;
     out.reserve(banro.size());
     for (size_t i = 0; i < banro.size(); ++i) {
+        // A character outside the alphabet has no place in the copy, so a value holding one
+        // never matches its copy and reads as empty.
         int p = PositionOf(banro[i]);
-        out += p < 0 ? banro[i] : banKyTu[(shift[i] + p) % kAlphabetSize];
+        if (p >= 0) out += banKyTu[(shift[i] + p) % kAlphabetSize];
     }
     return out;
 }
@@ -74,10 +76,7 @@ std::string SaveLoadData::GiaiMaVigenere(std::string_view banma, std::string_vie
     out.reserve(banma.size());
     for (size_t i = 0; i < banma.size(); ++i) {
         int p = PositionOf(banma[i]);
-        if (p < 0) {
-            out += banma[i];
-            continue;
-        }
+        if (p < 0) continue;
         int d = p - shift[i];
         out += banKyTu[d >= 0 ? d : d + kAlphabetSize];
     }
@@ -94,7 +93,7 @@ std::string SaveLoadData::LoadData(std::string_view varName, bool check) {
     std::string value = Settings::GetString(varName, "");
     if (!check) return value;
     std::string copy = Settings::GetString(CopyKey(varName), "");
-    if (value.empty() || copy.empty()) return {};
+    if (value.empty() || copy.empty() || copy.size() != value.size()) return {};
     return GiaiMaVigenere(copy, khoaBiMat) == value ? value : std::string{};
 }
 

@@ -41,8 +41,8 @@ class SaveLoadData {
     static void DeleteAllVar(std::string_view varName = {});
 
     static std::vector<int> ViTriPhanTuKhoa(std::string_view chuoi, std::string_view khoa);
-    // Characters outside the alphabet pass through both directions unchanged, so any value
-    // survives a round trip; values made of alphabet characters encipher as they always did.
+    // Characters outside the alphabet are left out in both directions: a value holding one
+    // is written, but its copy is shorter, so it reads back as empty.
     static std::string MaHoaVigenere(std::string_view banro, std::string_view khoa);
     static std::string GiaiMaVigenere(std::string_view banma, std::string_view khoa);
 

@@ -103,8 +103,30 @@ std::optional<std::vector<int>> StoredText::ReadIntRecord(std::string_view text,
     if (fields.size() < parts) return std::nullopt;
     std::vector<int> out;
     out.reserve(parts);
-    for (size_t i = 0; i < parts; ++i) out.push_back(Modules::IntParseFast(fields[i]));
+    for (size_t i = 0; i < parts; ++i) {
+        auto v = ReadInteger(fields[i]);
+        if (!v) return std::nullopt;
+        out.push_back(*v);
+    }
     return out;
+}
+
+std::optional<int> StoredText::ReadInteger(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) return std::nullopt;
+    long long n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+        if (n > static_cast<long long>(INT_MAX) + 1) return std::nullopt;
+    }
+    if (negative) n = -n;
+    if (n > INT_MAX || n < INT_MIN) return std::nullopt;
+    return static_cast<int>(n);
 }
 
 std::optional<int> StoredText::ParseInt(std::string_view text) {

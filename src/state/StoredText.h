@@ -29,9 +29,14 @@ class StoredText {
     static std::string JoinInts(const std::vector<int>& items);
     // Split at ";", empty items dropped.
     static std::vector<std::string> SplitList(std::string_view text);
-    // The first `parts` fields of a ";"-record, each read with IntParseFast; none when the
-    // record has fewer fields (so the caller's default applies). Extra fields are ignored.
+    // The first `parts` fields of a ";"-record, each read with ReadInteger; none when the
+    // record has fewer fields or one is not an integer (so the caller's default applies).
+    // Extra fields are ignored.
     static std::optional<std::vector<int>> ReadIntRecord(std::string_view text, size_t parts);
+    // A stored integer: digits with at most one leading sign, within the 32-bit range; none
+    // for anything else (the empty text, a mark, a space, a multi-byte letter, an overlong
+    // number), so the caller's default applies.
+    static std::optional<int> ReadInteger(std::string_view text);
     // The usual signed decimal parse of a 32-bit integer; none for anything else.
     static std::optional<int> ParseInt(std::string_view text);
 };

@@ -9,6 +9,7 @@ const std::vector<Target>& AllTargets() {
         {"version_reply", VersionReplyTarget}, {"bundle", BundleTarget},
         {"stored_values", StoredValuesTarget}, {"rich_text", RichTextTarget},
         {"pose_clip", PoseClipTarget},         {"gear_catalogue", GearCatalogueTarget},
+        {"tamper_check", TamperCheckTarget},
     };
     return targets;
 }

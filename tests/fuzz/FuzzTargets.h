@@ -24,6 +24,7 @@ void PieceDataTarget(const uint8_t* data, size_t size);
 void VersionReplyTarget(const uint8_t* data, size_t size);
 void BundleTarget(const uint8_t* data, size_t size);
 void StoredValuesTarget(const uint8_t* data, size_t size);
+void TamperCheckTarget(const uint8_t* data, size_t size);
 void RichTextTarget(const uint8_t* data, size_t size);
 void PoseClipTarget(const uint8_t* data, size_t size);
 void GearCatalogueTarget(const uint8_t* data, size_t size);

@@ -155,7 +155,7 @@ TEST_F(LoadDataSave, ReturningPlayerGetsStoredValuesBack) {
 }
 
 TEST_F(LoadDataSave, RejectedOrOutOfRangeValuesTakeTheirDefaults) {
-    Stored("SaveKey", "-5");  // reads -25: no negative count
+    Stored("SaveKey", "-5");  // no negative count
     Stored("SaveSkis", "-1");
     Stored("SaveLevelRocket", "11");  // above maxLevelItem
     Stored("SaveLevelPower", "-1");
@@ -189,6 +189,41 @@ TEST_F(LoadDataSave, RejectedOrOutOfRangeValuesTakeTheirDefaults) {
     EXPECT_EQ(TaskData::listTask, (std::array<int, 10>{}));
     // A rejected pair is left as it was until its saver runs again.
     EXPECT_EQ(Settings::GetString("SaveSpinWheelmh"), "x");
+}
+
+TEST_F(LoadDataSave, ValuesEditedTogetherWithTheirCopiesReadAsTheDefault) {
+    struct Edit {
+        const char* base;    // enciphered into the copy
+        const char* suffix;  // added to both value and copy, as a hand with a database tool would
+    };
+    const Edit edits[] = {
+        {"5000", ":::"},  // would count as digits past 9
+        {"3", "~"},
+        {"5000", " "},
+        {" 5000", ""},
+        {"5000", "\xc3\xa9"},              // a multi-byte letter
+        {"\xef\xbc\x95\xef\xbc\x90", ""},  // full-width digits
+        {"+5000", ""},
+        {"-5000", ""},        // the sign is in the alphabet: the pair passes, the count does not
+        {"99999999999", ""},  // digits only, far past the 32-bit range
+        {"4294967301", ""},   // would wrap round to 5
+        {"50-00", ""},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(std::string(e.base) + e.suffix);
+        Modules::RestoreDefaults();
+        for (const char* key : {"SaveCoin", "SaveKey", "SaveSkis", "SaveLevelMagnet"}) {
+            Stored(key, "7");
+            Settings::SetString(key, std::string(e.base) + e.suffix);
+            Settings::SetString(std::string(key) + "mh",
+                                SaveLoadData::MaHoaVigenere(e.base, "01234") + e.suffix);
+        }
+        Modules::LoadDataSave();
+        EXPECT_EQ(Modules::totalCoin, 0);
+        EXPECT_EQ(Modules::totalKey, 0);
+        EXPECT_EQ(Modules::totalSkis, 5);
+        EXPECT_EQ(Modules::levelUpgradeMagnet, 0);
+    }
 }
 
 TEST_F(LoadDataSave, TamperedCoinsReadZeroForThisProcess) {

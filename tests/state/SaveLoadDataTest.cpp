@@ -51,23 +51,26 @@ TEST(SaveLoadDataCipher, ReferenceVectorsEncipherAndDecipher) {
     }
 }
 
-TEST(SaveLoadDataCipher, CharactersOutsideTheAlphabetPassThroughBothWays) {
+TEST(SaveLoadDataCipher, CharactersOutsideTheAlphabetAreLeftOutOfTheCopy) {
     struct Case {
         const char* value;
         const char* key;
+        size_t copyLength;  // the value's alphabet characters only
     };
-    const Case cases[] = {{"a b", "01234"},         {"12:30", "3mqvhx"}, {"Zoë + Ana", "0a1b2"},
-                          {"Привет", "ffff0"},      {" ", "01234"},      {"x y", ""},
-                          {"one;two three", "::::"}};
+    const Case cases[] = {{"a b", "01234", 2},
+                          {"12:30", "3mqvhx", 4},
+                          {"Zo\xc3\xab + Ana", "0a1b2", 5},
+                          {"\xd0\x9f\xd1\x80", "ffff0", 0},
+                          {" ", "01234", 0},
+                          {"5000:::", "01234", 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         std::string copy = SaveLoadData::MaHoaVigenere(c.value, c.key);
-        EXPECT_EQ(copy.size(), std::string(c.value).size());
-        EXPECT_EQ(SaveLoadData::GiaiMaVigenere(copy, c.key), c.value);
+        EXPECT_EQ(copy.size(), c.copyLength);
+        EXPECT_NE(SaveLoadData::GiaiMaVigenere(copy, c.key), c.value);
     }
-    // The alphabet characters around a passed-through one are shifted as they always were.
-    EXPECT_EQ(SaveLoadData::MaHoaVigenere("1 5", "01234"),
-              std::string("A ") + SaveLoadData::MaHoaVigenere("125", "01234")[2]);
+    // Deciphering leaves foreign characters out too, so a mark added to both halves is lost.
+    EXPECT_EQ(SaveLoadData::GiaiMaVigenere("A5yJ:::", "01234"), "1250");
 }
 
 TEST(SaveLoadDataCipher, KeyPositionsSkipForeignKeyCharactersAndSurviveEmptyKeys) {
@@ -104,11 +107,14 @@ TEST_F(SaveLoadDataStore, ValueAndCopyAreWrittenThenFlushed) {
     EXPECT_EQ(SaveLoadData::LoadData("SaveCoin"), "1250");
 }
 
-TEST_F(SaveLoadDataStore, EveryValueRoundTrips) {
-    const char* values[] = {"0", "001;002", "YES", "xxx;007;008", "a b", "M:1;2;3", "Null", "ü"};
-    for (const char* v : values) {
+TEST_F(SaveLoadDataStore, AlphabetValuesRoundTripAndOthersReadEmpty) {
+    for (const char* v : {"0", "001;002", "YES", "xxx;007;008", "Null", "-12346", "1;1;2000"}) {
         SaveLoadData::SaveData("K", v);
         EXPECT_EQ(SaveLoadData::LoadData("K"), v);
+    }
+    for (const char* v : {"a b", "M:1;2;3", "\xc3\xbc", "+5", "5\t"}) {
+        SaveLoadData::SaveData("K", v);
+        EXPECT_EQ(SaveLoadData::LoadData("K"), "") << v;
     }
 }
 
@@ -129,6 +135,29 @@ TEST_F(SaveLoadDataStore, TamperedMissingOrForeignPairsReadEmpty) {
 
     SaveLoadData::SaveData("SaveCoin", "");  // empty reads like missing
     EXPECT_EQ(SaveLoadData::LoadData("SaveCoin"), "");
+
+    // Edits made to both halves at once, as a hand with a database tool would.
+    struct Edit {
+        const char* value;
+        const char* copy;
+    };
+    const std::string good = SaveLoadData::MaHoaVigenere("1250", "01234");
+    const Edit edits[] = {
+        {"1250:::", "A5yJ:::"},  // the same foreign suffix on value and copy
+        {"1250~", "A5yJ~"},
+        {"1250 ", "A5yJ "},
+        {"1250\xc3\xa9", "A5yJ\xc3\xa9"},  // a multi-byte letter on both
+        {"12500", "A5yJ"},                 // value longer than its copy
+        {"1250", "A5yJA"},                 // copy longer than its value
+        {"125", "A5yJ"},
+        {":1250", ":A5yJ"},
+    };
+    ASSERT_EQ(good, "A5yJ");
+    for (const auto& e : edits) {
+        Settings::SetString("SaveCoin", e.value);
+        Settings::SetString("SaveCoinmh", e.copy);
+        EXPECT_EQ(SaveLoadData::LoadData("SaveCoin"), "") << e.value << " / " << e.copy;
+    }
 }
 
 TEST_F(SaveLoadDataStore, OtherDeviceKeyKeepsOnlyTheSharedLeadingRun) {

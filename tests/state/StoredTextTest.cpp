@@ -8,26 +8,40 @@
 #include "state/Modules.h"
 #include "state/StoredText.h"
 
-TEST(IntParseFast, KeepsItsResultForEveryText) {
+TEST(StoredText, IntegersAreDigitsWithALeadingSignOnly) {
+    using O = std::optional<int>;
     struct Case {
         const char* text;
-        int value;
+        O value;
     };
     const Case cases[] = {
-        {"", 0},
         {"0", 0},
         {"92", 92},
         {"007", 7},
         {"1250", 1250},
-        {"-5", -25},
-        {"1.5", 85},
+        {"-5", -5},
+        {"+5", 5},
         {"2147483647", INT_MAX},
-        {"2147483648", INT_MIN},
-        {"4294967296", 0},
-        {"4294967297", 1},
-        {"99999999999999999999", 1661992959},
+        {"-2147483648", INT_MIN},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"--5", std::nullopt},
+        {"5-", std::nullopt},
+        {"1.5", std::nullopt},
+        {"5000:::", std::nullopt},  // ':' comes right after the digits in the character table
+        {"3~", std::nullopt},
+        {" 5", std::nullopt},
+        {"5 ", std::nullopt},
+        {"\xef\xbc\x95", std::nullopt},  // a full-width digit
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"4294967296", std::nullopt},
+        {"99999999999999999999", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(Modules::IntParseFast(c.text), c.value) << '"' << c.text << '"';
+    for (const auto& c : cases) {
+        EXPECT_EQ(StoredText::ReadInteger(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(Modules::IntParseFast(c.text), c.value.value_or(0)) << '"' << c.text << '"';
+    }
 }
 
 TEST(StoredText, RoundedScoreHalvesToEven) {
@@ -83,6 +97,8 @@ TEST(StoredText, RecordsNeedAllTheirFields) {
     EXPECT_EQ(StoredText::ReadIntRecord("5;3", 3), std::nullopt);
     EXPECT_EQ(StoredText::ReadIntRecord("", 3), std::nullopt);
     EXPECT_EQ(StoredText::ReadIntRecord("1;0;0", 3), (R{{1, 0, 0}}));
+    EXPECT_EQ(StoredText::ReadIntRecord("1;x;0", 3), std::nullopt);
+    EXPECT_EQ(StoredText::ReadIntRecord("1;;0", 3), std::nullopt);
     EXPECT_EQ(StoredText::JoinInts({1, 0, 0}), "1;0;0");
 }
 
