@@ -8,6 +8,7 @@
 #include "engine/time/Clock.h"
 #include "services/ServicesText.h"
 #include "state/Modules.h"
+#include "state/SaveLoadData.h"
 #include "texts/AllLanguages.h"
 
 using namespace engine;
@@ -25,12 +26,14 @@ void CooldownBoxBase::ShowBox(Component* self, const Item& item) {
 }
 
 void CooldownBoxBase::UpdateBox(Component* self, const Item& item) {
-    const double elapsed = Clock::Now().SecondsSince(Modules::LoadOldDateTime(item.prefix));
+    const DateTime start = claimStart_ ? *claimStart_ : Modules::LoadOldDateTime(item.prefix);
+    const double elapsed = Clock::Now().SecondsSince(start);
     if (elapsed < 0) {
         // The device clock went back before the start: the cooldown starts again from now.
+        claimStart_.reset();
         Modules::SaveNewDateTime(item.prefix);
         ShowStock(item);
-        CloseBox(self);
+        CloseBox(self, item);
         return;
     }
     const double ratio = secondsCooldown > 0 ? elapsed / secondsCooldown : 1.0;
@@ -44,7 +47,9 @@ void CooldownBoxBase::UpdateBox(Component* self, const Item& item) {
 void CooldownBoxBase::ViewAdsClick(const Item& item) {
     Modules::PlayAudioClipFree(Modules::audioButton);
     if (!allowClick_) return;
-    Modules::SaveNewDateTime(item.prefix);
+    // The cooldown starts again from now; it is stored with the grant, in one commit, so a
+    // crash in between neither restarts it without paying nor pays without restarting it.
+    claimStart_ = Clock::Now();
     Modules::itemBonusViewAds = item.marker;
     allowClick_ = false;
     claimArmed_ = true;
@@ -53,6 +58,9 @@ void CooldownBoxBase::ViewAdsClick(const Item& item) {
 }
 
 void CooldownBoxBase::RewardClick(bool obj, const Item& item) {
+    SaveLoadData::Batch batch;
+    if (claimStart_) Modules::SaveDateTime(item.prefix, *claimStart_);
+    claimStart_.reset();
     if (!obj || !claimArmed_) return;
     claimArmed_ = false;
     // The box grants its own item, whatever another box marked last.
@@ -61,11 +69,19 @@ void CooldownBoxBase::RewardClick(bool obj, const Item& item) {
     ShowStock(item);
 }
 
+void CooldownBoxBase::StoreClaimStart(const Item& item) {
+    if (!claimStart_) return;
+    Modules::SaveDateTime(item.prefix, *claimStart_);
+    claimStart_.reset();
+}
+
 void CooldownBoxBase::ShowStock(const Item& item) {
     ServicesText::ShowText(textNumMenu, std::to_string(*item.stock));
 }
 
-void CooldownBoxBase::CloseBox(Component* self) {
+void CooldownBoxBase::CloseBox(Component* self, const Item& item) {
+    // A click whose reward never came still restarts the cooldown.
+    StoreClaimStart(item);
     Modules::PlayAudioClipFree(Modules::audioButton);
     self->CancelInvoke("UpdateTime");
     if (GameObject* box = messageBox.get())

@@ -5,12 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -39,13 +41,16 @@ class CooldownBoxBase {
     void UpdateBox(engine::Component* self, const Item& item);
     void ViewAdsClick(const Item& item);
     void RewardClick(bool obj, const Item& item);
-    void CloseBox(engine::Component* self);
+    void CloseBox(engine::Component* self, const Item& item);
     void ShowStock(const Item& item);
+    void StoreClaimStart(const Item& item);
 
     bool allowClick_ = false;
     // Set by a click after the cooldown, spent by the one grant it allows.
     bool claimArmed_ = false;
     uint64_t openedFrame_ = ~uint64_t{0};
+    // The moment of that click: the cooldown's new start, stored with the grant.
+    std::optional<engine::DateTime> claimStart_;
 };
 
 template <class T>
@@ -55,7 +60,7 @@ class CooldownBox : public engine::Behaviour<T>, public CooldownBoxBase {
     void UpdateTime() { UpdateBox(this, T::kItem()); }
     void ButtonViewAdsClick() { ViewAdsClick(T::kItem()); }
     void CallReward(bool obj) { RewardClick(obj, T::kItem()); }
-    void ButtonCloseClick() { CloseBox(this); }
+    void ButtonCloseClick() { CloseBox(this, T::kItem()); }
     // The back key closes the box, as it does every box; not in the frame that opened it.
     void OnEnable() override { openedFrame_ = engine::Time::frameCount(); }
     void Update() override {

@@ -96,8 +96,14 @@ std::set<std::string> OperationsOnScreen(const std::string& dumpJson) {
     return ops;
 }
 
-pid_t Start(const std::vector<std::string>& args, const fs::path& errFile) {
+pid_t Start(const std::vector<std::string>& args, const fs::path& errFile,
+            const std::vector<std::string>& extraEnv) {
     std::vector<std::string> copy = args;
+    std::vector<std::string> env = extraEnv;
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    for (char** e = environ; *e; ++e) envp.push_back(*e);
+    envp.push_back(nullptr);
     std::string program = ER_PROGRAM_PATH;
     std::vector<char*> argv{program.data()};
     for (std::string& a : copy) argv.push_back(a.data());
@@ -107,7 +113,7 @@ pid_t Start(const std::vector<std::string>& args, const fs::path& errFile) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = -1;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     return pid;
 }

@@ -31,8 +31,10 @@ std::string RandomScript(uint64_t seed, double from, double to, const std::vecto
 // The operations the buttons of a state dump's "ui" section call.
 std::set<std::string> OperationsOnScreen(const std::string& dumpJson);
 
-// The program started with these arguments, stderr into `errFile`; -1 when it could not start.
-pid_t Start(const std::vector<std::string>& args, const fs::path& errFile);
+// The program started with these arguments, stderr into `errFile`, with `extraEnv` ("NAME=value"
+// entries) added to this process's environment; -1 when it could not start.
+pid_t Start(const std::vector<std::string>& args, const fs::path& errFile,
+            const std::vector<std::string>& extraEnv = {});
 
 // What a look at the settings file found wrong; empty when it is whole and every value reads.
 struct StoreReport {

@@ -8,7 +8,14 @@
 #include <optional>
 #include <vector>
 
+#ifdef ER_FAULT_POINTS
+#include <signal.h>
+
+#include <cstdlib>
+#endif
+
 #include "engine/core/Log.h"
+#include "engine/platform/SafeFile.h"
 
 namespace engine {
 
@@ -69,6 +76,20 @@ std::optional<std::string> QueryText(sqlite3* db, const char* sql) {
     return result;
 }
 
+// The crash test's fault point (test builds only): with ER_KILL_AT_COMMIT=N in the
+// environment the process kills itself just before its N-th commit, as a power cut or the
+// system's task killer would, leaving the file as of the commit before.
+void CommitFaultPoint() {
+#ifdef ER_FAULT_POINTS
+    static const long killAt = [] {
+        const char* v = std::getenv("ER_KILL_AT_COMMIT");
+        return v ? std::strtol(v, nullptr, 10) : 0L;
+    }();
+    static long commits = 0;
+    if (killAt > 0 && ++commits == killAt) ::raise(SIGKILL);
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string& path, std::string* error) {
@@ -81,8 +102,13 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
 }
 
 bool SqliteSettingsStore::Prepare(std::string* error) {
-    int rc = sqlite3_open_v2(path_.c_str(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // The file and its journals must be regular files: SQLite would wait for ever on a FIFO,
+    // and a link would send the player's progress somewhere else.
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        if (!SafeFile::MissingOrRegular(path_ + suffix, error)) return false;
+    int rc = sqlite3_open_v2(
+        path_.c_str(), &db_,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc != SQLITE_OK) {
         *error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         return false;
@@ -392,6 +418,7 @@ bool SqliteSettingsStore::Flush() {
         needsRewrite_ = false;
     }
     if (!inTransaction_) return FlushDone();
+    CommitFaultPoint();
     if (Exec("COMMIT")) {
         inTransaction_ = false;
         return FlushDone();

@@ -11,6 +11,7 @@
 #include "run/items/HeroPickups.h"
 #include "run/scenery/DestroyParticle.h"
 #include "state/Modules.h"
+#include "state/SaveLoadData.h"
 #include "tasks/TaskData.h"
 #include "texts/AllLanguages.h"
 #include "texts/CurrentLanguage.h"
@@ -110,6 +111,8 @@ void HeroPickups::UseMissionsItem() {
     CountPickUp();
     Modules::runItemMissions += 1;
     if (Modules::runItemMissions == Modules::totalItemMissions) {
+        // The mission's end and its bonus are one commit.
+        SaveLoadData::Batch batch;
         Modules::newMissions = false;
         Modules::dataMissionsOld = Modules::dataMissionsUse;
         Modules::SaveDataMissionsOld();
@@ -133,6 +136,8 @@ void HeroPickups::UseChallengeItem() {
     if (!hero || hero->indexChallenge != static_cast<int>(Modules::listTextColect.size())) return;
     Modules::listTextColect.push_back(hero->valueChallenge);
     if (Modules::listTextColect.size() == Modules::listTextRequire.size()) {
+        // The challenge's end, its task counts and its bonus are one commit.
+        SaveLoadData::Batch batch;
         TaskData::HandleTask(17, 1, 1, 0);
         TaskData::HandleTaskSave(95, 1, 5, 0);
         TaskData::HandleTaskSave(114, 1, 20, 0);

@@ -138,12 +138,17 @@ void Modules::RebornDeclined() {
 }
 
 void Modules::ShowBonusFirst() {
-    totalCoin = AddClamped(totalCoin, 5000);
-    SaveCoin();
-    totalKey = AddClamped(totalKey, 3);
-    SaveKey();
-    bonusFirst = 1;
-    SaveBonusWinFirst();
+    {
+        // The bonus and its "paid" flag become lasting together: a crash between them would
+        // pay it twice or not at all.
+        SaveLoadData::Batch batch;
+        totalCoin = AddClamped(totalCoin, 5000);
+        SaveCoin();
+        totalKey = AddClamped(totalKey, 3);
+        SaveKey();
+        bonusFirst = 1;
+        SaveBonusWinFirst();
+    }
     GameObject* box = bonusFirstBox.get();
     // Without its box the bonus is paid all the same and the run ends at once.
     if (!box) {
@@ -185,11 +190,17 @@ void Modules::HandleGameOver() {
     SetShown(mesNotEnoughKey, false);
     SetShown(bonusFirstBox, false);
 
+    // The run's coins, pick-ups and best score, the resume point, the trial gear it leaves and
+    // the free unlock it earns are banked in one commit, so no crash keeps one without the rest.
+    SaveLoadData::Batch batch;
     ResetTrialItems();
     UpdateIndexRunTerrain();
     showScorePlay = true;
     totalCoin = AddClamped(totalCoin, coinPlayer);
     SaveCoin();
+    // Keys and boards picked up on the way are counted at once but kept only from here.
+    SaveKey();
+    SaveSkis();
 
     if (scorePlayer > totalScore) {
         totalScore = scorePlayer;

@@ -11,6 +11,7 @@
 #include "run/items/MoveSlotToRow.h"
 #include "run/page/PageMainGame.h"
 #include "state/Modules.h"
+#include "state/SaveLoadData.h"
 #include "tasks/TaskData.h"
 
 using namespace engine;
@@ -43,6 +44,8 @@ void ButtonItemBuy::ClickButton() {
 
 void ButtonItemBuy::ClickHeadStart() {
     if (!Modules::allowUseHoverbike) return;
+    // The guide's end and the head start it uses are one commit.
+    SaveLoadData::Batch batch;
     HeroController* hero = Hero();
     if (Modules::gameGuide == "YES") {
         if (Modules::stepGuide != 6) return;

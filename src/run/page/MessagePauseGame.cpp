@@ -12,6 +12,7 @@
 #include "run/page/MessageTimeCount.h"
 #include "run/page/PageMainGame.h"
 #include "state/Modules.h"
+#include "state/SaveLoadData.h"
 #include "texts/AllLanguages.h"
 
 using namespace engine;
@@ -85,13 +86,20 @@ void MessagePauseGame::ButtonCloseClick() {
 void MessagePauseGame::ButtonHomeClick() {
     if (closing) return;
     Time::SetTimeScale(1);
-    Modules::UpdateIndexRunTerrain();
-    if (Modules::scorePlayer > Modules::totalScore) {
-        Modules::totalScore = Modules::scorePlayer;
-        Modules::SaveScore();
+    {
+        // The run's coins, pick-ups and best score and the resume point are banked in one commit.
+        SaveLoadData::Batch batch;
+        Modules::UpdateIndexRunTerrain();
+        if (Modules::scorePlayer > Modules::totalScore) {
+            Modules::totalScore = Modules::scorePlayer;
+            Modules::SaveScore();
+        }
+        Modules::totalCoin = AddClamped(Modules::totalCoin, Modules::coinPlayer);
+        Modules::SaveCoin();
+        // Keys and boards picked up on the way are kept only from here.
+        Modules::SaveKey();
+        Modules::SaveSkis();
     }
-    Modules::totalCoin = AddClamped(Modules::totalCoin, Modules::coinPlayer);
-    Modules::SaveCoin();
     gameObject()->SetActive(false);
     Modules::autoTapPlay = false;
     RunDump::RunEnded("home");

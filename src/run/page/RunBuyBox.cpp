@@ -11,6 +11,7 @@
 #include "run/page/MessageBuyScoreMore.h"
 #include "run/page/MessageTimeCount.h"
 #include "state/Modules.h"
+#include "state/SaveLoadData.h"
 #include "tasks/TaskData.h"
 #include "texts/AllLanguages.h"
 #include "texts/CurrentLanguage.h"
@@ -102,6 +103,8 @@ void RunBuyBoxOf<T>::ButtonBuy() {
     const int price = T::kPrice;
     if (allCoins >= price && T::Stock() < T::Cap()) {
         Modules::PlayAudioClipFree(Modules::audioBuyCoin);
+        // The payment, the item and the task progress it makes are one commit.
+        SaveLoadData::Batch batch;
         RunBuyBox::SpendTasks(price);
         T::Stock() += 1;
         RunBuyBox::Pay(price, Modules::totalCoin, Modules::coinPlayer);
