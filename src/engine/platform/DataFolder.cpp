@@ -8,10 +8,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SafeFile.h"
 
 namespace engine {
 
@@ -21,6 +21,8 @@ constexpr const char* kAppFolder = "endless-runner";
 constexpr const char* kDeviceIdFile = "device-id";
 constexpr size_t kDeviceIdBytes = 16;  // 32 hex digits
 constexpr size_t kMaxDeviceIdLength = 128;
+// Enough to tell a long file from an id; a file longer than this is refused unread.
+constexpr size_t kMaxDeviceIdReadBytes = 4096;
 
 std::string Env(const char* name) {
     const char* v = std::getenv(name);
@@ -70,36 +72,6 @@ std::string TrimLine(std::string s) {
     while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' ' || s.back() == '\t'))
         s.pop_back();
     return s;
-}
-
-// Written beside the old file and renamed over it, so a crash never leaves half an id.
-bool WriteFileAtomically(const std::string& path, const std::string& content, std::string* error) {
-    std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        *error = "cannot write " + tmp + ": " + std::strerror(errno);
-        return false;
-    }
-    size_t done = 0;
-    while (done < content.size()) {
-        ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            *error = "cannot write " + tmp + ": " + std::strerror(errno);
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    ::fsync(fd);
-    ::close(fd);
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        *error = "cannot replace " + path + ": " + std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -163,20 +135,23 @@ std::string DataFolder::LoadOrCreateDeviceId(const std::string& folder, std::str
     std::string path = folder + "/" + kDeviceIdFile;
     bool stored = IsValidDeviceId(storedId);
     std::string note;
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-        // Read a bounded amount: a valid id is short, anything longer is invalid anyway.
-        std::string content(kMaxDeviceIdLength + 3, '\0');
-        in.read(content.data(), static_cast<std::streamsize>(content.size()));
-        content.resize(static_cast<size_t>(in.gcount()));
-        std::string id = TrimLine(content);
-        if (IsValidDeviceId(id) && (!stored || id == storedId)) return id;
-        if (IsValidDeviceId(id))
-            note = "the device id in " + path + " is not the one the settings were saved with";
-        else
-            note = "the device id in " + path + " is not valid";
-    } else if (stored) {
-        note = "the device id file " + path + " is missing";
+    std::string content, why;
+    switch (SafeFile::ReadRegular(path, kMaxDeviceIdReadBytes, &content, &why)) {
+        case SafeFile::ReadResult::Ok: {
+            std::string id = TrimLine(content);
+            if (IsValidDeviceId(id) && (!stored || id == storedId)) return id;
+            if (IsValidDeviceId(id))
+                note = "the device id in " + path + " is not the one the settings were saved with";
+            else
+                note = "the device id in " + path + " is not valid";
+            break;
+        }
+        case SafeFile::ReadResult::Refused:
+            note = "the device id is not read: " + why;
+            break;
+        case SafeFile::ReadResult::Missing:
+            if (stored) note = "the device id file " + path + " is missing";
+            break;
     }
     // The protected values can only be read with the id they were written with: it comes back.
     std::string id = stored ? std::string(storedId) : NewDeviceId();
@@ -185,8 +160,8 @@ std::string DataFolder::LoadOrCreateDeviceId(const std::string& folder, std::str
         Debug::LogWarning(note);
         if (warning) *warning = note;
     }
-    std::string why;
-    if (!WriteFileAtomically(path, id + "\n", &why)) {
+    why.clear();
+    if (!SafeFile::Replace(path, id + "\n", &why)) {
         if (error) *error = "cannot keep the device id: " + why;
         return {};
     }

@@ -1,16 +1,12 @@
 // Local notifications and their file (see Notifications.h).
 #include "engine/platform/Notifications.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/SafeFile.h"
 
 namespace engine {
 
@@ -36,17 +32,6 @@ const char* ImportanceName(Notifications::Importance i) {
     }
 }
 
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // The whole schedule, written beside the old file and renamed over it: a reader (or a crash)
 // sees the old schedule or the new one, never half of one.
 void WriteFile() {
@@ -67,18 +52,8 @@ void WriteFile() {
                                   {"largeIcon", n.largeIcon}});
     const std::string text = j.dump(2) + "\n";
     const std::string path = folder + "/" + Notifications::kFileName;
-    const std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        Debug::LogWarning("notifications: cannot write " + tmp + ": " + std::strerror(errno));
-        return;
-    }
-    const bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
-        Debug::LogWarning("notifications: cannot write " + path + ": " + std::strerror(errno));
-        ::unlink(tmp.c_str());
-    }
+    std::string error;
+    if (!SafeFile::Replace(path, text, &error)) Debug::LogWarning("notifications: " + error);
 }
 
 }  // namespace

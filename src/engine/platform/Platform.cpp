@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <memory>
+#include <thread>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
@@ -41,9 +43,13 @@ bool SpawnOpener(const std::string& url) {
     pid_t pid;
     int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ);
     if (rc != 0) return false;
-    // Reap it without blocking the frame for long: xdg-open returns quickly.
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
+    // Every child is waited for, however long it takes, so none is left a zombie; the frame
+    // never waits for it.
+    std::thread([pid] {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
     return true;
 }
 }  // namespace
