@@ -110,8 +110,9 @@ TEST(ServicesScenarioTest, EachVideoBehaviourEndsTheShopsOfferCleanly) {
 TEST(ServicesScenarioTest, TheFreeWheelWaitsThirtySecondsAfterAClaim) {
     scenario::Folder folder;
     scenario::ReturningPlayer(folder);
-    // The watched video's spin shows on the box page; a tap there goes back to the shop.
-    const std::string script = OpenFreeStuff(scenario::kMenuReady + 0.5) +
+    // The watched video's spin shows on the box page; a tap there goes back to the shop. The
+    // wheel's button is the last of the list: the player scrolls it up before tapping it.
+    const std::string script = OpenFreeStuff(scenario::kMenuReady + 0.5) + At(11, "drag 240 650 240 300 0.4") +
                                At(12, "press ButtonRewardWheelClicked") + At(21, "press TapScene");
     const std::string button = "MainCamera/PanelFreeStuff/ContentList/Free10/ButtonWatch";
     // Counting: 18.5 s after the claim, 11.5 s are left, shown as 12.

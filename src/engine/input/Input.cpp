@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <string>
+#include <unordered_map>
 
 namespace engine {
 
@@ -10,11 +11,9 @@ namespace {
 struct State {
     std::array<bool, static_cast<size_t>(KeyCode::Count)> held{}, down{}, up{};
     std::vector<PointerEvent> events;
-    struct Pointer {
-        int id;
-        Vector2 pos;
-    };
-    std::vector<Pointer> pointers;
+    // Pointers held down, by id, with their last position: a finger going down or up finds
+    // its entry at once however many are down.
+    std::unordered_map<int, Vector2> pointers;
     Vector2 mouse;
     bool mouseDown = false, mouseUp = false;
 };
@@ -128,9 +127,7 @@ void Input::KeyUp(KeyCode k) {
 
 void Input::PointerDown(int id, Vector2 p) {
     auto& s = S();
-    for (auto& ptr : s.pointers)
-        if (ptr.id == id) return;  // already down
-    s.pointers.push_back({id, p});
+    if (!s.pointers.emplace(id, p).second) return;  // already down
     s.events.push_back({PointerEvent::Type::Down, id, p, {}});
     s.mouse = p;
     s.mouseDown = true;
@@ -139,25 +136,20 @@ void Input::PointerDown(int id, Vector2 p) {
 void Input::PointerMove(int id, Vector2 p) {
     auto& s = S();
     s.mouse = p;
-    for (auto& ptr : s.pointers)
-        if (ptr.id == id) {
-            if (ptr.pos == p) return;
-            s.events.push_back({PointerEvent::Type::Drag, id, p, p - ptr.pos});
-            ptr.pos = p;
-            return;
-        }
+    auto it = s.pointers.find(id);
+    if (it == s.pointers.end() || it->second == p) return;
+    s.events.push_back({PointerEvent::Type::Drag, id, p, p - it->second});
+    it->second = p;
 }
 
 void Input::PointerUp(int id, Vector2 p) {
     auto& s = S();
-    for (size_t i = 0; i < s.pointers.size(); ++i)
-        if (s.pointers[i].id == id) {
-            s.events.push_back({PointerEvent::Type::Up, id, p, p - s.pointers[i].pos});
-            s.pointers.erase(s.pointers.begin() + static_cast<long>(i));
-            s.mouse = p;
-            s.mouseUp = true;
-            return;
-        }
+    auto it = s.pointers.find(id);
+    if (it == s.pointers.end()) return;
+    s.events.push_back({PointerEvent::Type::Up, id, p, p - it->second});
+    s.pointers.erase(it);
+    s.mouse = p;
+    s.mouseUp = true;
 }
 
 void Input::Reset() {

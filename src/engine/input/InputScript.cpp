@@ -188,8 +188,8 @@ void InputScript::Start(const Action& a, double now) {
     switch (a.kind) {
         case Action::Kind::Press:
             if (!Press() || !Press()(a.name))
-                Debug::LogWarning("script line " + std::to_string(a.line) + ": no active button calls \"" +
-                                  a.name + "\"");
+                Debug::LogWarning("script line " + std::to_string(a.line) +
+                                  ": no button a tap can reach calls \"" + a.name + "\"");
             break;
         case Action::Kind::Tap:
         case Action::Kind::Drag:

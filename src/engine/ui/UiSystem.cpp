@@ -23,16 +23,49 @@ std::vector<Canvas*>& DrawCanvases() {
     return v;
 }
 
-Button* FindIn(Transform* t, std::string_view operation) {
+// Every active, interactable button calling `operation`, in the order of the hierarchy; with
+// `first`, the walk stops at the first one.
+void FindIn(Transform* t, std::string_view operation, std::vector<Button*>& found, bool first) {
     GameObject* go = t->gameObject();
-    if (go->isDestroyed() || !go->activeInHierarchy()) return nullptr;
+    if (go->isDestroyed() || !go->activeInHierarchy()) return;
     for (const auto& c : go->components()) {
         auto* b = dynamic_cast<Button*>(c.get());
-        if (b && b->isActiveAndEnabled() && b->IsInteractable() && b->onClick.Calls(operation)) return b;
+        if (b && b->isActiveAndEnabled() && b->IsInteractable() && b->onClick.Calls(operation)) {
+            found.push_back(b);
+            if (first) return;
+            break;
+        }
     }
-    for (Transform* child : t->children())
-        if (Button* b = FindIn(child, operation)) return b;
-    return nullptr;
+    for (Transform* child : t->children()) {
+        if (first && !found.empty()) return;
+        FindIn(child, operation, found, first);
+    }
+}
+
+std::vector<Button*> ButtonsCalling(std::string_view operation, bool first) {
+    std::vector<Button*> found;
+    for (Transform* root : World::Get().roots()) {
+        if (first && !found.empty()) break;
+        FindIn(root, operation, found, first);
+    }
+    return found;
+}
+
+Vector2 CentreOnScreen(Button* b) {
+    auto* rt = b->GetComponent<RectTransform>();
+    if (!rt) return {};
+    Rect r = rt->rect();
+    Vector3 s = rt->LocalToScreenMatrix().MultiplyPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
+    return {s.x, s.y};
+}
+
+// Whether a tap at `screen` lands on the button: the topmost element there is the button or
+// one of its own parts.
+bool TapReaches(Button* b, Vector2 screen) {
+    GameObject* hit = UiSystem::RaycastTopmost(screen);
+    for (Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == b->gameObject()) return true;
+    return false;
 }
 }  // namespace
 
@@ -84,21 +117,26 @@ GameObject* UiSystem::RaycastTopmost(Vector2 screen) {
 }
 
 Button* UiSystem::FindButtonCalling(std::string_view operation) {
-    for (Transform* root : World::Get().roots())
-        if (Button* b = FindIn(root, operation)) return b;
-    return nullptr;
+    std::vector<Button*> found = ButtonsCalling(operation, true);
+    return found.empty() ? nullptr : found.front();
 }
 
 bool UiSystem::PressButtonCalling(std::string_view operation) {
-    Button* b = FindButtonCalling(operation);
+    // Only a button a player could tap: one whose centre is not under an open box or
+    // another element.
+    Button* b = nullptr;
+    Vector2 centre;
+    for (Button* candidate : ButtonsCalling(operation, false)) {
+        centre = CentreOnScreen(candidate);
+        if (TapReaches(candidate, centre)) {
+            b = candidate;
+            break;
+        }
+    }
     if (!b) return false;
     PointerEventData d;
     d.pointerId = -2;  // not a real pointer
-    if (auto* rt = b->GetComponent<RectTransform>()) {
-        Rect r = rt->rect();
-        Vector3 s = rt->LocalToScreenMatrix().MultiplyPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
-        d.position = d.pressPosition = {s.x, s.y};
-    }
+    d.position = d.pressPosition = centre;
     d.eligibleForClick = true;
     d.pointerPress = b->gameObject();
     b->OnPointerDown(d);

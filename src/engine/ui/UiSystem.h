@@ -29,7 +29,8 @@ class UiSystem {
     static GameObject* RaycastTopmost(Vector2 screen);
 
     // The input script's "press": presses and releases the first active, interactable button
-    // (depth first over the scene roots) whose onClick list calls `operation`. False if none.
+    // (depth first over the scene roots) whose onClick list calls `operation` and that a tap
+    // at its centre would reach (no open box or other element over it). False if none.
     static bool PressButtonCalling(std::string_view operation);
     static Button* FindButtonCalling(std::string_view operation);
 

@@ -16,8 +16,11 @@ void PageMainGame::ButtonPauseGameClick() {
     GameObject* box = mesPauseGame.get();
     MessagePauseGame* pause = box ? box->GetComponent<MessagePauseGame>() : nullptr;
     if (!pause) return;
-    // Already standing open: opening it again would only replay its opening.
-    if (box->activeSelf() && !pause->Closing()) return;
+    // Already standing open: opening it again would only replay its opening. While the resume
+    // countdown runs (after the pause box or a buy box) the run is about to go on under it: a
+    // pause box opened then would be left behind the running game.
+    if (box->activeSelf()) return;
+    if (GameObject* count = pause->countTimeResume.get(); count && count->activeInHierarchy()) return;
     Modules::PlayAudioClipFree(Modules::audioButton);
     box->SetActive(true);
     if (auto* animator = box->GetComponent<Animator>()) animator->SetTrigger("TriOpen");
