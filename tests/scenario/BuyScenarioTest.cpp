@@ -18,11 +18,9 @@ constexpr int kFps = 60;
 
 // A returning player past the guide and the first-decline bonus, with the given stock.
 void Player(const scenario::Folder& folder, int boards, int boosters, int headStarts, int coins) {
-    scenario::PlayerWith(folder, {.bonusFirst = 1,
-                                  .coins = coins,
-                                  .boards = boards,
-                                  .boosters = boosters,
-                                  .headStarts = headStarts});
+    scenario::PlayerWith(
+        folder,
+        {.bonusFirst = 1, .coins = coins, .boards = boards, .boosters = boosters, .headStarts = headStarts});
 }
 
 std::string Stored(const scenario::Folder& folder, const char* key) {
@@ -136,11 +134,17 @@ TEST(BuyScenarioTest, HeadStartsWithoutBoostersShowBothButtonsThatCloseTenSecond
         double at;
         int buttons;
     };
-    for (Check c : {Check{12, 2}, Check{21.5, 0}}) {
+    // The run starts (and the buttons show) at about 10.75 s; a key revives the hero at each
+    // crash, so the run is still on when the buttons' ten seconds are up.
+    std::string script = kStart;
+    for (double t = 11; t < 22; t += 0.25) script += std::to_string(t) + " press ButtonSaveMeClick\n";
+    for (Check c : {Check{12, 2}, Check{20.25, 2}, Check{21.25, 0}}) {
         scenario::Folder folder;
-        Player(folder, 0, 0, 2, 0);
-        const auto r = scenario::Play(folder, kStart, static_cast<int>(c.at * kFps));
+        scenario::PlayerWith(
+            folder, {.bonusFirst = 1, .coins = 0, .keys = 100, .boards = 0, .boosters = 0, .headStarts = 2});
+        const auto r = scenario::Play(folder, script, static_cast<int>(c.at * kFps));
         ASSERT_EQ(r.exitCode, 0) << r.errors;
+        EXPECT_EQ(r.dump["statusGameName"], "play") << c.at;
         EXPECT_EQ(ButtonsCalling(r.dump, "ClickButton"), c.buttons) << c.at;
     }
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "state/Modules.h"
+#include "state/SaveLoadData.h"
 #include "support/Scenario.h"
 
 namespace {
@@ -127,9 +128,12 @@ TEST(LifeScenarioTest, KeyRevivesCostOneThenTwoKeys) {
     EXPECT_EQ(r.dump["run"]["timeSaveMe"], 2);
     EXPECT_EQ(r.dump["boxes"]["open"], nlohmann::json::array({"mesNotEnoughKey"})) << r.dump["boxes"].dump();
     EXPECT_EQ(LabelText(r.dump, "/TextNeedKeys"), "Need lollipops: 4");
-    const int keys = r.dump["totals"]["key"];
-    EXPECT_LT(keys, 4);
-    EXPECT_EQ(LabelText(r.dump, "/TextTotalKeySave"), std::to_string(keys));
+    // 3 - 1 - 2: none left, and that is what is stored.
+    EXPECT_EQ(r.dump["totals"]["key"], 0);
+    EXPECT_EQ(LabelText(r.dump, "/TextTotalKeySave"), "0");
+    std::string stored;
+    scenario::Seed(folder, [&] { stored = SaveLoadData::LoadData("SaveKey"); });
+    EXPECT_EQ(stored, "0");
     EXPECT_EQ(Shown(r.dump, "mesSaveMeBox"), 3);
     EXPECT_EQ(r.dump["statusGameName"], "over");
 }
@@ -141,17 +145,37 @@ TEST(LifeScenarioTest, TheFirstDeclineEverPaysItsBonusOnce) {
         Modules::totalCoin = 100;
         Modules::SaveCoin();
     });
-    // Two runs: the first ends in the bonus box, the second straight in the game over.
-    const std::string script = TapPlay() + Presses({"ButtonCloseBox"}, kPlayAt + 1, 45) + TapPlay(46);
-    const auto r = scenario::Play(folder, script, static_cast<int>(85 * kFps), {"--ads", "unavailable"});
-    ASSERT_EQ(r.exitCode, 0) << r.errors;
-    EXPECT_EQ(Shown(r.dump, "bonusFirstBox"), 1);
-    EXPECT_EQ(ReviveBoxesShown(r.dump), 2);
-    EXPECT_EQ(r.dump["totals"]["key"], 3);
-    // 5000 once, and the coins of both runs.
-    EXPECT_GE(r.dump["totals"]["coin"].get<int>(), 5100);
-    EXPECT_LT(r.dump["totals"]["coin"].get<int>(), 10100);
-    ExpectBackOnTheMenu(r.dump);
+    // Two runs, each declining every box: the first ends in the bonus box, the second (after
+    // a restart) straight in the game over.
+    const std::string script = TapPlay() + Presses({"ButtonCloseBox"}, kPlayAt + 1, 45);
+    const auto first = scenario::Play(folder, script, static_cast<int>(46 * kFps), {"--ads", "unavailable"});
+    ASSERT_EQ(first.exitCode, 0) << first.errors;
+    ASSERT_TRUE(first.dump.contains("lastRun"));
+    EXPECT_EQ(Shown(first.dump, "bonusFirstBox"), 1);
+    const int afterFirst = 100 + 5000 + first.dump["lastRun"]["coinPlayer"].get<int>();
+    EXPECT_EQ(first.dump["totals"]["coin"], afterFirst);
+    EXPECT_EQ(first.dump["totals"]["key"], 3);
+    ExpectBackOnTheMenu(first.dump);
+
+    const auto second = scenario::Play(folder, script, static_cast<int>(46 * kFps), {"--ads", "unavailable"});
+    ASSERT_EQ(second.exitCode, 0) << second.errors;
+    ASSERT_TRUE(second.dump.contains("lastRun"));
+    EXPECT_EQ(Shown(second.dump, "bonusFirstBox"), 0);
+    EXPECT_EQ(ReviveBoxesShown(second.dump), 1);
+    const int afterSecond = afterFirst + second.dump["lastRun"]["coinPlayer"].get<int>();
+    EXPECT_EQ(second.dump["totals"]["coin"], afterSecond);
+    EXPECT_EQ(second.dump["totals"]["key"], 3);
+    ExpectBackOnTheMenu(second.dump);
+    // All of it is stored: 5000 once, and the coins of both runs.
+    std::string coins, keys, bonus;
+    scenario::Seed(folder, [&] {
+        coins = SaveLoadData::LoadData("SaveCoin");
+        keys = SaveLoadData::LoadData("SaveKey");
+        bonus = SaveLoadData::LoadData("SaveBonusWinFirst");
+    });
+    EXPECT_EQ(coins, std::to_string(afterSecond));
+    EXPECT_EQ(keys, "3");
+    EXPECT_EQ(bonus, "1;0;0");
 }
 
 TEST(LifeScenarioTest, EveryVideoModeEndsTheReviveBoxCleanly) {

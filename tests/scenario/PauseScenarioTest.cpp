@@ -8,6 +8,7 @@
 
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
+#include "state/StoredText.h"
 #include "support/Scenario.h"
 
 namespace {
@@ -127,9 +128,18 @@ TEST(PauseScenarioTest, HomeBanksTheRunsCoinsAndBestScoreAndShowsTheMenu) {
     EXPECT_TRUE(d["boxes"]["open"].empty()) << d["boxes"].dump();
     // No page after a run: the main page alone.
     EXPECT_EQ(d["pages"]["active"], json::array({"containMainGame"})) << d["pages"].dump();
-    std::string storedCoins;
-    scenario::Seed(folder, [&] { storedCoins = SaveLoadData::LoadData("SaveCoin"); });
+    std::string storedCoins, storedBest;
+    scenario::Seed(folder, [&] {
+        storedCoins = SaveLoadData::LoadData("SaveCoin");
+        storedBest = SaveLoadData::LoadData("SaveScore");
+    });
     EXPECT_EQ(storedCoins, std::to_string(100 + coins));
+    // The new best is stored: the next start shows it, not the old best of 1.
+    const std::string best = StoredText::RoundedScore(last["scorePlayer"].get<float>());
+    EXPECT_EQ(storedBest, best);
+    const auto restarted = scenario::Play(folder, "# nothing\n", Frames(scenario::kMenuReady));
+    ASSERT_EQ(restarted.exitCode, 0) << restarted.errors;
+    EXPECT_EQ(restarted.dump["totals"]["score"], std::stof(best));
 
     // Play on the menu after Home starts a fresh run.
     scenario::Folder again;

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "menus/display/LabelBestFit.h"
+#include "run/life/MessageSaveMe.h"
 #include "run/page/ButtonItemBuy.h"
 #include "run/page/MessageBuyHoverMore.h"
 #include "run/page/MessageBuyScoreMore.h"
@@ -89,7 +90,27 @@ TEST_F(BuyItemsTest, TheButtonsSitInTheirRowsAndCloseWhenIdleWithoutBoosters) {
             page->ResetGame();
             Step(2);
         }
-        StartWith(2, c.boosters);
+        // The buttons are made with the tap on Play; their ten seconds count from then.
+        Modules::totalHeadStart = 2;
+        Modules::totalScoreBooster = c.boosters;
+        Modules::totalSkis = 0;
+        page->containUIMenu->GetComponent<Button>()->Press();
+        for (int i = 0; i < 600 && Buttons().empty(); ++i) Step(1);
+        ASSERT_FALSE(Buttons().empty());
+        const double made = Time::timeAsDouble();
+        for (int i = 0; i < 600 && Modules::statusGame != StatusGame::play; ++i) Step(1);
+        ASSERT_EQ(Modules::statusGame, StatusGame::play);
+        // The hero revives with a key at each crash, so the run outlasts the buttons' time.
+        Modules::totalKey = 1000;
+        auto waitUntil = [made](double seconds) {
+            while (Time::timeAsDouble() < made + seconds - 1e-6) {
+                Step(1);
+                for (const Modules::ObjectRef* box : {&Modules::mesSaveMeBox, &Modules::mesSaveMeFullBox})
+                    if (GameObject* open = box->get(); open && open->activeSelf())
+                        if (auto* saveMe = open->GetComponent<MessageSaveMe>()) saveMe->ButtonSaveMeClick();
+            }
+            ASSERT_EQ(Modules::statusGame, StatusGame::play);
+        };
         ButtonItemBuy* head = ButtonOf("headStart");
         ButtonItemBuy* booster = ButtonOf("scoreBooster");
         ASSERT_TRUE(head && booster);
@@ -98,8 +119,11 @@ TEST_F(BuyItemsTest, TheButtonsSitInTheirRowsAndCloseWhenIdleWithoutBoosters) {
         EXPECT_EQ(booster->transform()->localPosition.y, 0);
         EXPECT_EQ(NumberOf(head), "2");
         EXPECT_EQ(NumberOf(booster), std::to_string(c.boosters));
-        Wait(10.5);
-        EXPECT_EQ(Buttons().size(), c.leftAfterTenSeconds);
+        // Both stay up to the tenth second, then the idle ones close.
+        waitUntil(9.5);
+        EXPECT_EQ(Buttons().size(), 2u) << "at 9.5 s";
+        waitUntil(10.5);
+        EXPECT_EQ(Buttons().size(), c.leftAfterTenSeconds) << "at 10.5 s";
     }
 }
 

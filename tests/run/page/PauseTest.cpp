@@ -149,6 +149,7 @@ TEST_F(PauseTest, HomeBanksTheRunAndReturnsToTheMenuWithoutThePagesAfterARun) {
     EXPECT_EQ(Modules::totalCoin, 140);
     EXPECT_EQ(SaveLoadData::LoadData("SaveCoin"), "140");
     EXPECT_EQ(Modules::totalScore, 5000);
+    EXPECT_EQ(SaveLoadData::LoadData("SaveScore"), "5000");
     // The week's best is taken before the reset clears the run's score.
     EXPECT_EQ(Modules::totalScoreWeek, 5000);
     EXPECT_EQ(Modules::scorePlayer, 0);
@@ -215,6 +216,45 @@ TEST_F(PauseTest, GoingToTheBackgroundPausesARunButNotACountingOne) {
     Step(1);
     EXPECT_FALSE(page->mesPauseGame->activeSelf());
     EXPECT_EQ(Count()->NumberShown(), 3);
+}
+
+TEST_F(PauseTest, NoPauseOpensWhileTheCountRunsWhicheverWayItIsAskedFor) {
+    struct Way {
+        const char* name;
+        void (*ask)(PageMainGame* page);
+    };
+    const Way ways[] = {
+        {"button", [](PageMainGame* page) { page->ButtonPauseGameClick(); }},
+        {"back key", [](PageMainGame*) { PressEscape(); }},
+        {"background",
+         [](PageMainGame*) {
+             World::Get().BroadcastApplicationPause(true);
+             World::Get().BroadcastApplicationPause(false);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        if (Modules::statusGame != StatusGame::menu) {
+            page->ResetGame();
+            Step(2);
+        }
+        StartRun();
+        page->ButtonPauseGameClick();
+        Step(30);
+        Box()->ButtonCloseClick();
+        // Asked for while the box is still closing, then once it is gone and the count runs.
+        for (int wait : {1, 30}) {
+            Step(wait);
+            ASSERT_TRUE(page->mesCountTime->activeSelf());
+            way.ask(page);
+            Step(2);
+            EXPECT_TRUE(!page->mesPauseGame->activeSelf() || Box()->Closing()) << wait;
+        }
+        // The count ends and the run goes on with no box left over it.
+        Step(3 * 60);
+        EXPECT_FALSE(page->mesCountTime->activeSelf());
+        EXPECT_FALSE(page->mesPauseGame->activeSelf());
+    }
 }
 
 TEST_F(PauseTest, ALanguagePickedWhilePausedShowsInThePauseBox) {
