@@ -178,33 +178,46 @@ TEST(LifeScenarioTest, TheFirstDeclineEverPaysItsBonusOnce) {
     EXPECT_EQ(bonus, "1;0;0");
 }
 
-TEST(LifeScenarioTest, EveryVideoModeEndsTheReviveBoxCleanly) {
-    struct Case {
-        const char* mode;
-        bool videoBox;  // the box offers a video
-        int revives;    // video revives in the run
-    };
-    const Case cases[] = {
-        {"unavailable", false, 0}, {"fail-load", false, 0}, {"fail-open", true, 0},
-        {"closed-early", true, 0}, {"earned", true, 2},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
-        scenario::Folder folder;
-        Player(folder, 0);
-        const std::string script = TapPlay() + Presses({"ButtonSaveMeAdsClick"}, kPlayAt + 1, 100);
-        const auto r = scenario::Play(folder, script, static_cast<int>(110 * kFps), {"--ads", c.mode});
-        ASSERT_EQ(r.exitCode, 0) << r.errors;
-        ASSERT_TRUE(r.dump.contains("lastRun")) << r.dump["run"].dump();
-        EXPECT_EQ(r.dump["lastRun"]["timeSaveMe"], c.revives);
-        EXPECT_EQ(Shown(r.dump, "mesSaveMeFullBox") > 0, c.videoBox);
-        // At most two boxes a run offer a video; the third crash gets the keys-only box.
-        EXPECT_LE(Shown(r.dump, "mesSaveMeFullBox"), 2);
-        if (c.revives == 2) EXPECT_EQ(Shown(r.dump, "mesSaveMeBox"), 1);
-        EXPECT_FALSE(r.dump["run"]["rebornVideoPending"].get<bool>());
-        ExpectBackOnTheMenu(r.dump);
-    }
+struct VideoCase {
+    const char* mode;
+    bool videoBox;  // the box offers a video
+    int revives;    // video revives in the run
+};
+
+void PrintTo(const VideoCase& c, std::ostream* os) {
+    *os << c.mode;
 }
+
+// One run per video mode, each a test of its own so the five long runs go side by side.
+class LifeVideoScenarioTest : public testing::TestWithParam<VideoCase> {};
+
+TEST_P(LifeVideoScenarioTest, EveryVideoModeEndsTheReviveBoxCleanly) {
+    const VideoCase& c = GetParam();
+    scenario::Folder folder;
+    Player(folder, 0);
+    const std::string script = TapPlay() + Presses({"ButtonSaveMeAdsClick"}, kPlayAt + 1, 100);
+    const auto r = scenario::Play(folder, script, static_cast<int>(110 * kFps), {"--ads", c.mode});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_TRUE(r.dump.contains("lastRun")) << r.dump["run"].dump();
+    EXPECT_EQ(r.dump["lastRun"]["timeSaveMe"], c.revives);
+    EXPECT_EQ(Shown(r.dump, "mesSaveMeFullBox") > 0, c.videoBox);
+    // At most two boxes a run offer a video; the third crash gets the keys-only box.
+    EXPECT_LE(Shown(r.dump, "mesSaveMeFullBox"), 2);
+    if (c.revives == 2) EXPECT_EQ(Shown(r.dump, "mesSaveMeBox"), 1);
+    EXPECT_FALSE(r.dump["run"]["rebornVideoPending"].get<bool>());
+    ExpectBackOnTheMenu(r.dump);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMode, LifeVideoScenarioTest,
+                         testing::Values(VideoCase{"unavailable", false, 0}, VideoCase{"fail-load", false, 0},
+                                         VideoCase{"fail-open", true, 0}, VideoCase{"closed-early", true, 0},
+                                         VideoCase{"earned", true, 2}),
+                         [](const testing::TestParamInfo<VideoCase>& info) {
+                             std::string name = info.param.mode;
+                             for (char& ch : name)
+                                 if (ch == '-') ch = '_';
+                             return name;
+                         });
 
 TEST(LifeScenarioTest, AHeroBelowTheWorldEndsTheRunOnceWithNoReviveBox) {
     scenario::Folder folder;

@@ -210,6 +210,10 @@ struct Shard {
     int shard;
 };
 
+int Shards() {
+    return static_cast<int>(soak::EnvInt("ER_CRASH_SHARDS", 4));
+}
+
 void PrintTo(const Shard& s, std::ostream* os) {
     *os << Sessions()[s.session].name << " shard " << s.shard;
 }
@@ -218,8 +222,7 @@ class CommitKillTest : public testing::TestWithParam<Shard> {};
 
 TEST_P(CommitKillTest, EveryCommitKilledLeavesAStoreThatAddsUp) {
     const Session& session = Sessions()[GetParam().session];
-    const int shards = static_cast<int>(soak::EnvInt("ER_CRASH_SHARDS", 4));
-    if (GetParam().shard >= shards) GTEST_SKIP() << "only " << shards << " shards";
+    const int shards = Shards();
 
     const int seeds = static_cast<int>(soak::EnvInt("ER_CRASH_SEEDS", 0));
     int stepped = 0;
@@ -276,7 +279,7 @@ TEST_P(CommitKillTest, EveryCommitKilledLeavesAStoreThatAddsUp) {
 std::vector<Shard> AllShards() {
     std::vector<Shard> all;
     for (size_t s = 0; s < Sessions().size(); ++s)
-        for (int shard = 0; shard < 8; ++shard) all.push_back({s, shard});
+        for (int shard = 0; shard < Shards(); ++shard) all.push_back({s, shard});
     return all;
 }
 

@@ -247,29 +247,34 @@ TEST_F(ScrollTest, ARowListeningForDownAndUpStillLetsTheListScroll) {
     EXPECT_EQ(log->calls, (std::vector<std::string>{"Down", "Up"}));
 }
 
-TEST_F(UiTest, PressButtonCallingFindsTheFirstUsableButton) {
+TEST_F(UiTest, PressButtonCallingFindsTheFirstUsableButtonATapCouldReach) {
     Canvas* canvas = MakeCanvas();
     CallLog* hidden = MakeLog();
     CallLog* locked = MakeLog();
     CallLog* grouped = MakeLog();
+    CallLog* covered = MakeLog();
     CallLog* good = MakeLog();
     CallLog* later = MakeLog();
-    MakeButton("Hidden", canvas, {0, 0}, {10, 10}, hidden->gameObject(), "NextButtonClick")
+    MakeButton("Hidden", canvas, {-100, 0}, {10, 10}, hidden->gameObject(), "NextButtonClick")
         ->gameObject()
         ->SetActive(false);
-    MakeButton("Locked", canvas, {0, 0}, {10, 10}, locked->gameObject(), "NextButtonClick")->interactable =
+    MakeButton("Locked", canvas, {-80, 0}, {10, 10}, locked->gameObject(), "NextButtonClick")->interactable =
         false;
-    RectTransform* box = MakeBox("Box", canvas, {0, 0}, {100, 100});
+    RectTransform* box = MakeBox("Box", canvas, {-60, 0}, {10, 10});
     box->gameObject()->AddComponent<CanvasGroup>()->interactable = false;
     MakeButton("Grouped", box, {0, 0}, {10, 10}, grouped->gameObject(), "NextButtonClick");
-    Button* other = MakeButton("Other", canvas, {0, 0}, {10, 10}, later->gameObject(), "Add", 3);
+    // Under an open panel: a tap at its centre lands on the panel.
+    MakeButton("Covered", canvas, {-40, 0}, {10, 10}, covered->gameObject(), "NextButtonClick");
+    AddImage(MakeBox("Panel", canvas, {-40, 0}, {30, 30}));
+    Button* other = MakeButton("Other", canvas, {-20, 0}, {10, 10}, later->gameObject(), "Add", 3);
     MakeButton("Good", canvas, {0, 0}, {10, 10}, good->gameObject(), "NextButtonClick");
-    MakeButton("Later", canvas, {0, 0}, {10, 10}, later->gameObject(), "NextButtonClick");
+    MakeButton("Later", canvas, {20, 0}, {10, 10}, later->gameObject(), "NextButtonClick");
 
     EXPECT_TRUE(UiSystem::PressButtonCalling("NextButtonClick"));
     EXPECT_TRUE(hidden->calls.empty());
     EXPECT_TRUE(locked->calls.empty());
     EXPECT_TRUE(grouped->calls.empty());
+    EXPECT_TRUE(covered->calls.empty());
     EXPECT_EQ(good->calls.size(), 1u);
     EXPECT_TRUE(later->calls.empty());
     EXPECT_TRUE(UiSystem::PressButtonCalling("Add"));
