@@ -6,6 +6,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/RewardedVideos.h"
 #include "engine/ui/UiSystem.h"
+#include "online/OnlineDump.h"
 #include "online/ServerRequest.h"
 #include "run/life/RunDump.h"
 #include "services/ServicesDump.h"
@@ -21,7 +22,9 @@ std::function<void()>& Feed() {
 }
 }  // namespace
 
-void SetFrameInputFeed(std::function<void()> feed) { Feed() = std::move(feed); }
+void SetFrameInputFeed(std::function<void()> feed) {
+    Feed() = std::move(feed);
+}
 
 void InstallEngineServices(bool dumpState) {
     static bool installed = false;
@@ -35,6 +38,7 @@ void InstallEngineServices(bool dumpState) {
     InputScript::SetPressHandler([](std::string_view op) { return UiSystem::PressButtonCalling(op); });
     InputScript::SetCanvasToScreen([](Vector2 c) { return UiSystem::CanvasToScreen(c); });
     ServerRequest::Install();
+    OnlineDump::Register();
     Modules::RegisterStateDump();
     RewardedVideos::Install();
     Analytics::Install();

@@ -9,6 +9,7 @@
 #include "content/sounds/Sounds.h"
 #include "content/run/Terrains.h"
 #include "content/UiBuild.h"
+#include "content/online/BoardPictures.h"
 #include "engine/anim/Tweens.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -33,8 +34,8 @@ using namespace engine;
 
 namespace {
 
-using UiBuild::MakeRect;
 using UiBuild::Fill;
+using UiBuild::MakeRect;
 
 RectTransform* Centred(const char* name, Transform* parent, Vector2 pos, Vector2 size) {
     return MakeRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
@@ -94,6 +95,8 @@ void BuildRegistries(Label* waitLabel) {
     res->listFontLangA = LanguageFonts::FontsA();
     res->listFontLangB = LanguageFonts::FontsB();
     res->textWaitAMoment = waitLabel;
+    res->listBadge = BoardPictures::Badges();
+    res->iconWorld = BoardPictures::World();
 
     const Sounds::ClipMap clips = Sounds::Build();
     auto clip = [&clips](const char* key) {

@@ -15,6 +15,7 @@
 #include "content/services/ServicesObjects.h"
 #include "content/services/ServicesScene.h"
 #include "content/run/Terrains.h"
+#include "content/online/BoardPictures.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -27,10 +28,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "online/GetCountryPlayer.h"
+#include "online/LeaderAvatar.h"
+#include "online/LoadListEnemy.h"
 #include "run/chaser/CameraController.h"
-#include "run/scenery/ChangeHeightFog.h"
 #include "run/chaser/CurvedController.h"
 #include "run/page/PageMainGame.h"
+#include "run/scenery/ChangeHeightFog.h"
 #include "run/scenery/RotateSkyBox.h"
 #include "run/track/TerrainController.h"
 #include "state/DebugController.h"
@@ -238,4 +242,10 @@ void MainGameScene::Build() {
     debug->textDebug = label;
     ServicesObjects::Build();
     ServicesScene::Build();
+
+    // ---- The online boards: the start-up sync, the player's country and the flags ----
+    GameObject* online = GameObject::Create("LoadListEnemy", container->transform());
+    online->AddComponent<GetCountryPlayer>()->listSpriteFlags = BoardPictures::Flags();
+    online->AddComponent<LoadListEnemy>();
+    camera->AddComponent<LeaderAvatar>();
 }

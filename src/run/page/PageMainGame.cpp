@@ -19,6 +19,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
+#include "online/WeekReward.h"
 #include "run/chaser/CameraController.h"
 #include "run/chaser/EnemyController.h"
 #include "run/hero/HeroController.h"
@@ -443,9 +444,9 @@ void PageMainGame::GiveWeekReward() {
         static constexpr int kPrize[] = {250000, 150000, 50000};
         amount = kPrize[place - 1];
         shown = std::to_string(place);
-        Modules::totalCoin = static_cast<int>(std::min<long long>(
-            static_cast<long long>(Modules::totalCoin) + amount, std::numeric_limits<int>::max()));
-        Modules::SaveCoin();
+        // Saved together with the week it pays for, so no week is paid twice.
+        WeekReward::Pay(WeekReward::pendingWeek, place);
+        WeekReward::pendingWeek.clear();
     }
     GameObject* banner = mesWeekReward.get();
     if (!banner) return;
