@@ -6,6 +6,7 @@
 #include "content/menus/MenuUi.h"
 #include "content/menus/SettingsBox.h"
 #include "content/menus/ShopPage.h"
+#include "content/online/ResultsPage.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "menus/display/LabelBestFit.h"
@@ -245,7 +246,7 @@ void MenuPage::Build(PageMainGame* page, GameObject* canvas) {
     Modules::shareFBBox = page->shareFBBox;
     Modules::inviteFBBox = page->inviteFBBox;
 
-    // ---- The shop page ----
+    // ---- The shop page and the results page ----
     ShopPage::Build(page->containShopItem.get());
 
     // ---- The prize pages ----
@@ -256,4 +257,5 @@ void MenuPage::Build(PageMainGame* page, GameObject* canvas) {
     RevealPages::BuildNewStuff(page->containNewStuffUnlocked.get());
     RevealPages::BuildHighScore(page->containHighScore.get());
     RevealPages::BuildHoverboard(page->containHoverboardUnlocked.get());
+    ResultsPage::Build(page->containAchievement.get());
 }
