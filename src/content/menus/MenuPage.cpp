@@ -6,6 +6,7 @@
 #include "content/menus/MenuUi.h"
 #include "content/menus/SettingsBox.h"
 #include "content/menus/ShopPage.h"
+#include "content/online/RankPage.h"
 #include "content/online/ResultsPage.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -258,4 +259,5 @@ void MenuPage::Build(PageMainGame* page, GameObject* canvas) {
     RevealPages::BuildHighScore(page->containHighScore.get());
     RevealPages::BuildHoverboard(page->containHoverboardUnlocked.get());
     ResultsPage::Build(page->containAchievement.get());
+    RankPage::Build(page->containRank.get());
 }
