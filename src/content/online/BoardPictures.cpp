@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "content/PaintedSprite.h"
+#include "content/art/PaintedSprite.h"
 
 using painted::Rgba;
 

@@ -1,14 +1,14 @@
 // The all-time tier page's objects (see RankPage.h).
 #include "content/online/RankPage.h"
 
-#include "content/MenuUi.h"
+#include "content/menus/MenuUi.h"
 #include "content/online/BoardPictures.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "menus/MessageTexts.h"
+#include "texts/MessageTexts.h"
 #include "online/ButtonLike.h"
 #include "online/pages/PageRank.h"
 #include "online/pages/TextLoading.h"

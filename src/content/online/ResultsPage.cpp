@@ -1,11 +1,11 @@
 // The results and weekly boards page's objects (see ResultsPage.h).
 #include "content/online/ResultsPage.h"
 
-#include "content/MenuUi.h"
+#include "content/menus/MenuUi.h"
 #include "content/online/BoardPictures.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
-#include "menus/MessageTexts.h"
+#include "texts/MessageTexts.h"
 #include "online/ButtonLike.h"
 #include "online/pages/PageAchievement.h"
 #include "online/pages/TextLoading.h"
