@@ -238,7 +238,9 @@ TEST(LifeScenarioTest, AHeroBelowTheWorldEndsTheRunOnceWithNoReviveBox) {
     EXPECT_EQ(ReviveBoxesShown(r.dump), 0);
     EXPECT_EQ(r.dump["totals"]["coin"], 40);
     EXPECT_EQ(r.dump["totals"]["key"], 5);
-    // One game over: the pages after a run were passed through once.
+    // One game over: the pages after a run were passed through once, and they end on the
+    // results page, where the game stays over until the player leaves it.
     EXPECT_EQ(r.dump["pages"]["opened"]["containAchievement"], 1) << r.dump["pages"].dump();
-    EXPECT_EQ(r.dump["statusGameName"], "menu");
+    EXPECT_EQ(r.dump["pages"]["active"], nlohmann::json::array({"containAchievement"})) << r.dump["pages"].dump();
+    EXPECT_EQ(r.dump["statusGameName"], "over");
 }
