@@ -98,6 +98,7 @@ std::vector<double> Load(const std::vector<std::string>& addresses, double& seco
         threads.emplace_back([&, i] {
             httplib::Client c(addresses[static_cast<size_t>(i) % addresses.size()]);
             c.set_keep_alive(true);
+            c.set_tcp_nodelay(true);
             c.set_read_timeout(10, 0);
             const std::string id = "bench" + std::to_string(i);
             for (int k = 0; k < kRequestsPerClient; ++k) {

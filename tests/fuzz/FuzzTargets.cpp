@@ -10,6 +10,7 @@ const std::vector<Target>& AllTargets() {
         {"stored_values", StoredValuesTarget}, {"rich_text", RichTextTarget},
         {"pose_clip", PoseClipTarget},         {"gear_catalogue", GearCatalogueTarget},
         {"tamper_check", TamperCheckTarget},
+        {"board_reply", BoardReplyTarget},     {"picture", PictureTarget},
     };
     return targets;
 }

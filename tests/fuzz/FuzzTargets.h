@@ -28,6 +28,8 @@ void TamperCheckTarget(const uint8_t* data, size_t size);
 void RichTextTarget(const uint8_t* data, size_t size);
 void PoseClipTarget(const uint8_t* data, size_t size);
 void GearCatalogueTarget(const uint8_t* data, size_t size);
+void BoardReplyTarget(const uint8_t* data, size_t size);
+void PictureTarget(const uint8_t* data, size_t size);
 
 const std::vector<Target>& AllTargets();
 

@@ -93,7 +93,9 @@ TEST_F(StartupScenarioTest, FirstAndSecondStartReachTheMainScene) {
         // the services controller's free-unlock counters, made with 0
         "AllStuffUnlocked", "UnlockCounter", "Unlocker",
         // the notification scheduler's status, made on and then scheduled
-        "NotificationsStatus"};
+        "NotificationsStatus",
+        // the player's country, from the device's language, for the boards
+        "CodeCountry", "CodeCountrymh"};
     EXPECT_EQ(StoredKeys(dir / "data", &launches), expected);
     EXPECT_EQ(launches, 1);
 

@@ -225,6 +225,8 @@ bool BoardServer::Bind(const std::string& host, int port) {
     // Each keep-alive connection holds a worker while it lasts: room for many clients at once.
     http_->new_task_queue = [] { return new httplib::ThreadPool(128); };
     http_->set_keep_alive_max_count(1000);
+    // Replies go out at once, not held back for a delayed acknowledgement.
+    http_->set_tcp_nodelay(true);
     http_->set_keep_alive_timeout(10);
     http_->set_payload_max_length(64 * 1024);
     if (port == 0) {
