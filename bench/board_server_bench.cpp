@@ -7,8 +7,6 @@
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <libpq-fe.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +19,7 @@
 #include <vector>
 
 #include "BoardServer.h"
+#include "BoardServerProcess.h"
 #include "BoardStore.h"
 
 namespace fs = std::filesystem;
@@ -51,41 +50,33 @@ std::string FreshDatabase(const std::string& name) {
     return "postgresql://" + Env("ER_TEST_PG_USER") + "@/" + name + "?host=" + Env("ER_TEST_PG_HOST");
 }
 
-class ServerProcess {
-  public:
-    ServerProcess(const std::string& program, std::vector<std::string> args) {
-        int out[2];
-        if (pipe(out) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(out[1], 1);
-            close(out[0]);
-            close(out[1]);
-            std::vector<char*> argv{const_cast<char*>(program.c_str())};
-            for (auto& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(program.c_str(), argv.data());
-            _exit(127);
-        }
-        close(out[1]);
-        FILE* f = fdopen(out[0], "r");
-        char line[256] = {};
-        if (f && std::fgets(line, sizeof line, f)) address_ = line;
-        if (f) std::fclose(f);
-        while (!address_.empty() && (address_.back() == '\n')) address_.pop_back();
+for (auto& a : args) argv.push_back(a.data());
+argv.push_back(nullptr);
+execv(program.c_str(), argv.data());
+_exit(127);
+}
+close(out[1]);
+FILE* f = fdopen(out[0], "r");
+char line[256] = {};
+if (f && std::fgets(line, sizeof line, f)) address_ = line;
+if (f) std::fclose(f);
+while (!address_.empty() && (address_.back() == '\n')) address_.pop_back();
+}
+~ServerProcess() {
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
     }
-    ~ServerProcess() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& address() const { return address_; }
+}
+const std::string& address() const {
+    return address_;
+}
 
-  private:
-    pid_t pid_ = -1;
-    std::string address_;
-};
+private:
+pid_t pid_ = -1;
+std::string address_;
+}
+;
 
 // Runs the clients against the addresses (client i uses address i % n); latencies in ms.
 std::vector<double> Load(const std::vector<std::string>& addresses, double& seconds) {
@@ -107,8 +98,8 @@ std::vector<double> Load(const std::vector<std::string>& addresses, double& seco
                     return (k % 2 == 0)
                                ? c.Post("/Tolvenka/Tolvenka/PostScoreQz.php",
                                         "table=usetramvora&idUser=" + id + "&name=B" + std::to_string(i) +
-                                            "&avatar=Null&score=" + std::to_string(k * 10) +
-                                            "&scoreWeek=" + std::to_string(k) + "&country=US&win=0&lose=0&fail=0",
+                                            "&avatar=Null&score=" + std::to_string(k * 10) + "&scoreWeek=" +
+                                            std::to_string(k) + "&country=US&win=0&lose=0&fail=0",
                                         "application/x-www-form-urlencoded")
                                : c.Post("/Tolvenka/Tolvenka/GetScoreQz.php",
                                         "table=usetramvora&limit=15&order=ScoreWeek",
@@ -200,8 +191,8 @@ void BM_BoardServer_TwoProcessesOnePostgres(benchmark::State& state) {
     for (auto _ : state) {
         const std::string url = FreshDatabase("board_bench_two");
         board::OpenStore(url, "")->Prepare();
-        ServerProcess a(ER_BOARD_SERVER_PATH, {"--port", "0", "--database", url});
-        ServerProcess b(ER_BOARD_SERVER_PATH, {"--port", "0", "--database", url});
+        board::BoardServerProcess a(ER_BOARD_SERVER_PATH, {"--port", "0", "--database", url});
+        board::BoardServerProcess b(ER_BOARD_SERVER_PATH, {"--port", "0", "--database", url});
         if (a.address().empty() || b.address().empty()) {
             state.SkipWithError("the servers did not start");
             return;

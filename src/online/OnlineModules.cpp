@@ -84,6 +84,18 @@ bool OnlineModules::IsAvatarAddress(const std::string& url) {
     return url.find("..", folder.size()) == std::string::npos;
 }
 
+void OnlineModules::ShowAvatar(Component* owner, const std::string& url, Image* target) {
+    if (!owner || !target || !IsAvatarAddress(url)) return;
+    Ref<Image> image(target);
+    owner->StartRoutine(ServerRequest::GetPicture(url,
+                                                  [image](const ServerReply& reply) {
+                                                      if (Image* i = image.get())
+                                                          if (SpritePtr s = AvatarSprite(reply.picture))
+                                                              i->sprite = s;
+                                                  },
+                                                  {.timeLimit = kAvatarTimeLimit}));
+}
+
 SpritePtr OnlineModules::AvatarSprite(const TexturePtr& pic) {
     if (!pic || pic->width <= 0 || pic->height <= 0) return nullptr;
     auto sprite = std::make_shared<Sprite>();

@@ -9,11 +9,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/ui/Image.h"
 
 class OnlineModules {
   public:
     static constexpr const char* kBoardTable = "usetramvora";
     static constexpr const char* kRewardTable = "weeklyreward";
+    static constexpr double kAvatarTimeLimit = 10;  // seconds
 
     // The weekly top-three record: `week`, `idtoper` and `sttoper` each sent only when not
     // empty, and the player's id (a server checks a claim's owner by it). `done` hears whether
@@ -40,6 +42,9 @@ class OnlineModules {
     // Whether a board picture may be fetched: an http(s) address under the server's own
     // avatar folder, not "Null".
     static bool IsAvatarAddress(const std::string& url);
+    // Fetches an avatar into `target` on a routine of `owner`, when the address is one of the
+    // server's avatar folder; a picture that fails leaves the image as it was.
+    static void ShowAvatar(engine::Component* owner, const std::string& url, engine::Image* target);
     // The lower-left corner of a picture, at most 128 by 128, as a sprite.
     static engine::SpritePtr AvatarSprite(const engine::TexturePtr& picture);
 };

@@ -5,13 +5,10 @@
 // leaves the pages usable and the game running.
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <string>
 
+#include "BoardServerProcess.h"
 #include "support/LoopbackServer.h"
 #include "support/Scenario.h"
 
@@ -27,32 +24,9 @@ std::string At(double t, const std::string& line) {
 // The board server program on a free port with its own SQLite folder.
 class BoardServer {
   public:
-    explicit BoardServer(const scenario::fs::path& data) {
-        int out[2];
-        if (pipe(out) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(out[1], 1);
-            close(out[0]);
-            close(out[1]);
-            const std::string program = ER_BOARD_SERVER_PATH, dir = data.string();
-            execl(program.c_str(), program.c_str(), "--port", "0", "--data", dir.c_str(),
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(out[1]);
-        FILE* f = fdopen(out[0], "r");
-        char line[256] = {};
-        if (f && std::fgets(line, sizeof line, f)) url_ = line;
-        if (f) std::fclose(f);
-        while (!url_.empty() && url_.back() == '\n') url_.pop_back();
-    }
-    ~BoardServer() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
+    explicit BoardServer(const scenario::fs::path& data)
+        : process_(ER_BOARD_SERVER_PATH, {"--port", "0", "--data", data.string()}),
+          url_(process_.address()) {}
     const std::string& url() const { return url_; }
     std::string Post(const std::string& script, const std::string& form) const {
         httplib::Client c(url_);
@@ -67,7 +41,7 @@ class BoardServer {
     std::string World() const { return Post("GetScoreQz.php", "table=usetramvora&limit=15&order=ScoreWeek"); }
 
   private:
-    pid_t pid_ = -1;
+    board::BoardServerProcess process_;
     std::string url_;
 };
 

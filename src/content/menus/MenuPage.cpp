@@ -6,6 +6,7 @@
 #include "content/menus/MenuUi.h"
 #include "content/menus/SettingsBox.h"
 #include "content/menus/ShopPage.h"
+#include "content/online/PlayerPanel.h"
 #include "content/online/RankPage.h"
 #include "content/online/ResultsPage.h"
 #include "engine/core/World.h"
@@ -155,6 +156,9 @@ void MenuPage::Build(PageMainGame* page, GameObject* canvas) {
             "ButtonKeyMenuClick");
     Counter("SkisTotal", m, 396, Icon::Board, page->textTotalSkis.get(), TotalsLabel::Total::Hoverboards,
             camera, "ButtonSkisMenuClick");
+
+    // ---- The player's panel: avatar, name, flag and badge ----
+    PlayerPanel::Build(m);
 
     // ---- Side columns: settings and sharing on the left, the daily boxes on the right ----
     const Vector2 side{78, 78};

@@ -1,19 +1,21 @@
 // The all-time tier page's objects (see RankPage.h).
 #include "content/online/RankPage.h"
 
-#include "content/menus/MenuUi.h"
+#include "content/online/BoardPageUi.h"
 #include "content/online/BoardPictures.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "texts/MessageTexts.h"
 #include "online/ButtonLike.h"
 #include "online/pages/PageRank.h"
 #include "online/pages/TextLoading.h"
+#include "texts/MessageTexts.h"
 
 using namespace engine;
+using BoardPageUi::Pic;
+using BoardPageUi::Text;
 using UiBuild::MakeRect;
 using Icon = MenuArt::Icon;
 using Tone = MenuArt::Tone;
@@ -21,20 +23,6 @@ using Tone = MenuArt::Tone;
 namespace {
 
 constexpr float kTop = 130, kBottom = 130, kRowW = 452, kRowH = 54;
-
-Label* Text(const char* name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size, int fontSize,
-            Color color, TextAlign align = TextAlign::MiddleCenter) {
-    Label* label = MenuUi::TextAt(name, parent, anchor, pos, size, fontSize, color, align);
-    label->font = MessageTexts::FontA();
-    return label;
-}
-
-Image* Pic(const char* name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size, SpritePtr sprite) {
-    Image* image =
-        MenuUi::Picture(MakeRect(name, parent, anchor, anchor, pos, size), std::move(sprite), false);
-    image->preserveAspect = true;
-    return image;
-}
 
 // A tier's list: its title (child 0) and its row template (child 1).
 RectTransform* TierList(const char* name, Transform* column, Tone tone, Label** title) {
@@ -76,24 +64,10 @@ void RankPage::Build(GameObject* root) {
     Transform* p = pageTransform;
     auto* rank = page->AddComponent<PageRank>();
 
-    RectTransform* back = MakeRect("Background", p, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    MenuUi::Picture(back, nullptr, true)->color = Color::FromRGBA8(26, 54, 120);
-
-    MenuUi::MakeIconButton("ButtonHome", p, {0, 1}, {44, -44}, {64, 64}, Tone::Blue, Icon::Back, page,
-                           "ButtonGoHomeClick", {}, 0);
-    auto counter = [&](const char* name, float x, Icon icon, Color color) {
-        RectTransform* pill = MakeRect(name, p, {0, 1}, {0, 1}, {x, -44}, {130, 46});
-        MenuUi::Picture(pill, MenuArt::CounterPill(), false, true);
-        Pic("Icon", pill->transform(), {0, 0.5f}, {27, 0}, {46, 46}, MenuArt::IconOf(icon));
-        return Text("Text", pill->transform(), {0, 0.5f}, {88, 0}, {80, 40}, 22, color);
-    };
-    rank->textCoin = counter("Coins", 150, Icon::Coin, MenuArt::Gold());
-    rank->textKey = counter("Keys", 290, Icon::Key, Color::white());
-    RectTransform* best = MakeRect("Best", p, {1, 1}, {1, 1}, {-58, -44}, {110, 46});
-    MenuUi::Picture(best, MenuArt::CounterPill(), false, true);
-    Pic("Icon", best->transform(), {0, 0.5f}, {20, 0}, {32, 32}, MenuArt::IconOf(Icon::Crown));
-    rank->textHighScore =
-        Text("TextHighScore", best->transform(), {0, 0.5f}, {68, 0}, {72, 40}, 20, Color::white());
+    const BoardPageUi::Header header = BoardPageUi::MakeHeader(page);
+    rank->textCoin = header.coins;
+    rank->textKey = header.keys;
+    rank->textHighScore = header.best;
 
     // ---- The four tiers in one scrolling column ----
     RectTransform* view = MakeRect("PanelList", p, {0, 0}, {1, 1}, {0, 0}, {0, 0});

@@ -1,19 +1,21 @@
 // The results and weekly boards page's objects (see ResultsPage.h).
 #include "content/online/ResultsPage.h"
 
-#include "content/menus/MenuUi.h"
+#include "content/online/BoardPageUi.h"
 #include "content/online/BoardPictures.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
-#include "texts/MessageTexts.h"
 #include "online/ButtonLike.h"
 #include "online/pages/PageAchievement.h"
 #include "online/pages/TextLoading.h"
 #include "online/pages/UpdateWeekTime.h"
 #include "services/GameOverOffers.h"
 #include "services/RewardButtons.h"
+#include "texts/MessageTexts.h"
 
 using namespace engine;
+using BoardPageUi::Pic;
+using BoardPageUi::Text;
 using UiBuild::MakeRect;
 using Icon = MenuArt::Icon;
 using Tone = MenuArt::Tone;
@@ -23,20 +25,6 @@ namespace {
 constexpr float kBoardTop = 300, kBoardBottom = 250;  // the boards' window, from the top and the bottom
 constexpr float kPodiumH = 176, kRowH = 58, kRowStep = 62, kRowW = 470;
 constexpr int kMaxRows = 15;
-
-Label* Text(const char* name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size, int fontSize,
-            Color color, TextAlign align = TextAlign::MiddleCenter) {
-    Label* label = MenuUi::TextAt(name, parent, anchor, pos, size, fontSize, color, align);
-    label->font = MessageTexts::FontA();
-    return label;
-}
-
-Image* Pic(const char* name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size, SpritePtr sprite) {
-    Image* image =
-        MenuUi::Picture(MakeRect(name, parent, anchor, anchor, pos, size), std::move(sprite), false);
-    image->preserveAspect = true;
-    return image;
-}
 
 // A row's or podium entry's parts: avatar, name, score, like button, flag and badge.
 void EntryParts(Transform* entry, bool podium) {
@@ -123,28 +111,14 @@ void ResultsPage::Build(GameObject* root) {
     Transform* p = pageTransform;
     auto* results = page->AddComponent<PageAchievement>();
 
-    RectTransform* back = MakeRect("Background", p, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    MenuUi::Picture(back, nullptr, true)->color = Color::FromRGBA8(26, 54, 120);
+    const BoardPageUi::Header header = BoardPageUi::MakeHeader(page);
+    results->textCoin = header.coins;
+    results->textKey = header.keys;
+    results->fbScore = header.best;
     RectTransform* band = MakeRect("Band", p, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     band->SetOffsetMin({0, kBoardBottom - 6});
     band->SetOffsetMax({0, -(kBoardTop - 6)});
     MenuUi::Picture(band, nullptr, false)->color = Color::FromRGBA8(40, 84, 170);
-
-    // ---- Header: home, coins, keys ----
-    MenuUi::MakeIconButton("ButtonHome", p, {0, 1}, {44, -44}, {64, 64}, Tone::Blue, Icon::Back, page,
-                           "ButtonGoHomeClick", {}, 0);
-    auto counter = [&](const char* name, float x, Icon icon, Color color) {
-        RectTransform* pill = MakeRect(name, p, {0, 1}, {0, 1}, {x, -44}, {130, 46});
-        MenuUi::Picture(pill, MenuArt::CounterPill(), false, true);
-        Pic("Icon", pill->transform(), {0, 0.5f}, {27, 0}, {46, 46}, MenuArt::IconOf(icon));
-        return Text("Text", pill->transform(), {0, 0.5f}, {88, 0}, {80, 40}, 22, color);
-    };
-    results->textCoin = counter("Coins", 150, Icon::Coin, MenuArt::Gold());
-    results->textKey = counter("Keys", 290, Icon::Key, Color::white());
-    RectTransform* best = MakeRect("Best", p, {1, 1}, {1, 1}, {-58, -44}, {110, 46});
-    MenuUi::Picture(best, MenuArt::CounterPill(), false, true);
-    Pic("Icon", best->transform(), {0, 0.5f}, {20, 0}, {32, 32}, MenuArt::IconOf(Icon::Crown));
-    results->fbScore = Text("TextBest", best->transform(), {0, 0.5f}, {68, 0}, {72, 40}, 20, Color::white());
 
     // ---- The run: score and coins, the double-coins button ----
     results->textScore = Text("TextScore", p, {0.5f, 1}, {-110, -100}, {200, 30}, 22, Color::white());

@@ -13,8 +13,8 @@
 #include "online/OnlineDump.h"
 #include "online/OnlineModules.h"
 #include "online/ServerRequest.h"
+#include "online/pages/BoardPageExits.h"
 #include "online/pages/TextLoading.h"
-#include "run/page/PageMainGame.h"
 #include "services/CorvanController.h"
 #include "services/ServicesText.h"
 #include "state/Modules.h"
@@ -37,11 +37,6 @@ Image* ImageIn(GameObject* object, const char* child) {
 void SetShown(const Ref<GameObject>& object, bool shown) {
     if (GameObject* go = object.get()) go->SetActive(shown);
 }
-// The page's own root: the page sits on its "MainCamera".
-GameObject* RootOf(const Component* page) {
-    Transform* parent = page->transform()->parent();
-    return parent ? parent->gameObject() : nullptr;
-}
 bool SameColor(Color a, Color b) {
     const float d = (a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b) +
                     (a.a - b.a) * (a.a - b.a);
@@ -56,7 +51,7 @@ PageAchievement* PageAchievement::Find() {
 }
 
 bool PageAchievement::Open() const {
-    GameObject* root = RootOf(this);
+    GameObject* root = BoardPageExits::RootOf(this);
     return root && root->activeInHierarchy();
 }
 
@@ -242,16 +237,7 @@ void PageAchievement::FillEntry(GameObject* entry, const BoardRow& row, Board bo
 
 void PageAchievement::LoadPicture(const std::string& url, Image* target) {
     // Board rows carry their own addresses: only pictures of the server's avatar folder are fetched.
-    if (!target || !Open() || !OnlineModules::IsAvatarAddress(url)) return;
-    Ref<Image> image(target);
-    StartRoutine(ServerRequest::GetPicture(url,
-                                           [image](const ServerReply& reply) {
-                                               if (Image* i = image.get())
-                                                   if (SpritePtr s =
-                                                           OnlineModules::AvatarSprite(reply.picture))
-                                                       i->sprite = s;
-                                           },
-                                           {.timeLimit = 10}));
+    if (Open()) OnlineModules::ShowAvatar(this, url, target);
 }
 
 void PageAchievement::UpdateTimeLeft() {
@@ -327,43 +313,16 @@ void PageAchievement::ShowTab(Board board) {
 }
 
 void PageAchievement::ButtonPlayClick() {
-    Modules::PlayAudioClipFree(Modules::audioTapPlay);
-    Modules::autoTapPlay = true;
-    SetShown(Modules::containMainGame, true);
-    if (GameObject* root = RootOf(this)) root->SetActive(false);
-    if (PageMainGame* main = PageMainGame::OnMainCamera()) {
-        if (Modules::statusGame == StatusGame::over)
-            main->ResetGame();
-        else
-            main->CheckTapNow();
-    }
+    BoardPageExits::Play(this);
 }
-
 void PageAchievement::ButtonGoHomeClick() {
-    Modules::PlayAudioClipFree(Modules::audioButton);
-    SetShown(Modules::containMainGame, true);
-    if (GameObject* root = RootOf(this)) root->SetActive(false);
-    if (Modules::statusGame == StatusGame::over)
-        if (PageMainGame* main = PageMainGame::OnMainCamera()) main->ResetGame();
+    BoardPageExits::Home(this);
 }
-
-namespace {
-void OpenOther(GameObject* from, const Ref<GameObject>& root) {
-    Modules::PlayAudioClipFree(Modules::audioButton);
-    GameObject* page = root.get();
-    if (!page) return;
-    if (from) from->SetActive(false);
-    page->SetActive(true);
-    if (Transform* camera = page->transform()->Find("MainCamera"))
-        camera->gameObject()->SendMessage("CallStart");
-}
-}  // namespace
-
 void PageAchievement::ButtonHeroClick() {
-    OpenOther(RootOf(this), Modules::containHeroConstruct);
+    BoardPageExits::Open(this, Modules::containHeroConstruct);
 }
 void PageAchievement::ButtonShopClick() {
-    OpenOther(RootOf(this), Modules::containShopItem);
+    BoardPageExits::Open(this, Modules::containShopItem);
 }
 
 void PageAchievement::WatchVideoRewardClicked(int choice) {

@@ -12,8 +12,8 @@
 #include "online/OnlineDump.h"
 #include "online/OnlineModules.h"
 #include "online/ServerRequest.h"
+#include "online/pages/BoardPageExits.h"
 #include "online/pages/TextLoading.h"
-#include "run/page/PageMainGame.h"
 #include "services/ServicesText.h"
 #include "state/Modules.h"
 #include "texts/AllLanguages.h"
@@ -41,10 +41,6 @@ Label* LabelIn(GameObject* object, const char* child) {
 Image* ImageIn(GameObject* object, const char* child) {
     Transform* t = object ? object->transform()->Find(child) : nullptr;
     return t ? t->gameObject()->GetComponent<Image>() : nullptr;
-}
-GameObject* RootOf(const Component* page) {
-    Transform* parent = page->transform()->parent();
-    return parent ? parent->gameObject() : nullptr;
 }
 }  // namespace
 
@@ -120,17 +116,7 @@ void PageRank::FillTier(int tier, const std::string& reply) {
                 }
             if (Image* flag = ImageIn(row, "Flag/Icon")) flag->sprite = OnlineModules::GetIconFlag(r.country);
             OnlineModules::SetBadges(row, r.allTime);
-            Image* avatar = ImageIn(row, "Avatar");
-            if (avatar && OnlineModules::IsAvatarAddress(r.avatar)) {
-                Ref<Image> target(avatar);
-                StartRoutine(ServerRequest::GetPicture(
-                    r.avatar,
-                    [target](const ServerReply& reply) {
-                        if (Image* i = target.get())
-                            if (SpritePtr s = OnlineModules::AvatarSprite(reply.picture)) i->sprite = s;
-                    },
-                    {.timeLimit = 10}));
-            }
+            OnlineModules::ShowAvatar(this, r.avatar, ImageIn(row, "Avatar"));
         }
     }
     if (temp) temp->SetActive(false);
@@ -144,37 +130,16 @@ void PageRank::FillTier(int tier, const std::string& reply) {
 }
 
 void PageRank::ButtonPlayClick() {
-    Modules::PlayAudioClipFree(Modules::audioTapPlay);
-    Modules::autoTapPlay = true;
-    if (GameObject* main = Modules::containMainGame.get()) main->SetActive(true);
-    if (GameObject* root = RootOf(this)) root->SetActive(false);
-    if (PageMainGame* main = PageMainGame::OnMainCamera()) {
-        if (Modules::statusGame == StatusGame::over)
-            main->ResetGame();
-        else
-            main->CheckTapNow();
-    }
+    BoardPageExits::Play(this);
 }
-
 void PageRank::ButtonGoHomeClick() {
-    Modules::PlayAudioClipFree(Modules::audioButton);
-    if (GameObject* root = RootOf(this)) root->SetActive(false);
-    if (GameObject* main = Modules::containMainGame.get()) main->SetActive(true);
-    if (Modules::statusGame == StatusGame::over)
-        if (PageMainGame* main = PageMainGame::OnMainCamera()) main->ResetGame();
+    BoardPageExits::Home(this);
 }
-
 void PageRank::ButtonRankClick() {
-    Modules::PlayAudioClipFree(Modules::audioButton);
-    if (GameObject* root = RootOf(this)) root->SetActive(false);
-    GameObject* results = Modules::containAchievement.get();
-    if (!results) return;
-    results->SetActive(true);
-    if (Transform* camera = results->transform()->Find("MainCamera"))
-        camera->gameObject()->SendMessage("CallStart");
+    BoardPageExits::Open(this, Modules::containAchievement);
 }
 
 void PageRank::Update() {
-    GameObject* root = RootOf(this);
+    GameObject* root = BoardPageExits::RootOf(this);
     if (root && root->activeInHierarchy() && Input::GetKeyDown(KeyCode::Escape)) ButtonGoHomeClick();
 }

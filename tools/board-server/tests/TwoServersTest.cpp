@@ -2,70 +2,23 @@
 // once through both: every player's best score and every like is counted once.
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <cstdio>
-#include <sstream>
 #include <thread>
 
+#include "BoardServerProcess.h"
 #include "BoardStore.h"
 #include "TestDatabase.h"
-
-namespace {
-
-// A server program started with its own arguments; its address is its first line.
-class ServerProcess {
-  public:
-    explicit ServerProcess(const std::vector<std::string>& args) {
-        int out[2];
-        if (pipe(out) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(out[1], 1);
-            close(out[0]);
-            close(out[1]);
-            std::vector<char*> argv;
-            std::string program = ER_BOARD_SERVER_PATH;
-            argv.push_back(program.data());
-            std::vector<std::string> copy = args;
-            for (auto& a : copy) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(program.c_str(), argv.data());
-            _exit(127);
-        }
-        close(out[1]);
-        FILE* f = fdopen(out[0], "r");
-        char line[256] = {};
-        if (f && std::fgets(line, sizeof line, f)) address_ = line;
-        if (f) std::fclose(f);
-        while (!address_.empty() && (address_.back() == '\n' || address_.back() == '\r')) address_.pop_back();
-    }
-    ~ServerProcess() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            int status = 0;
-            waitpid(pid_, &status, 0);
-        }
-    }
-    const std::string& address() const { return address_; }
-
-  private:
-    pid_t pid_ = -1;
-    std::string address_;
-};
-
-}  // namespace
 
 TEST(TwoServersTest, ConcurrentPostsAndLikesThroughTwoServersAreCountedOnce) {
     if (!TestDatabase::HavePostgres())
         GTEST_SKIP() << "no PostgreSQL cluster for this run (scripts/test starts one)";
     TestDatabase db(TestDatabase::Kind::Postgres);
     db.Open();  // tables made before the servers race for them
-    ServerProcess a({"--port", "0", "--data", db.dataDir(), "--database", db.url()});
-    ServerProcess b({"--port", "0", "--data", db.dataDir(), "--database", db.url()});
+    board::BoardServerProcess a(ER_BOARD_SERVER_PATH,
+                                {"--port", "0", "--data", db.dataDir(), "--database", db.url()});
+    board::BoardServerProcess b(ER_BOARD_SERVER_PATH,
+                                {"--port", "0", "--data", db.dataDir(), "--database", db.url()});
     ASSERT_FALSE(a.address().empty());
     ASSERT_FALSE(b.address().empty());
 
