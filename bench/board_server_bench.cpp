@@ -50,34 +50,6 @@ std::string FreshDatabase(const std::string& name) {
     return "postgresql://" + Env("ER_TEST_PG_USER") + "@/" + name + "?host=" + Env("ER_TEST_PG_HOST");
 }
 
-for (auto& a : args) argv.push_back(a.data());
-argv.push_back(nullptr);
-execv(program.c_str(), argv.data());
-_exit(127);
-}
-close(out[1]);
-FILE* f = fdopen(out[0], "r");
-char line[256] = {};
-if (f && std::fgets(line, sizeof line, f)) address_ = line;
-if (f) std::fclose(f);
-while (!address_.empty() && (address_.back() == '\n')) address_.pop_back();
-}
-~ServerProcess() {
-    if (pid_ > 0) {
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-}
-const std::string& address() const {
-    return address_;
-}
-
-private:
-pid_t pid_ = -1;
-std::string address_;
-}
-;
-
 // Runs the clients against the addresses (client i uses address i % n); latencies in ms.
 std::vector<double> Load(const std::vector<std::string>& addresses, double& seconds) {
     std::vector<std::vector<double>> each(kClients);
