@@ -28,7 +28,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "online/GetCountryPlayer.h"
+#include "state/GetCountryPlayer.h"
 #include "online/LeaderAvatar.h"
 #include "online/LoadListEnemy.h"
 #include "run/chaser/CameraController.h"
