@@ -9,6 +9,7 @@
 #include "content/online/PlayerPanel.h"
 #include "content/online/RankPage.h"
 #include "content/online/ResultsPage.h"
+#include "content/menus/GearPage.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "menus/display/LabelBestFit.h"
@@ -264,4 +265,5 @@ void MenuPage::Build(PageMainGame* page, GameObject* canvas) {
     RevealPages::BuildHoverboard(page->containHoverboardUnlocked.get());
     ResultsPage::Build(page->containAchievement.get());
     RankPage::Build(page->containRank.get());
+    GearPage::Build(page->containHeroConstruct.get());
 }
