@@ -16,6 +16,7 @@
 #include "state/SaveLoadData.h"
 #include "state/StoredText.h"
 #include "state/TrackProgressSource.h"
+#include "tasks/TaskData.h"
 #include "texts/AllLanguages.h"
 
 using namespace engine;
@@ -123,7 +124,10 @@ void Modules::ResetGame() {
     speedPercentSkis = speedPercentJetpack = 0;
     rebornVideoPending = false;
     gameOverDone = false;
-    // The day's mission and challenge counters of a run reset here once they are built.
+    // Each run starts the day's mission and challenge and the "in one run" tasks from nothing.
+    ResetMissions();
+    ResetChallenge();
+    TaskData::ResetOneRun();
 
     Hide(panelCrackGlass);
     Hide(panelHighScoreNow);

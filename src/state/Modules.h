@@ -183,6 +183,12 @@ class Modules : public engine::Behaviour<Modules> {
     // boosters, 5 wheel spins, 6 scratch cards) and shows it on `panelBonus`.
     static void BonusMissionsChallenge(int indexBonus, const std::string& title, int valueBonus,
                                        engine::Vector3 pointShow, bool bonusCard);
+    // Parse the adopted mission and challenge records into the run's counters (the letters
+    // collected and the items picked up start again); a record that does not validate is dropped.
+    static void ResetMissions();
+    static void ResetChallenge();
+    // The letters the challenge catalogue can show on the track.
+    static std::vector<std::string> ChallengeLetters();
     // The run's mission and challenge panels: the mission's count, the challenge word's letters.
     static void UpdateValueMissions();
     static void UpdateValueChallenge();

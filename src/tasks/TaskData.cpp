@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "state/StoredText.h"
 #include "state/TaskProgress.h"
+#include "tasks/LanguageTask.h"
+#include "tasks/MessageTaskController.h"
+#include "tasks/TaskTable.h"
 
 namespace {
 
@@ -19,7 +23,63 @@ constexpr const char* kDefaultTaskList = "0;0;0;0;0;0;0;0;0;0";
 bool ValidTask(int index) {
     return index >= 0 && index < TaskData::kTaskCount;
 }
+
+bool Active(engine::GameObject* go) {
+    return go && go->activeInHierarchy();
+}
+
+// The toast's component on the main page's root, while that root is shown.
+MessageTaskController* Toast() {
+    engine::GameObject* main = Modules::containMainGame.get();
+    return Active(main) ? main->GetComponent<MessageTaskController>() : nullptr;
+}
+
+void PayPageReward() {
+    Modules::BonusMissionsChallenge(6, LanguageTask::Text(LanguageTask::taskTitleBonus()), 1, {0, 0, 0},
+                                    true);
+}
 }  // namespace
+
+void TaskData::Report(TaskEvent event, float amount) {
+    const TaskTable& table = TaskTable::Game();
+    for (const TaskTable::Feed& feed : table.feeds(event)) {
+        const TaskTable::Task& task = table.task(feed.task);
+        const float value = feed.one ? 1.0f : amount;
+        switch (task.kind) {
+            case TaskTable::Kind::count:
+                HandleTask(task.id, value, task.target, 0);
+                break;
+            case TaskTable::Kind::save:
+                HandleTaskSave(task.id, value, task.target, 0);
+                break;
+            case TaskTable::Kind::stay:
+                HandleTaskStay(task.id, value, task.target);
+                break;
+            case TaskTable::Kind::less:
+                HandleTaskLess(task.id, value, task.target);
+                break;
+        }
+    }
+}
+
+void TaskData::ResetOneRun() {
+    countTimeRun = 0;
+    for (int id : TaskTable::Game().runTasks())
+        if (id / kTasksPerPage == pageTask) countVar[id] = 0;
+}
+
+void TaskData::ShowPending() {
+    if (!Active(Modules::containMainGame.get())) return;
+    if (newTaskDone != -1)
+        if (MessageTaskController* toast = Toast(); toast && toast->RunDisplayShown()) {
+            toast->ShowMessageTask(newTaskDone);
+            newTaskDone = -1;
+        }
+    if (newTaskPage) {
+        newTaskPage = false;
+        PayPageReward();
+    }
+}
 
 bool TaskData::CheckTaskDone(int index) {
     if (!ValidTask(index)) return true;
@@ -53,10 +113,15 @@ void TaskData::HandleTaskLess(int indexTask, float numX, float minValue) {
 }
 
 void TaskData::UpdateTaskDone(int indexTask) {
-    if (!ValidTask(indexTask)) return;
+    // A task already done, or of another page, is not done again: a skip that completed the
+    // page first must not tick a task of the next one.
+    if (CheckTaskDone(indexTask)) return;
     listTask[indexTask % kTasksPerPage] = 1;
-    // The toast and the page reward are shown by the main page when it is next active.
-    newTaskDone = indexTask;
+    Modules::PlayAudioClipFree(Modules::audioTaskDone);
+    if (MessageTaskController* toast = Toast(); toast && toast->RunDisplayShown())
+        toast->ShowMessageTask(indexTask);
+    else
+        newTaskDone = indexTask;
     if (std::any_of(listTask.begin(), listTask.end(), [](int f) { return f == 0; })) {
         SaveTaskData();
         return;
@@ -64,7 +129,10 @@ void TaskData::UpdateTaskDone(int indexTask) {
     pageTask = std::min(pageTask + 1, maxPage);
     listTask.fill(0);
     SaveTaskData();
-    newTaskPage = true;
+    if (Active(Modules::containMainGame.get()))
+        PayPageReward();
+    else
+        newTaskPage = true;
 }
 
 void TaskData::LoadDataTask() {

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "tasks/TaskEvent.h"
+
 class TaskData {
   public:
     TaskData() = delete;
@@ -29,6 +31,16 @@ class TaskData {
     // A full page whose reward waits for the main page.
     static inline bool newTaskPage = false;
 
+    // An event of the run or a menu page: the task table decides which tasks it feeds and how.
+    // For the kinds that compare a value (lane stay, score since, caught) the amount is the value.
+    static void Report(TaskEvent event, float amount = 1);
+
+    // Clears the run time and the per-run counters of the current page; the run's reset calls it.
+    static void ResetOneRun();
+    // Shows the toast and pays the page reward that waited for the main page (and, for the toast,
+    // its run display).
+    static void ShowPending();
+
     // True when the task is done or is not on the current page.
     static bool CheckTaskDone(int index);
     static void HandleTask(int indexTask, float numX, float maxValue, float minValue);
@@ -36,6 +48,7 @@ class TaskData {
     static void HandleTaskSave(int indexTask, float numX, float maxValue, float minValue);
     static void HandleTaskStay(int indexTask, float numX, float maxValue);
     static void HandleTaskLess(int indexTask, float numX, float minValue);
+    // Marks a task done; does nothing for a task already done or not on the current page.
     static void UpdateTaskDone(int indexTask);
 
     static void LoadDataTask();

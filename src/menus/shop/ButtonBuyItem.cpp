@@ -44,17 +44,11 @@ void ButtonBuyItem::ButtonClick() {
         return;
     }
 
-    if (codeItem == 3) TaskData::HandleTask(20, 1, 1, 0);
-    ShopRules::ReportSpend(*price);
-    if (codeItem == 3) {
-        TaskData::HandleTask(61, 1, 3, 0);
-        TaskData::HandleTask(73, 1, 6, 0);
-        TaskData::HandleTask(131, 1, 3, 0);
-        TaskData::HandleTask(145, 1, 6, 0);
-    } else if (codeItem == 6) {
-        TaskData::HandleTask(100, 1, 1, 0);
-        TaskData::HandleTask(144, 1, 20, 0);
-    }
+    // Every purchase counts as coins spent; a box or a spin also as the item bought.
+    TaskData::Report(codeItem == 3   ? TaskEvent::shopMysteryBox
+                     : codeItem == 6 ? TaskEvent::shopWheelSpin
+                                     : TaskEvent::coinsSpent,
+                     static_cast<float>(*price));
 
     int* count = codeItem == 2   ? &Modules::totalSkis
                  : codeItem == 3 ? &Modules::totalMysteryBox

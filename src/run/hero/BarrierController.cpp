@@ -15,10 +15,6 @@ using namespace engine;
 
 namespace {
 
-void Task(int index, float target) {
-    TaskData::HandleTask(index, 1, target, 0);
-}
-
 bool FlyingHigh() {
     return Modules::useRocket || Modules::useCable || Modules::useJetBall;
 }
@@ -122,12 +118,9 @@ void BarrierController::Update() {
     if (nearEnd <= -lengthBarrier - Modules::rangeHireBack - farMoreHide) {
         // Got past it.
         if (gameObject()->CompareTag("Barrier")) {
-            Task(14, 20);
-            Task(63, 80);
-            Task(133, 80);
-            Task(149, 100);
+            TaskData::Report(TaskEvent::barrierPassed);
         } else if (gameObject()->CompareTag("MonoTrain") || gameObject()->CompareTag("GroundTrain")) {
-            Task(115, 4000);
+            TaskData::Report(TaskEvent::trainPassed);
         }
         Hide();
         return;

@@ -39,9 +39,6 @@ bool Ray(Vector3 origin, Vector3 direction, RaycastHit& hit) {
                             QueryTriggerInteraction::Ignore);
 }
 
-void Tasks(std::initializer_list<std::pair<int, float>> tasks) {
-    for (auto [index, target] : tasks) TaskData::HandleTask(index, 1, target, 0);
-}
 
 void Play(const AudioClipPtr& clip) {
     if (clip) Modules::PlayAudioClipFree(clip);
@@ -130,7 +127,7 @@ void HeroController::UseSkis() {
     Modules::useSkis = true;
     Modules::totalSkis = std::max(0, Modules::totalSkis - 1);
     Modules::SaveSkis();
-    Tasks({{4, 1}, {74, 15}, {127, 5000}});
+    TaskData::Report(TaskEvent::hoverboardUsed);
 
     skisNow = Modules::SetModelUseItem(transform(), codeBody, templ, "Skis");
     Modules::speedPercentSkis = rec ? rec->speedPercent : 0;
@@ -152,7 +149,7 @@ void HeroController::UseSkis() {
 }
 
 void HeroController::RemoveSkisItem(bool setAni, bool finish) {
-    if (finish) Tasks({{30, 1}, {32, 3}, {56, 3}, {75, 5}, {126, 10}, {146, 24}});
+    if (finish) TaskData::Report(TaskEvent::hoverboardNoCrash);
     Modules::useSkis = false;
     if (Modules::useBoat) {
         Modules::useBoat = false;
@@ -242,7 +239,7 @@ void HeroController::RebornSkis(bool resetLane) {
 
 void HeroController::CallBoats() {
     if (!myBoat) return;
-    Tasks({{84, 1}, {90, 10}});
+    TaskData::Report(TaskEvent::boatRide);
     if (Modules::useSkis) {
         RemoveSkisItem(true, false);
         RemoveProgress(TypeItems::hoverboard, false);

@@ -25,18 +25,10 @@ using namespace engine;
 
 namespace {
 
-// The events every collected item counts toward.
+// The event every collected item counts toward.
 void PickUpEvents() {
-    TaskData::HandleTask(2, 1, 2, 0);
-    TaskData::HandleTask(34, 1, 12, 0);
-    TaskData::HandleTask(86, 1, 50, 0);
-    TaskData::HandleTask(110, 1, 120, 0);
-    TaskData::HandleTask(128, 1, 25, 0);
+    TaskData::Report(TaskEvent::powerUpPickup);
     TaskData::countScoreNoItem = 0;
-}
-
-void Events(std::initializer_list<std::pair<int, float>> tasks) {
-    for (auto [index, target] : tasks) TaskData::HandleTask(index, 1, target, 0);
 }
 
 void AddCapped(int& stock, int add, int cap) {
@@ -158,7 +150,7 @@ void HeroPickups::RunFunctionItem(TypeItems codeItem, float pointXItems, bool us
             break;
         case TypeItems::key:
             PickUpEvents();
-            Events({{57, 2}});
+            TaskData::Report(TaskEvent::keyPickup);
             AddCapped(Modules::totalKey, 1, INT32_MAX);
             break;
         case TypeItems::hoverboard:
@@ -208,7 +200,7 @@ void HeroPickups::RunFunctionItem(TypeItems codeItem, float pointXItems, bool us
             break;
         case TypeItems::mysteryBox:
             PickUpEvents();
-            Events({{31, 2}, {43, 5}, {68, 8}, {118, 4}, {138, 80}});
+            TaskData::Report(TaskEvent::mysteryBoxPickup);
             AddCapped(Modules::totalMysteryBox, 1, INT32_MAX);
             Modules::SaveMysteryBox();
             break;
@@ -217,21 +209,10 @@ void HeroPickups::RunFunctionItem(TypeItems codeItem, float pointXItems, bool us
             UseDoubleCoin();
             break;
         case TypeItems::boomTNT: {
-            Events({{7, 5}, {49, 10}, {76, 15}, {87, 200}, {101, 500}});
+            TaskData::Report(TaskEvent::barrelHit);
             const int loss = Random::Range(15, 38);
             Modules::coinPlayer -= loss;
-            const float l = -static_cast<float>(loss);
-            for (auto [index, target] : {std::pair{0, 100.f},
-                                         {12, 200.f},
-                                         {18, 500.f},
-                                         {28, 50.f},
-                                         {41, 200.f},
-                                         {45, 400.f},
-                                         {62, 250.f},
-                                         {70, 15000.f},
-                                         {106, 4000.f}})
-                TaskData::HandleTask(index, l, target, 0);
-            if (Modules::useRocket) TaskData::HandleTask(10, l, 100, 0);
+            RunItems::LoseCoinTasks(loss);
             Modules::coinPlayer = std::max(Modules::coinPlayer, 0);
             if (Modules::textCoinPlay) Modules::textCoinPlay->text = std::to_string(Modules::coinPlayer);
             if (GameObject* message = RunItems::ShowMessage(Modules::mesDiamondDeduction.get()))
@@ -252,7 +233,7 @@ void HeroPickups::RunFunctionItem(TypeItems codeItem, float pointXItems, bool us
             break;
         case TypeItems::sneaker:
             PickUpEvents();
-            Events({{5, 2}, {38, 5}, {50, 3}, {65, 4}, {92, 100}, {116, 500}, {122, 30}, {136, 30}, {152, 15}});
+            TaskData::Report(TaskEvent::sneakerPickup);
             if (HeroController* hero = Hero(); hero && !Modules::usePower) {
                 Modules::SetModelUseItem(transform(), hero->codeBody, Modules::itemShoeLeft.get(), "ShoeLeft");
                 Modules::SetModelUseItem(transform(), hero->codeBody, Modules::itemShoeRight.get(), "ShoeRight");
@@ -266,7 +247,7 @@ void HeroPickups::RunFunctionItem(TypeItems codeItem, float pointXItems, bool us
             break;
         case TypeItems::magnet:
             PickUpEvents();
-            Events({{21, 3}, {42, 5}, {130, 20}});
+            TaskData::Report(TaskEvent::magnetPickup);
             if (HeroController* hero = Hero(); hero && !Modules::useMagnet)
                 Modules::SetModelUseItem(transform(), hero->codeBody, Modules::itemMagnet.get(), "Magnet");
             Modules::useMagnet = true;
@@ -277,7 +258,7 @@ void HeroPickups::RunFunctionItem(TypeItems codeItem, float pointXItems, bool us
             HeroController* hero = Hero();
             if (!hero) break;
             PickUpEvents();
-            Events({{25, 2}, {48, 5}, {67, 15}, {137, 300}});
+            TaskData::Report(TaskEvent::jetpackPickup);
             if (!Modules::useRocket)
                 Modules::SetModelUseItem(transform(), hero->codeBody, hero->myJetpack.get(), "Rocket");
             const auto* jetpack = hero->myJetpack ? hero->myJetpack->GetComponent<JetpackController>() : nullptr;

@@ -20,13 +20,9 @@ using namespace engine;
 
 namespace {
 
-// The events every collected item counts toward.
+// The event every collected item counts toward.
 void CountPickUp() {
-    TaskData::HandleTask(2, 1, 2, 0);
-    TaskData::HandleTask(34, 1, 12, 0);
-    TaskData::HandleTask(86, 1, 50, 0);
-    TaskData::HandleTask(110, 1, 120, 0);
-    TaskData::HandleTask(128, 1, 25, 0);
+    TaskData::Report(TaskEvent::powerUpPickup);
     TaskData::countScoreNoItem = 0;
 }
 
@@ -138,9 +134,7 @@ void HeroPickups::UseChallengeItem() {
     if (Modules::listTextColect.size() == Modules::listTextRequire.size()) {
         // The challenge's end, its task counts and its bonus are one commit.
         SaveLoadData::Batch batch;
-        TaskData::HandleTask(17, 1, 1, 0);
-        TaskData::HandleTaskSave(95, 1, 5, 0);
-        TaskData::HandleTaskSave(114, 1, 20, 0);
+        TaskData::Report(TaskEvent::challengeDone);
         Modules::newChallenge = false;
         Modules::dataChallengeOld = Modules::dataChallengeUse;
         Modules::SaveDataChallengeOld();

@@ -125,9 +125,7 @@ void ItemInformation::Update() {
         }
         if (p.z <= -Modules::rangeHireBack) {
             if (typeItem == TypeItems::boomTNT) {
-                TaskData::HandleTask(37, 1, 10, 0);
-                TaskData::HandleTask(40, 1, 30, 0);
-                TaskData::HandleTask(97, 1, 200, 0);
+                TaskData::Report(TaskEvent::barrelPassed);
             }
             return Hide();
         }

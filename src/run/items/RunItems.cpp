@@ -74,28 +74,16 @@ void RunItems::CollectCoin(bool fromMagnet) {
     Modules::coinPlayer = sum > INT32_MAX ? INT32_MAX : static_cast<int>(sum);
     if (Modules::textCoinPlay) Modules::textCoinPlay->text = std::to_string(Modules::coinPlayer);
     const float f = static_cast<float>(v);
-    TaskData::HandleTask(0, f, 100, 0);
-    TaskData::HandleTask(12, f, 200, 0);
-    TaskData::HandleTask(18, f, 500, 0);
-    if (fromMagnet) {
-        TaskData::HandleTask(28, f, 50, 0);
-        TaskData::HandleTask(41, f, 200, 0);
-    }
-    TaskData::HandleTask(45, f, 400, 0);
-    if (fromMagnet) TaskData::HandleTask(62, f, 250, 0);
-    TaskData::HandleTask(70, f, 15000, 0);
-    if (fromMagnet) {
-        TaskData::HandleTask(106, f, 4000, 0);
-        TaskData::HandleTask(117, f, 6000, 0);
-        TaskData::HandleTask(132, f, 240, 0);
-    }
-    if (Modules::useRocket) TaskData::HandleTask(10, f, 100, 0);
-    if (Modules::useBoat) {
-        TaskData::HandleTask(104, f, 20000, 0);
-        TaskData::HandleTask(113, f, 500, 0);
-        TaskData::HandleTask(120, f, 1000, 0);
-    }
+    TaskData::Report(fromMagnet ? TaskEvent::magnetCoin : TaskEvent::coinPickup, f);
+    if (Modules::useRocket) TaskData::Report(TaskEvent::jetpackCoin, f);
+    if (Modules::useBoat) TaskData::Report(TaskEvent::boatCoin, f);
     TaskData::countScoreNoDiamond = 0;
+}
+
+void RunItems::LoseCoinTasks(int loss) {
+    const float l = -static_cast<float>(loss);
+    TaskData::Report(TaskEvent::coinLoss, l);
+    if (Modules::useRocket) TaskData::Report(TaskEvent::jetpackCoin, l);
 }
 
 void RunItems::PlayEffectCoin(GameObject* parent) {

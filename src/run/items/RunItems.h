@@ -16,6 +16,8 @@ class RunItems {
     // Counts one coin touched by the hero (fromMagnet false) or pulled in by a magnet; each way
     // reports its own task events, as the tasks are worded.
     static void CollectCoin(bool fromMagnet);
+    // The coin tasks lose what a barrel or a trap took from the run.
+    static void LoseCoinTasks(int loss);
 
     // Raises the run speed to the floor that the score boosters used in this run give.
     static void UpdateSpeedScoreBooster();

@@ -92,8 +92,7 @@ void ButtonItemBuy::ClickScoreBooster() {
         Close();
         return;
     }
-    TaskData::HandleTask(26, 1, 7, 0);
-    TaskData::HandleTask(39, 1, 4, 0);
+    TaskData::Report(TaskEvent::scoreBoosterUsed);
     Modules::totalScoreBooster -= 1;
     Modules::SaveScoreBooster();
     ShowNumber(Modules::totalScoreBooster);

@@ -31,6 +31,7 @@
 #include "run/track/TerrainInformation.h"
 #include "state/Modules.h"
 #include "state/gear/GearRecord.h"
+#include "tasks/LanguageTask.h"
 #include "tasks/TaskData.h"
 #include "texts/AllLanguages.h"
 #include "texts/CurrentLanguage.h"

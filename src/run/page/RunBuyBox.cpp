@@ -63,11 +63,7 @@ Color RunBuyBox::RefusalColor() {
 }
 
 void RunBuyBox::SpendTasks(int price) {
-    static constexpr struct {
-        int task;
-        float target;
-    } kSpend[] = {{53, 50000}, {64, 80000}, {94, 2000000}, {124, 400000}, {135, 800000}, {156, 900000}};
-    for (const auto& t : kSpend) TaskData::HandleTask(t.task, static_cast<float>(price), t.target, 0);
+    TaskData::Report(TaskEvent::coinsSpent, static_cast<float>(price));
 }
 
 template <class T>
