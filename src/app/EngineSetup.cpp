@@ -12,6 +12,7 @@
 #include "services/ServicesDump.h"
 #include "state/Modules.h"
 #include "state/ScreenDump.h"
+#include "tasks/TaskDump.h"
 
 using namespace engine;
 
@@ -44,5 +45,6 @@ void InstallEngineServices(bool dumpState) {
     Analytics::Install();
     ServicesDump::Register();
     RunDump::RegisterStateDump();
+    TaskDump::Register();
     ScreenDump::RegisterStateDump(dumpState);
 }

@@ -8,6 +8,7 @@
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "tasks/LanguageTask.h"
+#include "texts/MessageTexts.h"
 #include "tasks/MessageListTask.h"
 #include "tasks/TaskData.h"
 
@@ -24,7 +25,7 @@ void ButtonSkipTask::OnEnable() {
     if (transform()->childCount() > 0)
         if (auto* caption = transform()->GetChild(0)->gameObject()->GetComponent<Label>()) {
             caption->text = LanguageTask::Text(LanguageTask::taskButSkip());
-            if (FontPtr font = LanguageTask::FontA()) caption->font = font;
+            if (FontPtr font = MessageTexts::FontA()) caption->font = font;
         }
     indexTask_ = TaskData::kTasksPerPage * TaskData::pageTask + indexBut;
     SetButton(Skippable());

@@ -7,8 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "state/Modules.h"
-#include "texts/AllLanguages.h"
+#include "texts/CurrentLanguage.h"
 #include "texts/TextData.h"
 
 #define ER_TASK_EMBED(code)                              \
@@ -164,25 +163,7 @@ const std::vector<LanguageTask::List>& LanguageTask::taskContent() {
 }
 
 const std::string& LanguageTask::Text(const List& list) {
-    static const std::string empty;
-    if (list.empty()) return empty;
-    const int lang = Modules::indexLanguage;
-    return lang >= 0 && lang < static_cast<int>(list.size()) ? list[lang] : list[0];
-}
-
-namespace {
-engine::FontPtr FontOf(const std::vector<engine::FontPtr>& fonts) {
-    const int i = Modules::indexLanguage;
-    return i >= 0 && i < static_cast<int>(fonts.size()) ? fonts[i] : engine::FontPtr{};
-}
-}  // namespace
-
-engine::FontPtr LanguageTask::FontA() {
-    return FontOf(AllLanguages::listFontLangA());
-}
-
-engine::FontPtr LanguageTask::FontB() {
-    return FontOf(AllLanguages::listFontLangB());
+    return CurrentLanguage::Of(list);
 }
 
 const std::string& LanguageTask::TaskText(int indexTask) {

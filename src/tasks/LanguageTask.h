@@ -8,18 +8,16 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Assets.h"
-
 class LanguageTask {
   public:
     LanguageTask() = delete;
 
     using List = std::vector<std::string>;
 
-#define ER_TASK_TEXTS(X)                                                                          \
-    X(taskTitle)                                                                                  \
-    X(taskNote) X(taskMessage) X(taskSkipNote) X(taskCantSkip) X(taskNotEnough) X(taskTitleBonus) \
-        X(taskButSkip)
+#define ER_TASK_TEXTS(X) \
+    X(taskTitle)         \
+    X(taskNote)          \
+    X(taskMessage) X(taskSkipNote) X(taskCantSkip) X(taskNotEnough) X(taskTitleBonus) X(taskButSkip)
 #define ER_TASK_TEXT_FIELD(name) static const List& name();
     ER_TASK_TEXTS(ER_TASK_TEXT_FIELD)
 #undef ER_TASK_TEXT_FIELD
@@ -27,9 +25,6 @@ class LanguageTask {
 
     // The entry of `list` in the current language (English when the index is outside it).
     static const std::string& Text(const List& list);
-    // The interface fonts A and B of the current language (none before the scene hands them over).
-    static engine::FontPtr FontA();
-    static engine::FontPtr FontB();
     // The description of a task in the current language; empty for an id outside 0 to 159.
     static const std::string& TaskText(int indexTask);
 

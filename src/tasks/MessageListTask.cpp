@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "state/Modules.h"
 #include "tasks/LanguageTask.h"
+#include "texts/MessageTexts.h"
 #include "tasks/TaskData.h"
 #include "texts/AllLanguages.h"
 
@@ -73,7 +74,7 @@ void MessageListTask::GetObjectStart() {
 
 void MessageListTask::StartShowMessage() {
     GetObjectStart();
-    const FontPtr fontA = LanguageTask::FontA(), fontB = LanguageTask::FontB();
+    const FontPtr fontA = MessageTexts::FontA(), fontB = MessageTexts::FontB();
     Set(textTitle, LanguageTask::Text(LanguageTask::taskTitle()), fontA);
     Set(textNote, LanguageTask::Text(LanguageTask::taskNote()), fontB);
     Set(buttonMissionText, LanguageTask::Text(AllLanguages::menuMissions()), fontA);
@@ -108,7 +109,7 @@ void MessageListTask::ClickShowList(int index) {
     GetObjectStart();
     const std::string note = SkipNote(index);
     TaskData::pageTaskShow = index;
-    const FontPtr fontB = LanguageTask::FontB();
+    const FontPtr fontB = MessageTexts::FontB();
     const bool current = index == TaskData::pageTask;
     for (size_t i = 0; i < listTextContent.size() && i < static_cast<size_t>(TaskData::kTasksPerPage); ++i) {
         const int id = index * TaskData::kTasksPerPage + static_cast<int>(i);

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "state/Modules.h"
 #include "tasks/LanguageTask.h"
+#include "texts/MessageTexts.h"
 #include "tasks/TaskData.h"
 
 using namespace engine;
@@ -21,7 +22,7 @@ void SetText(const MessageTaskController::TextRef& ref, const std::string& text)
     Label* label = ref.get();
     if (!label) return;
     label->text = text;
-    if (FontPtr font = LanguageTask::FontA()) label->font = font;
+    if (FontPtr font = MessageTexts::FontA()) label->font = font;
 }
 
 void Play(GameObject* box) {

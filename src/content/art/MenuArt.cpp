@@ -455,6 +455,14 @@ SpritePtr MakeIcon(MenuArt::Icon icon) {
                 },
                 kOutline);
             break;
+        case I::Tick:
+            outlined([](float x, float y) { return Circle(x, y, 32, 32, 24); }, kGreen);
+            add(
+                [](float x, float y) {
+                    return std::min(Segment(x, y, 20, 33, 29, 42, 4.5f), Segment(x, y, 29, 42, 45, 23, 4.5f));
+                },
+                kWhite);
+            break;
         case I::Shield:
             outlined(
                 [](float x, float y) {

@@ -62,6 +62,7 @@ class MenuArt {
         Shield,
         Exit,
         Hand,
+        Tick,
         Lock
     };
     static engine::SpritePtr IconOf(Icon icon);

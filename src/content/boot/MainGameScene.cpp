@@ -16,6 +16,7 @@
 #include "content/services/ServicesScene.h"
 #include "content/run/Terrains.h"
 #include "content/online/BoardPictures.h"
+#include "content/tasks/TaskBoxes.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -215,6 +216,7 @@ void MainGameScene::Build() {
         RunBuyBoxes::Build(page);
         RunScenery::Build(page, container, camera);
         MenuPage::Build(page, canvas);
+        TaskBoxes::Build(page);
         PauseBoxes::Build(page);
         GearModels::DressRun(container, canvas);
         play->SetActive(false);

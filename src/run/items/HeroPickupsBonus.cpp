@@ -13,6 +13,7 @@
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "tasks/TaskData.h"
+#include "tasks/TaskDump.h"
 #include "texts/AllLanguages.h"
 #include "texts/CurrentLanguage.h"
 
@@ -115,6 +116,7 @@ void HeroPickups::UseMissionsItem() {
         Modules::dataMissionsUse = "";
         Modules::SaveDataMissions();
         if (GameObject* panel = Modules::panelMissions.get()) panel->SetActive(false);
+        TaskDump::missionsPaid += 1;
         Modules::BonusMissionsChallenge(Modules::indexBonusMissions,
                                         CurrentLanguage::Of(AllLanguages::playMissionComplete()),
                                         Modules::totalBonusMissions, {0, 0, 0}, false);
@@ -141,6 +143,7 @@ void HeroPickups::UseChallengeItem() {
         Modules::dataChallengeUse = "";
         Modules::SaveDataChallenge();
         if (GameObject* panel = Modules::panelChallenge.get()) panel->SetActive(false);
+        TaskDump::challengesPaid += 1;
         Modules::BonusMissionsChallenge(Modules::indexBonusChallenge,
                                         CurrentLanguage::Of(AllLanguages::playChallengeComplete()),
                                         Modules::totalBonusChallenge, {0, 0, 0}, false);

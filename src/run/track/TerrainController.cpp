@@ -492,9 +492,6 @@ void TerrainController::LateUpdate() {
     ScoreEvents(s);
 }
 
-void TerrainController::ScoreEvents(float /*s*/) {
-    // The score's task events, praise texts, score label and rival markers follow here.
-}
 
 // ---------------------------------------------------------------- the resume point
 

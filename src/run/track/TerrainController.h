@@ -12,6 +12,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "run/track/CreatePoolTerrains.h"
 #include "run/track/Crossroads.h"
 #include "run/track/TerrainInformation.h"
@@ -55,6 +56,11 @@ class TerrainController : public engine::Behaviour<TerrainController>, public Tr
     float oldTimeEffect = 0;
     float oldTimeLoad = -0.2f;
     bool checkFakeWaterBefore = false;
+
+    // A short rival-passed effect with the rival's picture and text (at most one per 0.2 s).
+    void CreateEffectAvatar(const engine::SpritePtr& sprite, const std::string& text);
+    // Fetches a competitor's picture into the competitor marker (at most one per 0.2 s).
+    engine::Routine LoadImage(std::string url);
 
     void Awake() override;
     void LateUpdate() override;
@@ -112,6 +118,9 @@ class TerrainController : public engine::Behaviour<TerrainController>, public Tr
     void GameOverSlide();
     void CrossroadsStep(float dt);
     // The score's task events, praise texts, score label and rival markers, with this frame's
-    // increment.
+    // increment (TerrainControllerScore.cpp).
     void ScoreEvents(float s);
+    void ShowPraise(const std::vector<engine::Ref<engine::GameObject>>& templates, bool& shown,
+                    const engine::AudioClipPtr& voice);
+    void UpdateCompetitor();
 };
