@@ -62,9 +62,10 @@ TEST(RunScenarioTest, TheScoreCountsAtTheRunsSpeedAndTheDisplayShowsItWithTheCoi
     EXPECT_NEAR(shown, second, 1.0);
     EXPECT_EQ((*coins)["text"], std::to_string(static_cast<int>(later.dump["run"]["coinPlayer"])));
     EXPECT_EQ((*multiplier)["text"], "x1");
-    // The menu's line is gone and the leader's marker is up.
+    // The menu's line is gone; with no weekly top known (0) the run is past it at once, so the
+    // leader's distance gives way.
     EXPECT_FALSE(LabelNamed(later.dump, "TextTapToPlay"));
-    EXPECT_TRUE(LabelNamed(later.dump, "TextWorldScore"));
+    EXPECT_FALSE(LabelNamed(later.dump, "TextWorldScore"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "content/services/ServicesScene.h"
 #include "content/run/Terrains.h"
 #include "content/online/BoardPictures.h"
+#include "content/tasks/DailyBoxes.h"
 #include "content/tasks/TaskBoxes.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -218,6 +219,7 @@ void MainGameScene::Build() {
         MenuPage::Build(page, canvas);
         TaskBoxes::Build(page);
         PauseBoxes::Build(page);
+        DailyBoxes::Build(page);
         GearModels::DressRun(container, canvas);
         play->SetActive(false);
     }

@@ -6,9 +6,9 @@
 
 #include "content/menus/MenuUi.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/BoxCloser.h"
 #include "engine/ui/Canvas.h"
 #include "menus/display/LabelBestFit.h"
+#include "menus/boxes/DeactiveMessageBox.h"
 #include "run/page/PageMainGame.h"
 #include "tasks/ButtonSkipTask.h"
 #include "tasks/MessageListTask.h"
@@ -109,7 +109,7 @@ AnimatorControllerPtr ToastController(float seconds) {
     c->AddParameter("TriPlay", AnimatorParameterType::Trigger);
     AnimatorState& play = c->AddState("Play", seconds);
     play.scaleCurve = AnimationCurve::EaseInOut(0, 0.2f, 0.08f, 1);
-    play.Event(1.0f, "OffBox");
+    play.Event(1.0f, "DeactiveBox");
     c->defaultState = "Play";
     c->AddAnyStateTransition("Play").When("TriPlay").canTransitionToSelf = true;
     return c;
@@ -131,7 +131,8 @@ GameObject* Banner(const char* name, Transform* parent, Tone tone, Label** title
                        {30, title ? 30.0f : 0.0f}, {320, 44}, 20, Color::white(), TextAlign::MiddleCenter);
     detail->horizontalOverflow = HorizontalWrapMode::Wrap;
     detail->gameObject()->AddComponent<LabelBestFit>();
-    box->AddComponent<BoxCloser>();
+    // Hides itself at the end of its show; a toast, not a box that waits for the player.
+    box->AddComponent<DeactiveMessageBox>();
     auto* animator = box->AddComponent<Animator>();
     animator->updateMode = AnimatorUpdateMode::UnscaledTime;
     animator->SetController(ToastController(3.5f));

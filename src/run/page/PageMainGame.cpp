@@ -193,6 +193,9 @@ void PageMainGame::ResetGame() {
           &Modules::containHighScore, &Modules::containOpenBox, &Modules::containWheelSpin,
           &Modules::containScratchCard, &Modules::containRank})
         SetShown(root->get(), false);
+    // The day's mission and challenge: the held ones shown, or fetched when none is held.
+    for (const ObjectRef* box : {&missionsBox, &challengeBox})
+        if (GameObject* daily = box->get()) daily->SendMessage("StartShowMessage", Arg(false));
     if (Label* skis = textTotalSkis.get()) skis->text = std::to_string(Modules::totalSkis);
     if (Label* keys = textTotalKeys.get()) keys->text = std::to_string(Modules::totalKey);
 

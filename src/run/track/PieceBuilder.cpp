@@ -107,8 +107,8 @@ ItemLook LookOf(int kind) {
         {PrimitiveType::Box, {1, 1, 1}, {0.55f, 0.25f, 0.8f}, {}},                        // mysteryBox
         {PrimitiveType::Box, {0.8f, 0.5f, 1.8f}, {0.25f, 0.25f, 0.3f}, {}},               // hoverbike
         {PrimitiveType::Sphere, {1.4f, 1.6f, 1.4f}, {0.95f, 0.2f, 0.3f}, {}},             // balloon
-        {PrimitiveType::Box, {0.9f, 0.9f, 0.9f}, {0.95f, 0.95f, 0.95f}, {}},              // missions
-        {PrimitiveType::Box, {0.9f, 0.9f, 0.9f}, {0.95f, 0.95f, 0.95f}, {}},              // challenge
+        {PrimitiveType::Box, {0.9f, 0.9f, 0.9f}, {1.0f, 0.8f, 0.15f}, {45, 45, 0}},       // missions
+        {PrimitiveType::Box, {1.0f, 1.0f, 0.3f}, {0.6f, 0.35f, 0.95f}, {}},               // challenge
         none,                                                                             // nextGate
         {PrimitiveType::Box, {4.0f, 0.3f, 1.0f}, gold, {}},                               // roadBonus
         {PrimitiveType::Box, {1, 1, 1}, gold, {}},                                        // boxBonus

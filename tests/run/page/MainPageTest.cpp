@@ -87,8 +87,9 @@ TEST_F(MainPageTest, MenuShowsTapToPlayAndTheTapStartsTheRunThroughStart) {
     const float score = Modules::scorePlayer;
     Step(120);
     EXPECT_GT(Modules::scorePlayer, score);
-    EXPECT_EQ(page->textScorePlay->text,
-              std::to_string(static_cast<long long>(Mathf::RoundHalfEven(Modules::scorePlayer))));
+    // Seven digits, padded with zeros.
+    const std::string digits = std::to_string(static_cast<long long>(Mathf::RoundHalfEven(Modules::scorePlayer)));
+    EXPECT_EQ(page->textScorePlay->text, std::string(7 - digits.size(), '0') + digits);
     EXPECT_EQ(page->textCoinPlay->text, std::to_string(Modules::coinPlayer));
 }
 
@@ -514,7 +515,7 @@ TEST_F(MainPageTest, TheGuideShowsItsFirstHintAndOtherwiseTheDaysMissionShows) {
 
     guide->SetActive(false);
     Modules::gameGuide = "NO";
-    Modules::dataMissionsUse = "1;5;0;300";
+    Modules::dataMissionsUse = "1;5;0;5;0;300";
     Modules::totalItemMissions = 5;
     page->ResetGame();
     StartRun();
