@@ -8,9 +8,9 @@
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "tasks/LanguageTask.h"
-#include "texts/MessageTexts.h"
 #include "tasks/MessageListTask.h"
 #include "tasks/TaskData.h"
+#include "texts/MessageTexts.h"
 
 using namespace engine;
 

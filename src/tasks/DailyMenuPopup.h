@@ -15,8 +15,8 @@
 #include "state/Modules.h"
 #include "tasks/DailyOffer.h"
 #include "tasks/LanguageTask.h"
-#include "texts/MessageTexts.h"
 #include "texts/AllLanguages.h"
+#include "texts/MessageTexts.h"
 
 template <class T, DailyOffer::Kind K>
 class DailyMenuPopup : public engine::Behaviour<T> {

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/net/Http.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "online/ServerRequest.h"
 #include "state/Modules.h"
 #include "tasks/DailyRecord.h"
 #include "tasks/LanguageTask.h"
-#include "texts/MessageTexts.h"
 #include "tasks/ListMissionsClass.h"
 #include "texts/AllLanguages.h"
+#include "texts/MessageTexts.h"
 
 using namespace engine;
 
@@ -92,11 +92,10 @@ void DailyOffer::Adopt() const {
 Routine DailyOffer::Fetch(bool post, std::function<void(const std::string&)> done) const {
     const std::string& link = kind_ == Kind::mission ? Modules::linkGetMissions : Modules::linkGetChallenge;
     const std::string table = kind_ == Kind::mission ? "missionsebok" : "challengeebok";
-    HttpRequestPtr request =
-        post ? Http::PostForm(link, {{"table", table}}) : Http::Get(link + "?table=" + table);
-    co_await WaitForRequest(request);
-    // A failed request, an error status included, has no record in it.
-    done(request->succeeded() ? request->text() : std::string());
+    // A failed request, an error status included, gives the empty text: no record.
+    auto reply = [done = std::move(done)](const ServerReply& r) { done(r.ok() ? r.text : std::string()); };
+    if (post) return ServerRequest::Post(link, {{"table", table}}, reply);
+    return ServerRequest::Get(link + "?table=" + table, reply);
 }
 
 void DailyOffer::UpdateLanguage(const View& view) const {

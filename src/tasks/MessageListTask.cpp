@@ -8,9 +8,9 @@
 #include "engine/ui/Label.h"
 #include "state/Modules.h"
 #include "tasks/LanguageTask.h"
-#include "texts/MessageTexts.h"
 #include "tasks/TaskData.h"
 #include "texts/AllLanguages.h"
+#include "texts/MessageTexts.h"
 
 using namespace engine;
 

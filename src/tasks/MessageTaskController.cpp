@@ -6,8 +6,8 @@
 #include "engine/ui/Label.h"
 #include "state/Modules.h"
 #include "tasks/LanguageTask.h"
-#include "texts/MessageTexts.h"
 #include "tasks/TaskData.h"
+#include "texts/MessageTexts.h"
 
 using namespace engine;
 
