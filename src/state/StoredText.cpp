@@ -89,6 +89,10 @@ std::string StoredText::JoinInts(const std::vector<int>& items) {
     return out;
 }
 
+std::vector<std::string_view> StoredText::Fields(std::string_view text) {
+    return SplitAll(text);
+}
+
 std::vector<std::string> StoredText::SplitList(std::string_view text) {
     std::vector<std::string> out;
     if (text.empty()) return out;

@@ -29,6 +29,8 @@ class StoredText {
     static std::string JoinInts(const std::vector<int>& items);
     // Split at ";", empty items dropped.
     static std::vector<std::string> SplitList(std::string_view text);
+    // Every field of a ";"-record, empty ones included ("" gives one empty field).
+    static std::vector<std::string_view> Fields(std::string_view text);
     // The first `parts` fields of a ";"-record, each read with ReadInteger; none when the
     // record has fewer fields or one is not an integer (so the caller's default applies).
     // Extra fields are ignored.

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "online/ServerRequest.h"
 #include "state/Modules.h"
+#include "state/StoredText.h"
 #include "tasks/DailyRecord.h"
 #include "tasks/LanguageTask.h"
 #include "tasks/ListMissionsClass.h"
@@ -17,17 +18,6 @@
 using namespace engine;
 
 namespace {
-
-std::vector<std::string> Fields(const std::string& record) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t at = record.find(';', start);
-        out.push_back(record.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return out;
-        start = at + 1;
-    }
-}
 
 void Set(const Ref<Label>& ref, const std::string& text, const FontPtr& font) {
     Label* label = ref.get();
@@ -115,16 +105,16 @@ void DailyOffer::UpdateLanguage(const View& view) const {
 }
 
 void DailyOffer::SetValueContent(const View& view, const std::string& record, bool boardIcon) const {
-    const std::vector<std::string> f = Fields(record);
+    const std::vector<std::string_view> f = StoredText::Fields(record);
     if (kind_ == Kind::challenge) {
-        if (Label* word = view.textValueText.get(); word && f.size() > 2) word->text = f[2];
+        if (Label* word = view.textValueText.get(); word && f.size() > 2) word->text = std::string(f[2]);
         return;
     }
     auto mission = DailyRecord::ParseMission(record, static_cast<int>(Modules::listMissions.size()));
     if (!mission) return;
     if (Image* icon = view.iconRequire.get())
         if (const auto& row = Modules::listMissions[mission->item]) icon->sprite = row->icon;
-    if (Label* number = view.numRequire.get()) number->text = "x" + f[3];
+    if (Label* number = view.numRequire.get()) number->text = "x" + std::string(f[3]);
     if (Image* icon = view.iconResult.get()) {
         SpritePtr board = boardIcon && mission->kind == 2 ? Modules::ChangeIconHoverboard("") : SpritePtr{};
         if (board)
@@ -132,5 +122,5 @@ void DailyOffer::SetValueContent(const View& view, const std::string& record, bo
         else if (mission->kind < static_cast<int>(Modules::listIconBonus.size()))
             icon->sprite = Modules::listIconBonus[mission->kind];
     }
-    if (Label* number = view.numResult.get()) number->text = "x" + f[5];
+    if (Label* number = view.numResult.get()) number->text = "x" + std::string(f[5]);
 }

@@ -4,22 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
-
-namespace {
-
-std::vector<std::string_view> Fields(std::string_view record) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        size_t at = record.find(';', start);
-        parts.push_back(
-            record.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return parts;
-        start = at + 1;
-    }
-}
-
-}  // namespace
+#include "state/StoredText.h"
 
 std::optional<long long> DailyRecord::Number(std::string_view text, long long max) {
     if (text.empty() || text.size() > 12) return std::nullopt;
@@ -48,7 +33,7 @@ std::vector<std::string> DailyRecord::SplitLetters(std::string_view word) {
 }
 
 std::optional<DailyRecord::Mission> DailyRecord::ParseMission(std::string_view record, int items) {
-    std::vector<std::string_view> f = Fields(record);
+    std::vector<std::string_view> f = StoredText::Fields(record);
     if (f.size() != 6 || items <= 0) return std::nullopt;
     auto item = Number(f[2], items - 1);
     auto count = Number(f[3], kMaxCount);
@@ -61,7 +46,7 @@ std::optional<DailyRecord::Mission> DailyRecord::ParseMission(std::string_view r
 
 std::optional<DailyRecord::Challenge> DailyRecord::ParseChallenge(std::string_view record,
                                                                   const std::vector<std::string>& letters) {
-    std::vector<std::string_view> f = Fields(record);
+    std::vector<std::string_view> f = StoredText::Fields(record);
     if (f.size() != 5) return std::nullopt;
     Challenge c;
     c.letters = SplitLetters(f[2]);

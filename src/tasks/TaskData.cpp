@@ -126,6 +126,8 @@ void TaskData::UpdateTaskDone(int indexTask) {
         SaveTaskData();
         return;
     }
+    // The next page and the card the full one pays become lasting together.
+    SaveLoadData::Batch batch;
     pageTask = std::min(pageTask + 1, maxPage);
     listTask.fill(0);
     SaveTaskData();

@@ -28,21 +28,6 @@ struct Daily {
     std::vector<std::string> Args() const { return {"--server", server.Url("")}; }
 };
 
-std::string Stored(const scenario::Folder& folder, const char* key) {
-    std::string value;
-    scenario::Seed(folder, [&] { value = SaveLoadData::LoadData(key); });
-    return value;
-}
-
-std::string LabelEnding(const json& dump, const std::string& tail) {
-    for (const json& l : dump["ui"]["labels"]) {
-        const std::string path = l["path"];
-        if (path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0)
-            return l["text"];
-    }
-    return "<none>";
-}
-
 }  // namespace
 
 TEST(DailyScenarioTest, TheMenuFetchesAndAdoptsTheDaysRecordsAndTheMissionsBoxShowsAndClosesWithBack) {
@@ -59,12 +44,12 @@ TEST(DailyScenarioTest, TheMenuFetchesAndAdoptsTheDaysRecordsAndTheMissionsBoxSh
     EXPECT_EQ(m["challenge"]["letters"], json::array({"G", "O"}));
     EXPECT_EQ(m["challenge"]["bonus"], 4);
     EXPECT_EQ(m["autoGetMissions"], false);
-    EXPECT_EQ(LabelEnding(shown.dump, "MissionsBox/Panel/Header/TextTitle"), "MISSIONS");
-    EXPECT_EQ(LabelEnding(shown.dump, "ParentContent/NumRequire"), "x3");
-    EXPECT_EQ(LabelEnding(shown.dump, "ParentContent/NumResult"), "x500");
-    EXPECT_EQ(LabelEnding(shown.dump, "ButtonApplyCancel/Text"), "Cancel");
-    EXPECT_EQ(Stored(folder, "SaveDataMissions"), "11;22;2;3;0;500");
-    EXPECT_EQ(Stored(folder, "SaveDataChallenge"), "5;6;GO;1;4,5");
+    EXPECT_EQ(scenario::LabelEnding(shown.dump, "MissionsBox/Panel/Header/TextTitle"), "MISSIONS");
+    EXPECT_EQ(scenario::LabelEnding(shown.dump, "ParentContent/NumRequire"), "x3");
+    EXPECT_EQ(scenario::LabelEnding(shown.dump, "ParentContent/NumResult"), "x500");
+    EXPECT_EQ(scenario::LabelEnding(shown.dump, "ButtonApplyCancel/Text"), "Cancel");
+    EXPECT_EQ(scenario::StoredValue(folder, "SaveDataMissions"), "11;22;2;3;0;500");
+    EXPECT_EQ(scenario::StoredValue(folder, "SaveDataChallenge"), "5;6;GO;1;4,5");
     // The menu asked with a plain get and the lower-case table names.
     bool asked = false;
     for (const auto& r : daily.server.requests())
@@ -75,7 +60,7 @@ TEST(DailyScenarioTest, TheMenuFetchesAndAdoptsTheDaysRecordsAndTheMissionsBoxSh
     const auto closed =
         scenario::Play(folder, "9.0 press ButtonMissionsClick\n9.6 key Escape\n", 10 * kFps, daily.Args());
     ASSERT_EQ(closed.exitCode, 0) << closed.errors;
-    EXPECT_EQ(LabelEnding(closed.dump, "MissionsBox/Panel/Header/TextTitle"), "<none>");
+    EXPECT_EQ(scenario::LabelEnding(closed.dump, "MissionsBox/Panel/Header/TextTitle"), "<none>");
 }
 
 TEST(DailyScenarioTest, ThePauseBoxShowsTheHeldChallengeAndKeepsTheRunsProgress) {
@@ -85,8 +70,8 @@ TEST(DailyScenarioTest, ThePauseBoxShowsTheHeldChallengeAndKeepsTheRunsProgress)
     const auto r =
         scenario::Play(folder, "9.0 tap 240 400\n11.5 press ButtonPauseGameClick\n", 12 * kFps, daily.Args());
     ASSERT_EQ(r.exitCode, 0) << r.errors;
-    EXPECT_EQ(LabelEnding(r.dump, "ChallengePause/ParentContent/TextValueText"), "ABC");
-    EXPECT_EQ(LabelEnding(r.dump, "MissionsPause/ParentContent/NumRequire"), "x2");
+    EXPECT_EQ(scenario::LabelEnding(r.dump, "ChallengePause/ParentContent/TextValueText"), "ABC");
+    EXPECT_EQ(scenario::LabelEnding(r.dump, "MissionsPause/ParentContent/NumRequire"), "x2");
     EXPECT_EQ(r.dump["missions"]["challenge"]["bonus"], 100);
 }
 
@@ -111,6 +96,7 @@ TEST(DailyScenarioTest, HostileOrFailedRecordsAreRefusedWithoutACrash) {
         const bool validMission = c.mission == "1;2;0;3;0;500" && c.status == 200;
         EXPECT_EQ(r.dump["missions"]["mission"]["use"], validMission ? c.mission : "") << c.mission;
         EXPECT_EQ(r.dump["missions"]["challenge"]["use"], "") << c.challenge;
-        EXPECT_EQ(LabelEnding(r.dump, "ChallengeBox/Panel/TextNoContent"), "No challenge") << c.challenge;
+        EXPECT_EQ(scenario::LabelEnding(r.dump, "ChallengeBox/Panel/TextNoContent"), "No challenge")
+            << c.challenge;
     }
 }

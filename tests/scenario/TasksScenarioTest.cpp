@@ -26,21 +26,6 @@ void PlayerOnPage(const scenario::Folder& folder, int page, std::array<int, 10> 
     });
 }
 
-std::string Stored(const scenario::Folder& folder, const char* key) {
-    std::string value;
-    scenario::Seed(folder, [&] { value = SaveLoadData::LoadData(key); });
-    return value;
-}
-
-std::string LabelEnding(const json& dump, const std::string& tail) {
-    for (const json& l : dump["ui"]["labels"]) {
-        const std::string path = l["path"];
-        if (path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0)
-            return l["text"];
-    }
-    return "<none>";
-}
-
 bool Open(const json& dump, const std::string& box) {
     const json& open = dump["boxes"]["open"];
     return std::find(open.begin(), open.end(), box) != open.end();
@@ -66,10 +51,11 @@ TEST(TasksScenarioTest, ATaskFinishedInARunShowsItsToastAndTheFullPagePaysItsCar
     EXPECT_EQ(tasks["tasks"][0]["id"], 40);
     EXPECT_EQ(tasks["scratchCards"], 1);
     EXPECT_EQ(tasks["newTaskDone"], -1);
-    EXPECT_EQ(LabelEnding(r.dump, "MessageTask/TextMessage"), "Task complete");
-    EXPECT_EQ(LabelEnding(r.dump, "MessageTask/TextDetails"), "Use 4 Score Boosters");
-    EXPECT_EQ(Stored(folder, "SaveTaskPage"), "4");
-    EXPECT_EQ(Stored(folder, "SaveTaskList"), "0;0;0;0;0;0;0;0;0;0");
+    EXPECT_EQ(scenario::LabelEnding(r.dump, "MessageTask/TextMessage"), "Task complete");
+    EXPECT_EQ(scenario::LabelEnding(r.dump, "MessageTask/TextDetails"), "Use 4 Score Boosters");
+    EXPECT_EQ(scenario::StoredValue(folder, "SaveTaskPage"), "4");
+    EXPECT_EQ(scenario::StoredValue(folder, "SaveScratchCard"), "1");
+    EXPECT_EQ(scenario::StoredValue(folder, "SaveTaskList"), "0;0;0;0;0;0;0;0;0;0");
 }
 
 TEST(TasksScenarioTest, TheTaskBoxShowsThePageSkipsOneTaskForFiveThousandCoinsAndClosesWithBack) {
@@ -78,10 +64,10 @@ TEST(TasksScenarioTest, TheTaskBoxShowsThePageSkipsOneTaskForFiveThousandCoinsAn
     const std::string open = "9.0 press ButtonTaskClick\n9.6 press ClickShowList\n";
     const auto shown = scenario::Play(folder, open, static_cast<int>(10.2 * kFps));
     ASSERT_EQ(shown.exitCode, 0) << shown.errors;
-    EXPECT_EQ(LabelEnding(shown.dump, "Header/TextTitle"), "TASKS LIST");
-    EXPECT_EQ(LabelEnding(shown.dump, "ButtonTask/Text"), "TASKS LIST");  // the menu's caption
-    EXPECT_EQ(LabelEnding(shown.dump, "Task1/TextTask"), "Collect 100 coins (5000 coins to skip)");
-    EXPECT_EQ(LabelEnding(shown.dump, "Task2/TextTask"), "Score 1000 points in one run");
+    EXPECT_EQ(scenario::LabelEnding(shown.dump, "Header/TextTitle"), "TASKS LIST");
+    EXPECT_EQ(scenario::LabelEnding(shown.dump, "ButtonTask/Text"), "TASKS LIST");  // the menu's caption
+    EXPECT_EQ(scenario::LabelEnding(shown.dump, "Task1/TextTask"), "Collect 100 coins (5000 coins to skip)");
+    EXPECT_EQ(scenario::LabelEnding(shown.dump, "Task2/TextTask"), "Score 1000 points in one run");
 
     // Two presses: the first skips task 0, the second finds its button disabled.
     const auto skipped = scenario::Play(
@@ -90,9 +76,9 @@ TEST(TasksScenarioTest, TheTaskBoxShowsThePageSkipsOneTaskForFiveThousandCoinsAn
         12 * kFps);
     ASSERT_EQ(skipped.exitCode, 0) << skipped.errors;
     EXPECT_EQ(skipped.dump["totals"]["coin"], 2000);
-    EXPECT_EQ(Stored(folder, "SaveCoin"), "2000");
-    EXPECT_EQ(Stored(folder, "SaveTaskList"), "1;1;0;0;0;0;0;0;0;0");
-    EXPECT_EQ(LabelEnding(skipped.dump, "Header/TextTitle"), "<none>");
+    EXPECT_EQ(scenario::StoredValue(folder, "SaveCoin"), "2000");
+    EXPECT_EQ(scenario::StoredValue(folder, "SaveTaskList"), "1;1;0;0;0;0;0;0;0;0");
+    EXPECT_EQ(scenario::LabelEnding(skipped.dump, "Header/TextTitle"), "<none>");
     // The back key is the menu's again: it opens the settings box.
     PlayerOnPage(folder, 0, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, 7000);
     const auto back =
@@ -108,7 +94,7 @@ TEST(TasksScenarioTest, WithTooFewCoinsTheSkipSaysSoAndSpendsNothing) {
         folder, "9.0 press ButtonTaskClick\n9.6 press ClickShowList\n10.0 press ClickSkipTask\n",
         static_cast<int>(10.5 * kFps));
     ASSERT_EQ(r.exitCode, 0) << r.errors;
-    EXPECT_EQ(LabelEnding(r.dump, "Task1/TextTask"), "Not enough coins");
+    EXPECT_EQ(scenario::LabelEnding(r.dump, "Task1/TextTask"), "Not enough coins");
     EXPECT_EQ(r.dump["totals"]["coin"], 4999);
-    EXPECT_EQ(Stored(folder, "SaveTaskList"), "0;0;0;0;0;0;0;0;0;0");
+    EXPECT_EQ(scenario::StoredValue(folder, "SaveTaskList"), "0;0;0;0;0;0;0;0;0;0");
 }

@@ -166,4 +166,19 @@ void PlayerWith(const Folder& folder, const Progress& progress) {
     });
 }
 
+std::string StoredValue(const Folder& folder, const char* key) {
+    std::string value;
+    Seed(folder, [&] { value = SaveLoadData::LoadData(key); });
+    return value;
+}
+
+std::string LabelEnding(const nlohmann::json& dump, const std::string& tail) {
+    for (const nlohmann::json& l : dump["ui"]["labels"]) {
+        const std::string path = l["path"];
+        if (path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0)
+            return l["text"];
+    }
+    return "<none>";
+}
+
 }  // namespace scenario

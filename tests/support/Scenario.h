@@ -59,6 +59,12 @@ struct Progress {
 // ReturningPlayer, then the progress stored through the game's savers.
 void PlayerWith(const Folder& folder, const Progress& progress);
 
+// A stored setting of the folder as the game reads it back (the empty text when unset).
+std::string StoredValue(const Folder& folder, const char* key);
+
+// The text of the first active label whose path ends with `tail`; "<none>" when none shows.
+std::string LabelEnding(const nlohmann::json& dump, const std::string& tail);
+
 // Plays `script` headless for `frames` frames (1/60 s each) on the folder, with the given
 // extra arguments (for example {"--ads", "earned"}), and returns the dump.
 Result Play(const Folder& folder, const std::string& script, int frames,
