@@ -176,9 +176,7 @@ void HeroController::LandOn(GameObject* other) {
     if (info && info->parentBarrier && InstanceId(other) != oldCol) {
         GameObject* obstacle = info->parentBarrier.get();
         if (obstacle->CompareTag("Barrier")) {
-            Task(23, 2);
-            Task(60, 15);
-            Task(77, 25);
+            TaskData::Report(TaskEvent::landBarrier);
             typeRunOn = "Barrier";
             PlayClip(Modules::audioCollider);
             if (!Modules::useBoat && !Modules::useSkis) {
@@ -186,12 +184,10 @@ void HeroController::LandOn(GameObject* other) {
                 stumbleSlow = true;
             }
         } else if (obstacle->CompareTag("MonoTrain")) {
-            Task(33, 10);
-            Task(129, 50);
+            TaskData::Report(TaskEvent::landMonoTrain);
             typeRunOn = "MonoTrain";
         } else if (obstacle->CompareTag("GroundTrain")) {
-            Task(35, 10);
-            Task(129, 50);
+            TaskData::Report(TaskEvent::landGroundTrain);
             typeRunOn = "GroundTrain";
         }
     }
@@ -243,7 +239,7 @@ void HeroController::OnCollisionExit(const Collision& collision) {
         const auto* info = other->GetComponent<BarrierInformation>();
         GameObject* obstacle = info ? ObstacleOf(other, info) : nullptr;
         if (obstacle && (obstacle->CompareTag("GroundTrain") || obstacle->CompareTag("MonoTrain")))
-            Task(15, 20);
+            TaskData::Report(TaskEvent::leaveTrain);
     }
     if (mesStartMove || mesStartJump || mesStartBack) return;
     // Walked off an edge.
@@ -344,8 +340,7 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
             break;
         case TypeFalling::policeCatch:
             CallAniNew(aniDieCatch, TypeAniRun::dieCatch);
-            TaskData::HandleTaskLess(29, TaskData::countTimeRun, 10);
-            TaskData::HandleTaskLess(108, TaskData::countTimeRun, 5);
+            TaskData::Report(TaskEvent::caught, TaskData::countTimeRun);
             Modules::distanceEnemy = 0;
             if (PageMainGame* page = PageMainGame::OnMainCamera()) {
                 GameObject* chaserObject = page->createEnemyLeft.get();
@@ -368,9 +363,7 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
 // Bounce back to the old lane
 
 void HeroController::BackHero(float timeMore) {
-    Task(55, 6);
-    Task(125, 8);
-    Task(155, 12);
+    TaskData::Report(TaskEvent::trainBounce);
     RemoveForceHero(true);
     sightCheckBack = oldPointBefore.x < transform()->position().x ? -1 : 1;
     numberLaneNew = numberLaneOld;
@@ -414,7 +407,7 @@ void HeroController::RunBackHero() {
 }
 
 void HeroController::SetDoneBackHero() {
-    Task(27, 3);
+    TaskData::Report(TaskEvent::bounceFinished);
     if (Modules::speedAddMoreUse < 1.0f) Modules::speedAddMoreUse = 1.0f;
     handleJumpSkisWall = SkisWall::none;
     doneBackHero = true;

@@ -245,9 +245,8 @@ void HeroController::JumpHero(bool useWaterRamp) {
     } else {
         flying = false;
         TaskData::countScoreNoJump = 0;
-        for (auto [task, target] : {std::pair{3, 20.f}, {19, 30.f}, {91, 2000.f}, {99, 300.f}, {151, 70.f}})
-            Task(task, target);
-        if (Modules::useBoat) Task(141, 10);
+        TaskData::Report(TaskEvent::jump);
+        if (Modules::useBoat) TaskData::Report(TaskEvent::boatJump);
         speedJump = speedJumpNormal * numSpeedAct;
         if (useWaterRamp) {
             Modules::speedSneakerJump = 0.35f;
@@ -385,23 +384,14 @@ void HeroController::MoveDown(bool checkMoreMove) {
     SetRigibodyNormal();
     AddForceHero(25);
 
-    for (auto [task, target] :
-         {std::pair{6, 10.f}, {9, 30.f}, {44, 40.f}, {93, 3000.f}, {107, 250.f}, {119, 100.f}, {150, 1000.f}})
-        Task(task, target);
-    if (numberLaneNew == 0) {
-        Task(112, 500);
-    } else if (numberLaneNew < 0) {
-        Task(139, 200);
-    } else {
-        Task(147, 300);
-    }
-    if (typeRunOn == "GroundTrain") {
-        Task(51, 30);
-        Task(69, 200);
-    } else if (typeRunOn == "MonoTrain") {
-        Task(54, 30);
-        Task(69, 200);
-    }
+    TaskData::Report(TaskEvent::roll);
+    TaskData::Report(numberLaneNew == 0  ? TaskEvent::rollCentre
+                     : numberLaneNew < 0 ? TaskEvent::rollLeft
+                                         : TaskEvent::rollRight);
+    if (typeRunOn == "GroundTrain")
+        TaskData::Report(TaskEvent::rollGroundTrain);
+    else if (typeRunOn == "MonoTrain")
+        TaskData::Report(TaskEvent::rollMonoTrain);
 
     PlayDownClip();
     if (myCollider) {
@@ -547,9 +537,7 @@ void HeroController::CheckCeintBlock() {
     // The time spent in one lane: the counter restarts at every lane change and restart.
     TaskData::countTimeStay += 0.5f;
     TaskData::countTimeRun += 0.5f;
-    for (auto [task, target] :
-         {std::pair{11, 6.f}, {22, 8.f}, {46, 10.f}, {79, 25.f}, {83, 25.f}, {154, 20.f}, {159, 30.f}})
-        TaskData::HandleTaskStay(task, TaskData::countTimeStay, target);
+    TaskData::Report(TaskEvent::laneStay, TaskData::countTimeStay);
 }
 
 float HeroController::GetGroundNear() const {

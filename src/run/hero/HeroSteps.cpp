@@ -9,7 +9,6 @@
 #include "run/scenery/ETFXRotation.h"
 #include "state/GameLayers.h"
 #include "state/Modules.h"
-#include "tasks/TaskData.h"
 
 using namespace engine;
 
@@ -38,10 +37,6 @@ bool Playing() {
 
 void SetShown(const Ref<GameObject>& go, bool on) {
     if (go) go->SetActive(on);
-}
-
-void Task(int index, float target) {
-    TaskData::HandleTask(index, 1, target, 0);
 }
 
 GameObject* ObstacleOf(GameObject* other, const BarrierInformation* info) {

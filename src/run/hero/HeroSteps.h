@@ -20,7 +20,6 @@ bool RayHit(engine::Vector3 origin, engine::Vector3 direction, engine::RaycastHi
 int InstanceId(const engine::GameObject* go);
 bool Playing();
 void SetShown(const engine::Ref<engine::GameObject>& go, bool on);
-void Task(int index, float target);
 engine::GameObject* ObstacleOf(engine::GameObject* other, const BarrierInformation* info);
 // The run's follow camera, on the main camera's object.
 CameraController* Follow();

@@ -27,6 +27,7 @@
 #include "run/page/MainPageSteps.h"
 #include "run/scenery/ChangeHeightFog.h"
 #include "run/scenery/PlaneController.h"
+#include "run/track/ScoreLabel.h"
 #include "run/track/TerrainController.h"
 #include "run/track/TerrainInformation.h"
 #include "state/Modules.h"
@@ -335,6 +336,7 @@ void PageMainGame::ChangeAllLanguage() {
     set(textTapToPlay, fontA, &AllLanguages::menuTapToPlay());
     set(textButMission, fontA, &AllLanguages::menuMissions());
     set(textButChallenge, fontA, &AllLanguages::menuChallenge());
+    set(textButTask, fontA, &LanguageTask::taskTitle());
     set(textButTopRun, fontA, &AllLanguages::menuTopRun());
     set(textButHero, fontA, &AllLanguages::menuHero());
     set(textButShop, fontA, &AllLanguages::menuShop());
@@ -415,6 +417,8 @@ void PageMainGame::OnEnable() {
     Runtime = 0;
     runTimeWait = 0;
     DisableMessageBox();
+    // A task finished, or a page filled, while another page was shown.
+    TaskData::ShowPending();
     if (EnemyController* chaser =
             createEnemyLeft ? createEnemyLeft->GetComponent<EnemyController>() : nullptr)
         chaser->CallAniMenu(chaser->aniIdleStart);
@@ -604,6 +608,6 @@ void PageMainGame::LateUpdate() {
 void PageMainGame::UpdateHud() {
     if (Modules::statusGame == StatusGame::menu) return;
     if (Label* score = Modules::textScorePlay.get())
-        score->text = std::to_string(static_cast<long long>(Mathf::RoundHalfEven(Modules::scorePlayer)));
+        score->text = ScoreLabel::Text(Modules::scorePlayer);
     if (Label* coins = Modules::textCoinPlay.get()) coins->text = std::to_string(Modules::coinPlayer);
 }

@@ -68,7 +68,8 @@ void PageMainGame::OpenBox(GameObject* box, const char* prepareOnBox, const char
     Modules::PlayAudioClipFree(Modules::audioButton);
     if (prepareOnPage) SendMessage(prepareOnPage);
     if (!box) return;
-    if (prepareOnBox) box->SendMessage(prepareOnBox);
+    // A box opens only when it answers: an empty root would cover the menu and never close.
+    if (prepareOnBox && !box->SendMessage(prepareOnBox)) return;
     box->SetActive(true);
     if (auto* animator = box->GetComponent<Animator>()) animator->SetTrigger("TriOpen");
 }
@@ -80,10 +81,10 @@ void PageMainGame::ButtonKeyMenuClick() {
     OpenBox(getKeysBox.get(), "ShowMessageBox", nullptr);
 }
 void PageMainGame::ButtonMissionsClick() {
-    OpenBox(missionsBox.get(), nullptr, "UpdateLanguage");
+    OpenBox(missionsBox.get(), "UpdateLanguage", nullptr);
 }
 void PageMainGame::ButtonChallengeClick() {
-    OpenBox(challengeBox.get(), nullptr, "UpdateLanguage");
+    OpenBox(challengeBox.get(), "UpdateLanguage", nullptr);
 }
 void PageMainGame::ButtonTaskClick() {
     OpenBox(listTaskBox.get(), "StartShowMessage", nullptr);
