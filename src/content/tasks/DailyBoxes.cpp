@@ -44,15 +44,19 @@ Image* IconAt(const char* name, Transform* parent, Vector2 pos, Vector2 size) {
     return image;
 }
 
-Label* TextAt(const char* name, Transform* parent, Vector2 pos, Vector2 size, int fontSize, Color color) {
+// With `fit`, the text shrinks to its rectangle (the menu boxes; the pause box's rows keep the
+// pause box's own captions the only fitted ones there).
+Label* TextAt(const char* name, Transform* parent, Vector2 pos, Vector2 size, int fontSize, Color color,
+              bool fit = true) {
     Label* label =
         MenuUi::TextAt(name, parent, {0.5f, 0.5f}, pos, size, fontSize, color, TextAlign::MiddleCenter);
-    label->gameObject()->AddComponent<LabelBestFit>();
+    if (fit) label->gameObject()->AddComponent<LabelBestFit>();
     return label;
 }
 
 // The record's look: the item and its count, an arrow, the reward and its amount; or the word.
-void BuildContent(DailyOffer::View& view, Transform* parent, Vector2 pos, bool mission, float scale) {
+void BuildContent(DailyOffer::View& view, Transform* parent, Vector2 pos, bool mission, float scale,
+                  bool fit) {
     RectTransform* content =
         MakeRect("ParentContent", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, {340 * scale, 110 * scale});
     view.parentContent = content->gameObject();
@@ -60,15 +64,15 @@ void BuildContent(DailyOffer::View& view, Transform* parent, Vector2 pos, bool m
     if (mission) {
         view.iconRequire = IconAt("IconRequire", c, {-110 * scale, 12 * scale}, {64 * scale, 64 * scale});
         view.numRequire = TextAt("NumRequire", c, {-110 * scale, -36 * scale}, {110 * scale, 32 * scale},
-                                 static_cast<int>(24 * scale), MenuArt::Ink());
+                                 static_cast<int>(24 * scale), MenuArt::Ink(), fit);
         IconAt("Arrow", c, {0, 12 * scale}, {40 * scale, 40 * scale})->sprite = MenuArt::IconOf(Icon::Back);
         c->Find("Arrow")->SetLocalEulerAngles({0, 0, 180});
         view.iconResult = IconAt("IconResult", c, {110 * scale, 12 * scale}, {64 * scale, 64 * scale});
         view.numResult = TextAt("NumResult", c, {110 * scale, -36 * scale}, {110 * scale, 32 * scale},
-                                static_cast<int>(24 * scale), MenuArt::Gold());
+                                static_cast<int>(24 * scale), MenuArt::Gold(), fit);
     } else {
         view.textValueText = TextAt("TextValueText", c, {0, 0}, {320 * scale, 80 * scale},
-                                    static_cast<int>(52 * scale), Color::FromRGBA8(150, 88, 214));
+                                    static_cast<int>(52 * scale), Color::FromRGBA8(150, 88, 214), fit);
     }
 }
 
@@ -84,7 +88,7 @@ void BuildMenuBox(PageMainGame* page, GameObject* root, const char* name, bool m
     DailyOffer::View& view = popup->view;
     view.textTitle = frame.title;
     view.textInfo = TextAt("TextInfo", panel, {0, 128}, {380, 40}, 24, MenuArt::Ink());
-    BuildContent(view, panel, {0, 30}, mission, 1);
+    BuildContent(view, panel, {0, 30}, mission, 1, true);
     view.textNoContent = TextAt("TextNoContent", panel, {0, 30}, {360, 60}, 28, MenuArt::Ink());
     view.textNote = TextAt("TextNote", panel, {0, -64}, {380, 56}, 18, MenuArt::Ink());
     view.textNote->horizontalOverflow = HorizontalWrapMode::Wrap;
@@ -109,10 +113,9 @@ void BuildPauseRow(Transform* strip, const char* name, float y, bool mission) {
                                     MenuArt::Ink(), TextAlign::MiddleCenter);
     view.textInfo = MenuUi::TextAt("TextInfo", row->transform(), {0, 0.5f}, {62, -14}, {110, 28}, 13,
                                    MenuArt::Ink(), TextAlign::MiddleCenter);
-    view.textTitle->gameObject()->AddComponent<LabelBestFit>();
-    view.textInfo->gameObject()->AddComponent<LabelBestFit>();
-    BuildContent(view, row->transform(), {60, 0}, mission, 0.62f);
-    view.textNoContent = TextAt("TextNoContent", row->transform(), {60, 0}, {200, 40}, 18, MenuArt::Ink());
+    BuildContent(view, row->transform(), {60, 0}, mission, 0.62f, false);
+    view.textNoContent =
+        TextAt("TextNoContent", row->transform(), {60, 0}, {200, 40}, 18, MenuArt::Ink(), false);
     row->gameObject()->SetActive(true);
 }
 
