@@ -16,7 +16,7 @@
 #include "state/SaveLoadData.h"
 #include "state/StoredText.h"
 #include "state/TrackProgressSource.h"
-#include "tasks/TaskData.h"
+#include "state/TaskProgress.h"
 #include "texts/AllLanguages.h"
 
 using namespace engine;
@@ -125,9 +125,7 @@ void Modules::ResetGame() {
     rebornVideoPending = false;
     gameOverDone = false;
     // Each run starts the day's mission and challenge and the "in one run" tasks from nothing.
-    ResetMissions();
-    ResetChallenge();
-    TaskData::ResetOneRun();
+    TaskProgress::ResetRun();
 
     Hide(panelCrackGlass);
     Hide(panelHighScoreNow);

@@ -11,7 +11,14 @@ class TaskProgress {
     static void Load() {
         if (loader) loader();
     }
+    // What a run's reset starts again: the day's mission and challenge counters and the tasks of
+    // one run (set by the tasks as the program starts).
+    static void SetRunReset(Loader reset) { runReset = reset; }
+    static void ResetRun() {
+        if (runReset) runReset();
+    }
 
   private:
     static inline Loader loader = nullptr;
+    static inline Loader runReset = nullptr;
 };

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "online/ServerRequest.h"
+#include "engine/net/Http.h"
 #include "state/Modules.h"
 #include "state/StoredText.h"
 #include "tasks/DailyRecord.h"
@@ -82,10 +82,10 @@ void DailyOffer::Adopt() const {
 Routine DailyOffer::Fetch(bool post, std::function<void(const std::string&)> done) const {
     const std::string& link = kind_ == Kind::mission ? Modules::linkGetMissions : Modules::linkGetChallenge;
     const std::string table = kind_ == Kind::mission ? "missionsebok" : "challengeebok";
-    // A failed request, an error status included, gives the empty text: no record.
-    auto reply = [done = std::move(done)](const ServerReply& r) { done(r.ok() ? r.text : std::string()); };
-    if (post) return ServerRequest::Post(link, {{"table", table}}, reply);
-    return ServerRequest::Get(link + "?table=" + table, reply);
+    HttpRequestPtr request = post ? Http::PostForm(link, {{"table", table}}) : Http::Get(link + "?table=" + table);
+    co_await WaitForRequest(request);
+    // A failed request, an error status included, has no record in it.
+    done(request->succeeded() ? request->text() : std::string());
 }
 
 void DailyOffer::UpdateLanguage(const View& view) const {

@@ -18,6 +18,12 @@ namespace {
 
 // The state's load reads the task progress through the loader it owns.
 [[maybe_unused]] const bool kLoaderSet = (TaskProgress::SetLoader(&TaskData::LoadDataTask), true);
+[[maybe_unused]] const bool kRunResetSet = (TaskProgress::SetRunReset([] {
+                                                Modules::ResetMissions();
+                                                Modules::ResetChallenge();
+                                                TaskData::ResetOneRun();
+                                            }),
+                                            true);
 constexpr const char* kDefaultTaskList = "0;0;0;0;0;0;0;0;0;0";
 
 bool ValidTask(int index) {

@@ -422,18 +422,6 @@ void PageMainGame::OnEnable() {
     if (EnemyController* chaser =
             createEnemyLeft ? createEnemyLeft->GetComponent<EnemyController>() : nullptr)
         chaser->CallAniMenu(chaser->aniIdleStart);
-    // A task finished while its toast could not show: the toast's owner on the page root shows it
-    // now (it stays pending while nothing there answers).
-    GameObject* run = Modules::containMainGame.get();
-    GameObject* play = containUIPlay.get();
-    if (TaskData::newTaskDone != -1 && run && play && play->activeSelf() &&
-        run->SendMessage("ShowMessageTask", Arg(TaskData::newTaskDone)))
-        TaskData::newTaskDone = -1;
-    // A finished task page pays its scratch card with the reward popup.
-    if (TaskData::newTaskPage) {
-        TaskData::newTaskPage = false;
-        Modules::BonusMissionsChallenge(6, "", 1, {0, 0, 0}, true);
-    }
     // The wheel button looks enabled only while spins are left.
     if (GameObject* wheel = butWheelSpin.get())
         wheel->SendMessage(Modules::totalWheelSpin > 0 ? "Enable" : "Disable");
