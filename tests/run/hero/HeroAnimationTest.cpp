@@ -257,6 +257,7 @@ TEST_F(HeroTest, TheClipsOfEachMoveFollowTheBoardOrJetpackRidden) {
         Modules::useMagnet = c.magnet;
         hero->MoveLeft(false);
         EXPECT_EQ(AnimatorState(), c.left);
+        Modules::IsHeroAniPlaying = false;  // the lane clip has played out
         hero->ReturnRunBasic();
         EXPECT_EQ(AnimatorState(), c.back);
         if (!c.jump) continue;
