@@ -10,10 +10,10 @@
 #include "support/EngineTest.h"
 
 // The results page and the shop as far as the prize pages open them.
-class StandInPage : public engine::Behaviour<StandInPage> {
+class FixturePage : public engine::Behaviour<FixturePage> {
   public:
-    static void BindOperations(engine::Operations<StandInPage>& ops) {
-        ops.Bind("CallStart", &StandInPage::CallStart);
+    static void BindOperations(engine::Operations<FixturePage>& ops) {
+        ops.Bind("CallStart", &FixturePage::CallStart);
     }
     void CallStart() { ++starts; }
     int starts = 0;
@@ -30,8 +30,8 @@ class RewardPageFixture : public EngineTest {
         Modules::containMainGame = main;
         Modules::containShopItem = Root("ContainShopItem");
         Modules::containAchievement = Root("ContainAchievement");
-        Camera(Modules::containShopItem)->AddComponent<StandInPage>();
-        Camera(Modules::containAchievement)->AddComponent<StandInPage>();
+        Camera(Modules::containShopItem)->AddComponent<FixturePage>();
+        Camera(Modules::containAchievement)->AddComponent<FixturePage>();
         Modules::containOpenBox = Root("ContainOpenBox");
         Modules::containWheelSpin = Root("ContainWheelSpin");
         Modules::containScratchCard = Root("ContainScratchCard");
