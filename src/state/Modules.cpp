@@ -91,6 +91,7 @@ GearRecord* RecordOf(const Modules::ObjectRef& ref) {
 
 void Modules::ResetGame() {
     startBonusRoad = false;
+    rebuildMenuHero = false;
     statusGame = StatusGame::menu;
     speedBoatUp = speedSneakerJump = speedBuleArrow = 0;
     speedAddMoreUse = 1;

@@ -444,6 +444,17 @@ SpritePtr MakeIcon(MenuArt::Icon icon) {
                 },
                 kWhite);
             break;
+        case I::Lock:
+            // A padlock: a shackle over a gold body with a keyhole.
+            outlined([](float x, float y) { return std::fabs(RoundBox(x, y, 32, 24, 12, 14, 12)) - 3.5f; },
+                     kGrey);
+            outlined([](float x, float y) { return RoundBox(x, y, 32, 40, 19, 14, 5); }, kGold);
+            add(
+                [](float x, float y) {
+                    return std::min(Circle(x, y, 32, 37, 4.5f), Segment(x, y, 32, 38, 32, 47, 2));
+                },
+                kOutline);
+            break;
         case I::Shield:
             outlined(
                 [](float x, float y) {
@@ -544,6 +555,18 @@ SpritePtr MenuArt::CounterPill() {
 
 SpritePtr MenuArt::SwitchFace(bool on) {
     return on ? ButtonFace(Tone::Green) : ButtonFace(Tone::Grey);
+}
+
+SpritePtr MenuArt::Spotlight() {
+    return Once("Spotlight", [] {
+        // Warm light falling from above onto a round floor, fading out to the edges.
+        return Paint("MenuSpotlight", 128, 160, [](float x, float y) {
+            const float beam = std::clamp(1 - std::fabs(x - 64) / (18 + y * 0.32f), 0.0f, 1.0f);
+            const float floor = std::clamp(1 - std::hypot((x - 64) / 58, (y - 136) / 16), 0.0f, 1.0f);
+            const float a = std::max(beam * beam * 0.42f * (0.5f + y / 320), floor * 0.9f);
+            return Rgba{1, 0.92f, 0.66f, a};
+        });
+    });
 }
 
 SpritePtr MenuArt::IconOf(Icon icon) {

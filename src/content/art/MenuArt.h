@@ -61,9 +61,12 @@ class MenuArt {
         Target,
         Shield,
         Exit,
-        Hand
+        Hand,
+        Lock
     };
     static engine::SpritePtr IconOf(Icon icon);
+    // A display's light: a soft beam from above onto a round, lit floor (white, to be tinted).
+    static engine::SpritePtr Spotlight();
 
     // The menu's colours.
     static engine::Color Ink();       // dark text on cream

@@ -6,6 +6,7 @@
 #include "content/menus/MenuUi.h"
 #include "content/menus/SettingsBox.h"
 #include "content/menus/ShopPage.h"
+#include "content/menus/GearPage.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "menus/display/LabelBestFit.h"
@@ -256,4 +257,5 @@ void MenuPage::Build(PageMainGame* page, GameObject* canvas) {
     RevealPages::BuildNewStuff(page->containNewStuffUnlocked.get());
     RevealPages::BuildHighScore(page->containHighScore.get());
     RevealPages::BuildHoverboard(page->containHoverboardUnlocked.get());
+    GearPage::Build(page->containHeroConstruct.get());
 }

@@ -18,6 +18,7 @@ namespace engine {
 
 class Camera;
 class ParticleSystem;
+class UiModelView;
 
 struct DrawItem {
     const MeshPtr* mesh;          // points into the renderer (or the primitive cache)
@@ -30,6 +31,8 @@ struct DrawItem {
 class RenderQueue {
   public:
     void Build(const Camera& camera);
+    // What a model view inside the UI draws, in its own space (RenderQueueView.cpp).
+    void BuildView(const UiModelView& view, float aspect);
 
     const std::vector<DrawItem>& opaque() const { return opaque_; }
     const std::vector<DrawItem>& transparent() const { return transparent_; }

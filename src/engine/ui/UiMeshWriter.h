@@ -33,6 +33,8 @@ class UiMeshWriter {
     // An axis-aligned rectangle of the element's space with texture coordinates
     // (uv.x, uv.y) at its top left and (uv.x + uv.width, uv.y + uv.height) at its bottom right.
     void AddQuad(const Rect& local, const Rect& uv, Color color);
+    // A 3D model view over the element's rectangle, drawn at this point of the UI.
+    void AddView(const UiModelView* view);
 
   private:
     UiDrawList& list_;

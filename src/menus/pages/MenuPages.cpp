@@ -82,7 +82,7 @@ void MenuPages::ShowMainPage(GameObject* from) {
     if (from && from != main) from->SetActive(false);
     if (!main) return;
     main->SetActive(true);
-    if (Modules::statusGame != StatusGame::over) return;
+    if (Modules::statusGame != StatusGame::over && !Modules::rebuildMenuHero) return;
     if (Transform* page = main->transform()->Find("CamContent/MainCamera"))
         page->gameObject()->SendMessage("ResetGame");
 }

@@ -13,19 +13,6 @@
 #include "tasks/TaskData.h"
 #include "texts/AllLanguages.h"
 
-namespace {
-
-// Every consumable purchase counts toward the spending tasks, with the price as the amount.
-void SpendTasks(int price) {
-    static constexpr struct {
-        int task;
-        float target;
-    } kSpend[] = {{53, 50000}, {64, 80000}, {94, 2000000}, {124, 400000}, {135, 800000}, {156, 900000}};
-    for (const auto& t : kSpend) TaskData::HandleTask(t.task, static_cast<float>(price), t.target, 0);
-}
-
-}  // namespace
-
 void ButtonBuyItem::Awake() {
     if (engine::Label* note = textNote.get()) {
         originColorNote = note->color;
@@ -58,7 +45,7 @@ void ButtonBuyItem::ButtonClick() {
     }
 
     if (codeItem == 3) TaskData::HandleTask(20, 1, 1, 0);
-    SpendTasks(*price);
+    ShopRules::ReportSpend(*price);
     if (codeItem == 3) {
         TaskData::HandleTask(61, 1, 3, 0);
         TaskData::HandleTask(73, 1, 6, 0);

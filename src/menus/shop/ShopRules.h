@@ -23,6 +23,9 @@ class ShopRules {
     static int* UpgradeLevel(int code);
     static void SaveUpgradeLevel(int code);
 
+    // Coins spent on a purchase count toward the spending tasks, with the price as the amount.
+    static void ReportSpend(int price);
+
     // n + 1, kept at the largest int.
     static int PlusOne(int n);
 };

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "content/run/GearModels.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/SqliteSettingsStore.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "menus/shop/ButtonBuyItem.h"
 #include "menus/shop/ButtonUpgradesItem.h"
+#include "menus/pages/PageConstructHero.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "support/EngineTest.h"
@@ -91,6 +93,14 @@ void BuyMagnetLevel() {
     buy->ButtonClick();
 }
 
+// The gear page's buy button on board 002 (5000 coins).
+void BuyBoard() {
+    GearModels::Publish();
+    auto* page = GameObject::Create("GearPage")->AddComponent<PageConstructHero>();
+    page->codeSkisChoose = "002";
+    page->ButtonCoinSkisClick();
+}
+
 }  // namespace
 
 TEST_F(PurchaseKillTest, AKillBetweenTheWritesOfAHoverboardPurchaseKeepsTheCoins) {
@@ -108,4 +118,14 @@ TEST_F(PurchaseKillTest, AKillBetweenTheWritesOfAnUpgradeKeepsTheCoins) {
     EXPECT_EQ(Stored("SaveLevelMagnet"), std::make_pair(std::string("1000"), std::string("0")));
     BuyInChild(nullptr, &BuyMagnetLevel);
     EXPECT_EQ(Stored("SaveLevelMagnet"), std::make_pair(std::string("500"), std::string("1")));
+}
+
+TEST_F(PurchaseKillTest, AKillDuringAGearPurchaseKeepsTheCoinsAndTheBoardTogether) {
+    Seed(6000);
+    // The coins are written before the unlock list; the game dies at the unlock list.
+    BuyInChild("SaveSkisUnlock", &BuyBoard);
+    EXPECT_EQ(Stored("SaveSkisUnlock"), std::make_pair(std::string("6000"), std::string("")));
+    BuyInChild(nullptr, &BuyBoard);
+    EXPECT_EQ(Stored("SaveSkisUnlock"), std::make_pair(std::string("1000"), std::string("001;002")));
+    EXPECT_EQ(Stored("SaveSkisHero"), std::make_pair(std::string("1000"), std::string("002")));
 }

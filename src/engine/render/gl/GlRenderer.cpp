@@ -927,6 +927,10 @@ void GlRenderer::DrawUi(int width, int height) {
         const UiBatch& b = ui_.batches[i];
         const UiDraw& d = uiDraws_[i];
         if (d.skip) {
+            if (b.view) {
+                DrawView(b, width, height);
+                bound = 0;
+            }
             ++i;
             continue;
         }

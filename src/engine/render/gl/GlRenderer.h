@@ -20,6 +20,7 @@
 namespace engine {
 
 class Camera;
+class MeshRenderer;
 class Transform;
 
 struct GlFrameStats {
@@ -92,6 +93,8 @@ class GlRenderer {
     void DrawParticles();
     void PrepareUi(int width, int height);
     void DrawUi(int width, int height);
+    // A model view inside the UI, in its rectangle (GlRendererViews.cpp).
+    void DrawView(const UiBatch& batch, int width, int height);
 
     uint32_t meshProgram_ = 0, particleProgram_ = 0, skyProgram_ = 0, uiProgram_ = 0;
     Locations meshU_, particleU_, skyU_, uiU_;
@@ -129,6 +132,7 @@ class GlRenderer {
     GlUiAtlas atlas_;
     std::vector<float> meshScratch_;
     std::vector<const Transform*> walkScratch_;
+    std::vector<std::pair<const MeshRenderer*, Matrix4x4>> viewScratch_;
     GlFrameStats stats_;
 };
 
