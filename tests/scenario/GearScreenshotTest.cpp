@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "render/XvfbDisplay.h"
+#include "engine/render/XvfbDisplay.h"
 #include "support/Scenario.h"
 #include "support/Screenshots.h"
 
