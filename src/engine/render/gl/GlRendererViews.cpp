@@ -60,15 +60,15 @@ void GlRenderer::DrawView(const UiBatch& batch, int width, int height) {
     glFrontFace(GL_CW);
     GLuint p = meshProgram_;
     glUseProgram(p);
-    SetSceneUniforms(p);
+    SetSceneUniforms(p, meshU_);
     // The view's own light; no fog and no bend on a display.
     const UiModelView& v = *batch.view;
-    glUniform4f(glGetUniformLocation(p, "uBend"), 0, 0, 0, 0);
-    glUniform3f(glGetUniformLocation(p, "uFog"), 0, 0, 0);
-    glUniform3f(glGetUniformLocation(p, "uAmbient"), v.ambient.r, v.ambient.g, v.ambient.b);
+    glUniform4f(meshU_.bend, 0, 0, 0, 0);
+    glUniform3f(meshU_.fog, 0, 0, 0);
+    glUniform3f(meshU_.ambient, v.ambient.r, v.ambient.g, v.ambient.b);
     Vector3 dir = queue_.view.MultiplyVector(v.lightDirection.normalized());
-    glUniform3f(glGetUniformLocation(p, "uLightDir"), dir.x, dir.y, dir.z);
-    glUniform3f(glGetUniformLocation(p, "uLightColor"), v.lightColor.r, v.lightColor.g, v.lightColor.b);
+    glUniform3f(meshU_.lightDir, dir.x, dir.y, dir.z);
+    glUniform3f(meshU_.lightColor, v.lightColor.r, v.lightColor.g, v.lightColor.b);
     glDisable(GL_BLEND);
     DrawItems(queue_.opaque(), false);
     glEnable(GL_BLEND);
