@@ -80,7 +80,8 @@ TEST(GearScenarioTest, AShortBalanceIsRefusedAndChangesNothing) {
 
 TEST(GearScenarioTest, ATrialLastsOneRunAndIsNeverOwned) {
     scenario::Folder folder;
-    scenario::PlayerWith(folder, {.bonusFirst = 1});
+    // A best no run here beats keeps the new-best page, which waits for a tap, out of the way.
+    scenario::PlayerWith(folder, {.bonusFirst = 1, .bestScore = 1000000});
     // Board 011 is on trial offer, two along from 009; the run starts from the gear page.
     const std::string script = OpenTab("ButtonBuySkisClick") + TapThumb(10.2, 2) +
                                "10.5 press ButtonTrialSkisClick\n11.0 press ButtonPlayClick\n";

@@ -92,6 +92,8 @@ struct FreeVideo {
     int id;
     const char* watch;
     Stock paid;
+    // The wheel's button is the last of the list: the player scrolls it up before tapping it.
+    bool scrollFirst = false;
 };
 
 class FreeStuffVideoTest : public ::testing::TestWithParam<FreeVideo> {};
@@ -101,7 +103,8 @@ TEST_P(FreeStuffVideoTest, PaysItsPrizeOnceOnTheBoxPage) {
     scenario::Folder folder;
     Player(folder);
     // The stand-in video is closed after its end; the prize shows, and a tap goes back.
-    const std::string script = OpenFreeStuff() + At(12, c.watch) + At(19, "press CloseVideo") +
+    const std::string script = OpenFreeStuff() + (c.scrollFirst ? At(11, "drag 240 650 240 300 0.4") : "") +
+                               At(12, c.watch) + At(19, "press CloseVideo") +
                                At(21, "press TapScene") + At(22, "press TapScene");
     const auto r = scenario::Play(folder, script, Frames(23), {"--ads", "earned"});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
@@ -119,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(RewardPagesScenarioTest, FreeStuffVideoTest,
                                            FreeVideo{6, "tap 395 381", {.key = 5}},
                                            FreeVideo{7, "tap 395 478", {.scoreBooster = 2}},
                                            FreeVideo{8, "tap 395 576", {.skis = 3}},
-                                           FreeVideo{10, "press ButtonRewardWheelClicked", {.wheelSpin = 1}}),
+                                           FreeVideo{10, "press ButtonRewardWheelClicked", {.wheelSpin = 1}, true}),
                          [](const ::testing::TestParamInfo<FreeVideo>& info) {
                              return "Id" + std::to_string(info.param.id);
                          });

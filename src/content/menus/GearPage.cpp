@@ -48,10 +48,7 @@ constexpr float kListY = -618, kListH = 134;     // the thumbnail strip's middle
 constexpr float kThumb = 130, kThumbGap = 10;    // a thumbnail and the gap to the next (140 apart)
 constexpr float kRingRadius = 2.2f;              // the hero carousel's ring, in world units
 
-Label* Fitted(Label* label) {
-    label->gameObject()->AddComponent<LabelBestFit>();
-    return label;
-}
+using MenuUi::Fitted;
 
 MaterialPtr Glow(Color c, const char* name) {
     auto m = std::make_shared<Material>();
@@ -391,21 +388,8 @@ void GearPage::Build(GameObject* root) {
     // ---- Header: home, coins, keys, the best score ----
     MenuUi::MakeIconButton("ButtonHome", p, {0, 1}, {44, -44}, {64, 64}, Tone::Blue, Icon::Back, pageObject,
                            "ButtonGoHomeClick", {}, 0);
-    auto counter = [&](const char* name, float x, Icon icon, Color color) {
-        RectTransform* pill = MakeRect(name, p, {0, 1}, {0, 1}, {x, -44}, {150, 46});
-        MenuUi::Picture(pill, MenuArt::CounterPill(), false, true);
-        RectTransform* iconRect = MakeRect("Icon", pill->transform(), {0, 0.5f}, {0, 0.5f}, {4, 0}, {46, 46});
-        iconRect->pivot = {0, 0.5f};
-        MenuUi::Picture(iconRect, MenuArt::IconOf(icon), false)->preserveAspect = true;
-        RectTransform* text = UiBuild::Fill("Text", pill->transform());
-        text->SetOffsetMin({50, 0});
-        text->SetOffsetMax({-10, 0});
-        Label* number = Fitted(MenuUi::Text(text, 24, color, TextAlign::MiddleCenter));
-        number->font = MessageTexts::FontA();
-        return number;
-    };
-    page->textCoin = counter("Coins", 170, Icon::Coin, MenuArt::Gold());
-    page->textKey = counter("Keys", 332, Icon::Key, Color::white());
+    page->textCoin = MenuUi::CounterPill("Coins", p, 170, Icon::Coin, MenuArt::Gold());
+    page->textKey = MenuUi::CounterPill("Keys", p, 332, Icon::Key, Color::white());
     RectTransform* best = MakeRect("HighScore", p, {0.5f, 1}, {0.5f, 1}, {0, -96}, {300, 36});
     RectTransform* crown = MakeRect("Icon", best->transform(), {0, 0.5f}, {0, 0.5f}, {0, 0}, {36, 36});
     crown->pivot = {0, 0.5f};

@@ -8,6 +8,7 @@
 #include "engine/anim/Tweens.h"
 #include "menus/boxes/DeactiveMessageBox.h"
 #include "menus/display/LabelBestFit.h"
+#include "texts/MessageTexts.h"
 
 using namespace engine;
 using UiBuild::MakeRect;
@@ -129,6 +130,25 @@ BoxFrame MakeBox(const char* name, Transform* parent, Vector2 size, const char* 
     out.box->AddComponent<DeactiveMessageBox>();
     out.box->SetActive(false);
     return out;
+}
+
+Label* Fitted(Label* label) {
+    label->gameObject()->AddComponent<LabelBestFit>();
+    return label;
+}
+
+Label* CounterPill(const char* name, Transform* parent, float x, MenuArt::Icon icon, Color color) {
+    RectTransform* pill = MakeRect(name, parent, {0, 1}, {0, 1}, {x, -44}, {150, 46});
+    Picture(pill, MenuArt::CounterPill(), false, true);
+    RectTransform* iconRect = MakeRect("Icon", pill->transform(), {0, 0.5f}, {0, 0.5f}, {4, 0}, {46, 46});
+    iconRect->pivot = {0, 0.5f};
+    Picture(iconRect, MenuArt::IconOf(icon), false)->preserveAspect = true;
+    RectTransform* text = UiBuild::Fill("Text", pill->transform());
+    text->SetOffsetMin({50, 0});
+    text->SetOffsetMax({-10, 0});
+    Label* number = Fitted(Text(text, 24, color, TextAlign::MiddleCenter));
+    number->font = MessageTexts::FontA();
+    return number;
 }
 
 }  // namespace MenuUi

@@ -29,6 +29,14 @@ engine::Label* TextAt(const char* name, engine::Transform* parent, engine::Vecto
                       engine::Vector2 pos, engine::Vector2 size, int fontSize, engine::Color color,
                       engine::TextAlign alignment);
 
+// `label`, shrunk to fit its rectangle in every language.
+engine::Label* Fitted(engine::Label* label);
+
+// A counter in the header of a page: a pill at `x` from the top left with `icon` and a fitted
+// number in `color`; returns the number's label.
+engine::Label* CounterPill(const char* name, engine::Transform* parent, float x, MenuArt::Icon icon,
+                           engine::Color color);
+
 struct IconButton {
     engine::GameObject* object = nullptr;
     engine::Button* button = nullptr;

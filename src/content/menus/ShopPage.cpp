@@ -82,10 +82,7 @@ const Free kFree[] = {
     {10, Icon::Wheel, &PageShopItems::upgradesBoostsText, nullptr},
 };
 
-Label* Fitted(Label* label) {
-    label->gameObject()->AddComponent<LabelBestFit>();
-    return label;
-}
+using MenuUi::Fitted;
 
 // A scrolling list filling the content window; returns the list's content.
 RectTransform* ScrollList(const char* name, Transform* parent, GameObject** panelOut,
@@ -322,21 +319,8 @@ void ShopPage::Build(GameObject* root) {
     // ---- Header: home, coins, keys, the best score ----
     MenuUi::MakeIconButton("ButtonHome", p, {0, 1}, {44, -44}, {64, 64}, Tone::Blue, Icon::Back, page,
                            "ButtonGoHomeClick", {}, 0);
-    auto counter = [&](const char* name, float x, Icon icon, Color color) {
-        RectTransform* pill = MakeRect(name, p, {0, 1}, {0, 1}, {x, -44}, {150, 46});
-        MenuUi::Picture(pill, MenuArt::CounterPill(), false, true);
-        RectTransform* iconRect = MakeRect("Icon", pill->transform(), {0, 0.5f}, {0, 0.5f}, {4, 0}, {46, 46});
-        iconRect->pivot = {0, 0.5f};
-        MenuUi::Picture(iconRect, MenuArt::IconOf(icon), false)->preserveAspect = true;
-        RectTransform* text = MakeRect("Text", pill->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
-        text->SetOffsetMin({50, 0});
-        text->SetOffsetMax({-10, 0});
-        Label* number = Fitted(MenuUi::Text(text, 24, color, TextAlign::MiddleCenter));
-        number->font = MessageTexts::FontA();
-        return number;
-    };
-    shop->textCoin = counter("Coins", 170, Icon::Coin, MenuArt::Gold());
-    shop->textKey = counter("Keys", 332, Icon::Key, Color::white());
+    shop->textCoin = MenuUi::CounterPill("Coins", p, 170, Icon::Coin, MenuArt::Gold());
+    shop->textKey = MenuUi::CounterPill("Keys", p, 332, Icon::Key, Color::white());
     RectTransform* best = MakeRect("HighScore", p, {0.5f, 1}, {0.5f, 1}, {0, -104}, {300, 40});
     RectTransform* crown = MakeRect("Icon", best->transform(), {0, 0.5f}, {0, 0.5f}, {0, 0}, {40, 40});
     crown->pivot = {0, 0.5f};
