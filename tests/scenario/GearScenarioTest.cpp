@@ -92,7 +92,7 @@ TEST(GearScenarioTest, ATrialLastsOneRunAndIsNeverOwned) {
     EXPECT_EQ(riding.dump["gear"]["inRun"]["skis"], "011");
     EXPECT_FALSE(Has(riding.dump["gear"]["listSkisUnlock"], "011"));
 
-    const auto over = scenario::Play(folder, script, 60 * kFps, {"--ads", "unavailable"});
+    const auto over = scenario::Play(folder, script + scenario::LeaveTheResults(20, 59), 60 * kFps, {"--ads", "unavailable"});
     ASSERT_EQ(over.exitCode, 0) << over.errors;
     ASSERT_TRUE(over.dump.contains("lastRun"));
     EXPECT_EQ(over.dump["gear"]["codeSkisTrying"], "");

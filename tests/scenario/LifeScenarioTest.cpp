@@ -19,7 +19,8 @@ constexpr int kFps = 60;
 constexpr double kPlayAt = scenario::kMenuReady + 0.5;
 
 // `press OPERATION` for each operation every quarter second from `from` to `to`: whichever
-// box is open then takes it, and the lines that find no button are skipped.
+// box is open then takes it, and the lines that find no button are skipped. With
+// "ButtonGoHomeClick" among them, the results page that ends a run's pages leads home.
 std::string Presses(std::initializer_list<const char*> operations, double from, double to) {
     std::ostringstream s;
     for (double t = from; t < to; t += 0.25)
@@ -60,7 +61,8 @@ void ExpectBackOnTheMenu(const nlohmann::json& dump) {
 TEST(LifeScenarioTest, WithNoInputARunCrashesIntoTheReviveBoxAndEndsWithTheCoinsBanked) {
     scenario::Folder folder;
     Player(folder, 0);
-    const auto r = scenario::Play(folder, TapPlay(), static_cast<int>(45 * kFps), {"--ads", "unavailable"});
+    const auto r = scenario::Play(folder, TapPlay() + scenario::LeaveTheResults(20, 44), static_cast<int>(45 * kFps),
+                                  {"--ads", "unavailable"});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     ASSERT_FALSE(r.dump.is_discarded());
     ASSERT_TRUE(r.dump.contains("lastRun")) << "no run ended: " << r.dump["run"].dump();
@@ -147,7 +149,8 @@ TEST(LifeScenarioTest, TheFirstDeclineEverPaysItsBonusOnce) {
     });
     // Two runs, each declining every box: the first ends in the bonus box, the second (after
     // a restart) straight in the game over.
-    const std::string script = TapPlay() + Presses({"ButtonCloseBox"}, kPlayAt + 1, 45);
+    const std::string script =
+        TapPlay() + Presses({"ButtonCloseBox", "ButtonGoHomeClick"}, kPlayAt + 1, 45);
     const auto first = scenario::Play(folder, script, static_cast<int>(46 * kFps), {"--ads", "unavailable"});
     ASSERT_EQ(first.exitCode, 0) << first.errors;
     ASSERT_TRUE(first.dump.contains("lastRun"));
@@ -195,7 +198,8 @@ TEST_P(LifeVideoScenarioTest, EveryVideoModeEndsTheReviveBoxCleanly) {
     const VideoCase& c = GetParam();
     scenario::Folder folder;
     Player(folder, 0);
-    const std::string script = TapPlay() + Presses({"ButtonSaveMeAdsClick"}, kPlayAt + 1, 100);
+    const std::string script =
+        TapPlay() + Presses({"ButtonSaveMeAdsClick", "ButtonGoHomeClick"}, kPlayAt + 1, 100);
     const auto r = scenario::Play(folder, script, static_cast<int>(110 * kFps), {"--ads", c.mode});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     ASSERT_TRUE(r.dump.contains("lastRun")) << r.dump["run"].dump();

@@ -36,7 +36,7 @@ TEST(RunBoxesScenario, DoubleTapWithNoBoardsOpensTheBuyBoxAndTheMenuTakesTheBack
     // Cancel counts down three seconds before the run goes on.
     const Case cases[] = {
         {"just after the double tap", "", 13.0, "mesBuyHoverMore"},
-        {"on the menu after the game over", "12.6 press ButtonCancel\n48.0 key Escape\n", 50.0, "mesSetting"},
+        {"on the menu after the game over", "12.6 press ButtonCancel\n" + scenario::LeaveTheResults(20, 47.5) + "48.0 key Escape\n", 50.0, "mesSetting"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

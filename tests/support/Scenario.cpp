@@ -181,4 +181,10 @@ std::string LabelEnding(const nlohmann::json& dump, const std::string& tail) {
     return "<none>";
 }
 
+std::string LeaveTheResults(double from, double to) {
+    std::ostringstream lines;
+    for (double t = from; t < to; t += 0.5) lines << t << " press ButtonGoHomeClick\n";
+    return lines.str();
+}
+
 }  // namespace scenario

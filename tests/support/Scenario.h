@@ -65,6 +65,10 @@ std::string StoredValue(const Folder& folder, const char* key);
 // The text of the first active label whose path ends with `tail`; "<none>" when none shows.
 std::string LabelEnding(const nlohmann::json& dump, const std::string& tail);
 
+// A run's pages end on the results page, where the game stays over: the script lines that
+// press its Home button every half second from `from` to `to`, back to the menu.
+std::string LeaveTheResults(double from, double to);
+
 // Plays `script` headless for `frames` frames (1/60 s each) on the folder, with the given
 // extra arguments (for example {"--ads", "earned"}), and returns the dump.
 Result Play(const Folder& folder, const std::string& script, int frames,
