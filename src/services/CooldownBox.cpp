@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/time/Clock.h"
+#include "services/ModulesRewards.h"
 #include "services/ServicesText.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"

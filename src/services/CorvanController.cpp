@@ -13,6 +13,7 @@
 #include "engine/platform/Settings.h"
 #include "services/MediationAdsController.h"
 #include "services/StandInPage.h"
+#include "services/VideoRevive.h"
 #include "state/Modules.h"
 
 using namespace engine;
@@ -95,7 +96,7 @@ bool CorvanController::ShowRewardVideo(int reward) {
 void CorvanController::VideoNotEarned() {
     const int choice = pendingChoice_;
     pendingChoice_ = 0;
-    if (choice == kChoiceReborn) Modules::RebornVideoNotEarned();
+    if (choice == kChoiceReborn) VideoRevive::NotEarned();
 }
 
 void CorvanController::GrantOnBoxPage(GameObject* hidePage, const char* nextPage, const char* operation,
@@ -131,7 +132,7 @@ void CorvanController::GetVideoReward() {
             GrantOnBoxPage(nullptr, nullptr, "CallStartReward", 1, false);
             break;
         case kChoiceReborn:
-            Modules::RebornNow();
+            VideoRevive::Earned();
             break;
         case 3:
             if (GameObject* page = PageCamera(Modules::containOpenBox.get()))

@@ -1,4 +1,6 @@
 // The state holder's free-reward grant: the key or hoverboards of the main page's free boxes.
+#include "services/ModulesRewards.h"
+
 #include <algorithm>
 #include <climits>
 

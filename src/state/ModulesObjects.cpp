@@ -1,5 +1,6 @@
 // The state holder's object helpers: layer and renderer switches over subtrees, the depth-first
-// child look-up, the share-reward check and typed reads from a loosely typed map.
+// child look-up, the share-reward check, the gear icon look-ups and typed reads from a loosely
+// typed map.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -9,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "state/Modules.h"
 
@@ -45,6 +47,22 @@ void Modules::SetAllRenderer(Transform* tran, const TextList& nameStop, bool sta
 
 bool Modules::CheckReceivedFB() {
     return std::find(listHeroUnlock.begin(), listHeroUnlock.end(), codeHeroReward) != listHeroUnlock.end();
+}
+
+SpritePtr Modules::ChangeIconHoverboard(const std::string& code) {
+    const std::string& use = !code.empty() ? code : !codeSkisTrying.empty() ? codeSkisTrying : codeSkisUse;
+    for (const IconHoverBuy& entry : listIcon)
+        if (entry.code == use) return entry.icon;
+    return nullptr;
+}
+
+SpritePtr Modules::ChangeIconJetpack(const std::string&) {
+    Debug::Log("codeJetpackUse " + codeJetpackUse);
+    Debug::Log("codeJetpackTrying " + codeJetpackTrying);
+    const std::string& use = !codeJetpackTrying.empty() ? codeJetpackTrying : codeJetpackUse;
+    for (const IconHoverBuy& entry : listIconJetpacks)
+        if (entry.code == use) return entry.icon;
+    return nullptr;
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "tasks/DailyRecord.h"
 #include "tasks/LanguageTask.h"
 #include "tasks/ListMissionsClass.h"
+#include "tasks/ModulesMissions.h"
 #include "texts/AllLanguages.h"
 #include "texts/MessageTexts.h"
 

@@ -1,6 +1,8 @@
 // The state holder's reading of the adopted daily mission and challenge into the run's counters.
 // A record that does not validate (a save written by an older or tampered game, or a server
 // record that slipped past) is dropped rather than read past a catalogue.
+#include "tasks/ModulesMissions.h"
+
 #include "state/Modules.h"
 #include "tasks/DailyRecord.h"
 #include "tasks/ListChallengeClass.h"

@@ -12,6 +12,7 @@
 #include "state/TaskProgress.h"
 #include "tasks/LanguageTask.h"
 #include "tasks/MessageTaskController.h"
+#include "tasks/ModulesMissions.h"
 #include "tasks/TaskTable.h"
 
 namespace {

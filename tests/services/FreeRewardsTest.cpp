@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "services/CooldownKey.h"
 #include "services/CooldownSkis.h"
+#include "services/ModulesRewards.h"
 
 using namespace engine;
 

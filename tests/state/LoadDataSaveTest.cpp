@@ -45,7 +45,7 @@ class LoadDataSave : public StateTest {};
 
 TEST_F(LoadDataSave, EmptyStoreStartsAFirstLaunch) {
     Modules::LoadDataSave();
-    using M = Modules;
+    namespace M = Modules;
     ExpectFields({
         {"totalScore", Text(M::totalScore), "100"},
         {"totalCoin", Text(M::totalCoin), "0"},

@@ -21,6 +21,7 @@
 #include "run/items/GearEffects.h"
 #include "run/items/GearLooks.h"
 #include "run/items/ItemAddHero.h"
+#include "run/items/ModulesItems.h"
 #include "run/items/PanelShowUseItem.h"
 #include "run/track/PieceData.h"
 #include "state/GameLayers.h"

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "run/page/ModulesPage.h"
 #include "texts/MessageTexts.h"
 #include "run/scenery/PlaneController.h"
 #include "services/PrivacyPolicy.h"

@@ -6,6 +6,7 @@
 #include "menus/pages/MenuPages.h"
 #include "run/hero/HeroController.h"
 #include "run/hero/ShadowFixed.h"
+#include "run/life/ModulesLife.h"
 #include "state/Modules.h"
 
 using namespace engine;

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "menus/display/EffectUpScore.h"
 #include "menus/pages/MenuPages.h"
+#include "run/items/ModulesItems.h"
 #include "texts/MessageTexts.h"
 #include "menus/shop/ShopRules.h"
 #include "menus/pages/ChangeImageClick.h"

@@ -21,6 +21,7 @@
 #include "run/chaser/EnemyController.h"
 #include "run/hero/BarrierInformation.h"
 #include "run/hero/HeroSteps.h"
+#include "run/life/ModulesLife.h"
 #include "run/page/PageMainGame.h"
 #include "run/scenery/ETFXRotation.h"
 #include "run/track/TerrainController.h"

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "run/hero/HeroController.h"
 #include "run/items/HeroPickups.h"
+#include "run/items/ModulesItems.h"
 #include "run/page/PageMainGame.h"
 #include "run/scenery/DestroyParticle.h"
 #include "state/Modules.h"

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "run/hero/HeroController.h"
 #include "run/items/HeroPickups.h"
+#include "run/items/ModulesItems.h"
 #include "run/items/PanelShowUseItem.h"
 #include "run/items/RunItems.h"
 #include "state/Modules.h"

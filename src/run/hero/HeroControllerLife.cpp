@@ -1,6 +1,7 @@
 // HeroController: the step from a crash to the revive box.
 #include "engine/anim/Animator.h"
 #include "run/hero/HeroController.h"
+#include "run/life/ModulesLife.h"
 #include "services/CorvanController.h"
 #include "state/Modules.h"
 

@@ -18,6 +18,7 @@
 #include "run/hero/BarrierInformation.h"
 #include "run/hero/HeroController.h"
 #include "run/hero/HeroSteps.h"
+#include "run/items/ModulesItems.h"
 #include "run/page/PageMainGame.h"
 #include "run/scenery/ETFXRotation.h"
 #include "run/track/TerrainController.h"

@@ -17,6 +17,7 @@
 #include "run/items/GearEffects.h"
 #include "run/items/HeroPickups.h"
 #include "run/items/ItemInformation.h"
+#include "run/items/ModulesItems.h"
 #include "run/items/PanelShowUseItem.h"
 #include "state/GameLayers.h"
 #include "state/Modules.h"

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Label.h"
+#include "run/items/ModulesItems.h"
 #include "state/gear/JetpackController.h"
 #include "run/chaser/CameraController.h"
 #include "run/hero/HeroController.h"

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "run/items/ModulesItems.h"
 #include "state/gear/SkisController.h"
 #include "run/hero/HeroController.h"
 #include "run/items/HeroPickups.h"

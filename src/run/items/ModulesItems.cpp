@@ -1,11 +1,12 @@
 // The state holder's power-up steps: HUD slots, durations by upgrade level, gear models on the
-// hero's bones, the hoverbike allowance and the gear icon look-ups.
+// hero's bones and the hoverbike allowance.
+#include "run/items/ModulesItems.h"
+
 #include <algorithm>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
@@ -191,20 +192,4 @@ void Modules::SetAllowHoverbike(bool value) {
             for (int c = 0; c < lock->childCount(); ++c) lock->GetChild(c)->gameObject()->SetActive(!value);
         }
     }
-}
-
-SpritePtr Modules::ChangeIconHoverboard(const std::string& code) {
-    const std::string& use = !code.empty() ? code : !codeSkisTrying.empty() ? codeSkisTrying : codeSkisUse;
-    for (const IconHoverBuy& entry : listIcon)
-        if (entry.code == use) return entry.icon;
-    return nullptr;
-}
-
-SpritePtr Modules::ChangeIconJetpack(const std::string&) {
-    Debug::Log("codeJetpackUse " + codeJetpackUse);
-    Debug::Log("codeJetpackTrying " + codeJetpackTrying);
-    const std::string& use = !codeJetpackTrying.empty() ? codeJetpackTrying : codeJetpackUse;
-    for (const IconHoverBuy& entry : listIconJetpacks)
-        if (entry.code == use) return entry.icon;
-    return nullptr;
 }

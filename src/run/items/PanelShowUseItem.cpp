@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "run/hero/HeroController.h"
+#include "run/items/ModulesItems.h"
 #include "run/items/MoveSlotToRow.h"
 #include "state/Modules.h"
 

@@ -2,6 +2,7 @@
 #include "run/life/MessageBonusFirst.h"
 
 #include "engine/core/GameObject.h"
+#include "run/life/ModulesLife.h"
 #include "state/Modules.h"
 
 using namespace engine;

@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "run/life/ModulesLife.h"
 #include "run/page/PageMainGame.h"
 #include "state/Modules.h"
 #include "texts/AllLanguages.h"

@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "run/life/ModulesLife.h"
 #include "services/CorvanController.h"
 #include "state/Modules.h"
 #include "texts/AllLanguages.h"

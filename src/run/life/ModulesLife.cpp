@@ -1,6 +1,8 @@
 // The state holder's run-end steps: the revive and game over that the revive box, the reward
 // dispatch and a fall out of the world call, the first-decline bonus, and the order of the
 // pages after a run.
+#include "run/life/ModulesLife.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -14,6 +16,7 @@
 #include "run/items/ItemInformation.h"
 #include "run/life/RunDump.h"
 #include "run/page/PageMainGame.h"
+#include "services/VideoRevive.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 
@@ -24,6 +27,9 @@ namespace {
 // A run ends below the world only by falling out of it (the hero's step ends it there); every
 // other game over follows a crash that was not revived.
 constexpr float kWorldBottom = -50;
+
+[[maybe_unused]] const bool kVideoReviveSet =
+    (VideoRevive::Set(&Modules::RebornNow, &Modules::RebornVideoNotEarned), true);
 
 void SetShown(const Modules::ObjectRef& ref, bool shown) {
     if (GameObject* go = ref.get()) go->SetActive(shown);

@@ -1,5 +1,7 @@
 // The state holder's step that reaches the main page: the swipe thresholds follow the stored
 // sensitivity.
+#include "run/page/ModulesPage.h"
+
 #include "engine/core/GameObject.h"
 #include "run/page/PageMainGame.h"
 #include "state/Modules.h"

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "run/items/ModulesItems.h"
 #include "run/page/ButtonItemBuy.h"
 #include "run/page/PageMainGame.h"
 #include "state/Modules.h"

@@ -18,6 +18,7 @@
 #include "run/chaser/CameraController.h"
 #include "run/chaser/EnemyController.h"
 #include "run/hero/HeroController.h"
+#include "run/items/ModulesItems.h"
 #include "run/items/RunItems.h"
 #include "run/page/MainPageSteps.h"
 #include "run/page/PageMainGame.h"

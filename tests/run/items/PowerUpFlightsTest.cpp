@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "run/hero/HeroController.h"
+#include "run/items/ModulesItems.h"
 #include "run/items/PanelShowUseItem.h"
 #include "run/page/PageMainGame.h"
 #include "run/track/CreatePoolTerrains.h"

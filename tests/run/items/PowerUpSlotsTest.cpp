@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "run/hero/HeroFixture.h"
+#include "run/items/ModulesItems.h"
 #include "run/items/MoveSlotToRow.h"
 #include "run/items/PanelShowUseItem.h"
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "run/items/ModulesItems.h"
 #include "state/gear/SkisController.h"
 #include "run/hero/HeroFixture.h"
 #include "run/items/GearLooks.h"

@@ -10,9 +10,12 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/StateDump.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/platform/Settings.h"
 #include "run/hero/HeroFixture.h"
 #include "run/items/ItemInformation.h"
 #include "run/life/MessageSaveMe.h"
+#include "run/life/ModulesLife.h"
+#include "services/CorvanController.h"
 #include "state/Modules.h"
 
 using engine::GameObject;
@@ -132,6 +135,18 @@ TEST_F(RunLife, TheVideoGrantRevivesOnlyAVideoReviveAskedForInAnOverRun) {
     Modules::statusGame = StatusGame::over;
     Modules::RebornNow();
     EXPECT_EQ(Modules::timeSaveMe, 1);
+}
+
+TEST_F(RunLife, ARevivingVideoFromTheRewardDispatchRevivesTheRun) {
+    // The services hold no run: the dispatch's revive choice reaches it through the hook the
+    // run's life cycle sets.
+    auto* controller = GameObject::Create("CorvanController")->AddComponent<CorvanController>();
+    Modules::rebornVideoPending = true;
+    Modules::timeSaveMe = 0;
+    engine::Settings::SetInt(CorvanController::kChoiceKey, CorvanController::kChoiceReborn);
+    controller->GetVideoReward();
+    EXPECT_EQ(Modules::timeSaveMe, 1);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
 }
 
 TEST_F(RunLife, AVideoThatWillNotPayEndsTheRunOnceAndOnlyForAPendingRevive) {

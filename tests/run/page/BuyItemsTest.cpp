@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "menus/display/LabelBestFit.h"
+#include "run/items/ModulesItems.h"
 #include "run/life/MessageSaveMe.h"
 #include "run/page/ButtonItemBuy.h"
 #include "run/page/MessageBuyHoverMore.h"

@@ -23,6 +23,7 @@
 #include "run/hero/HeroController.h"
 #include "run/items/HeroPickups.h"
 #include "run/items/HighItemsController.h"
+#include "run/page/ModulesPage.h"
 #include "run/page/PageMainGame.h"
 #include "run/scenery/ChangeLightCar.h"
 #include "run/scenery/PlaneController.h"
