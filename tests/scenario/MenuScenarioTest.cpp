@@ -89,27 +89,37 @@ std::string Tap(double at, double x, double y) {
 }  // namespace
 
 TEST(MenuScenarioTest, EachMenuButtonOpensItsBoxOrPageAndTheBackKeyReturnsToTheMenu) {
-    // Every button of the main page but Play: the box (by its field) or the page root it opens,
-    // or nothing, and the back key bringing the menu back. The daily mission, challenge and task
-    // boxes come with their own pages' work.
+    // Every button of the main page but Play: the box (by its field, or by its class where the
+    // page holds it in no field, told apart by its own labels) or the page root it opens, or
+    // nothing; then the back key closing it, and the back key the menu's own again after that.
     struct Row {
         const char* operation;
-        const char* box;   // counted in boxes.shown
-        const char* page;  // counted in pages.opened
+        const char* box;     // in boxes.open
+        const char* labels;  // the start of the paths of labels that show in the box
+        const char* page;    // counted in pages.opened
     };
     const Row rows[] = {
-        {"ButtonSettingClick", "mesSetting", nullptr},
-        {"ButtonRateClick", "rateBox", nullptr},
-        {"ButtonKeyMenuClick", "CooldownKey", nullptr},
-        {"ButtonSkisMenuClick", "CooldownSkis", nullptr},
-        {"ButtonShopClick", nullptr, "containShopItem"},
-        {"ButtonHeroClick", nullptr, "containHeroConstruct"},
-        {"ButtonSpinWheel", nullptr, "containWheelSpin"},
-        {"ButtonRankingClick", nullptr, "containAchievement"},
-        {"ButtonRankClick", nullptr, "containRank"},
+        {"ButtonSettingClick", "mesSetting", nullptr, nullptr},
+        {"ButtonRateClick", "rateBox", nullptr, nullptr},
+        {"ButtonKeyMenuClick", "CooldownKey", nullptr, nullptr},
+        {"ButtonSkisMenuClick", "CooldownSkis", nullptr, nullptr},
+        {"ButtonMissionsClick", "DeactiveMessageBox", "CanvasBoxes/MissionsBox/", nullptr},
+        {"ButtonChallengeClick", "DeactiveMessageBox", "CanvasBoxes/ChallengeBox/", nullptr},
+        {"ButtonTaskClick", "DeactiveMessageBox", "CanvasBoxes/ListTaskBox/", nullptr},
+        {"ButtonShopClick", nullptr, nullptr, "containShopItem"},
+        {"ButtonHeroClick", nullptr, nullptr, "containHeroConstruct"},
+        {"ButtonSpinWheel", nullptr, nullptr, "containWheelSpin"},
+        {"ButtonRankingClick", nullptr, nullptr, "containAchievement"},
+        {"ButtonRankClick", nullptr, nullptr, "containRank"},
         // The share reward (a hero every player starts with) is taken: sharing opens nothing.
-        {"ButtonShareFacebook", nullptr, nullptr},
-        {"ButtonInviteFacebook", nullptr, nullptr},
+        {"ButtonShareFacebook", nullptr, nullptr, nullptr},
+        {"ButtonInviteFacebook", nullptr, nullptr, nullptr},
+    };
+    auto labelsUnder = [](const nlohmann::json& dump, const char* prefix) {
+        int n = 0;
+        for (const auto& l : dump["ui"]["labels"])
+            if (l["path"].get<std::string>().starts_with(prefix)) ++n;
+        return n;
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.operation);
@@ -120,8 +130,8 @@ TEST(MenuScenarioTest, EachMenuButtonOpensItsBoxOrPageAndTheBackKeyReturnsToTheM
             Modules::totalWheelSpin = 1;
             Modules::SaveSpinWheel();
         });
-        const auto open =
-            scenario::Play(folder, Line(kReady, std::string("press ") + row.operation), Frames(kReady + 1));
+        const std::string press = Line(kReady, std::string("press ") + row.operation);
+        const auto open = scenario::Play(folder, press, Frames(kReady + 1));
         ASSERT_EQ(open.exitCode, 0) << open.errors;
         EXPECT_EQ(open.errors.find(row.operation), std::string::npos) << "no button: " << open.errors;
         const auto& shown = open.dump["boxes"]["shown"];
@@ -135,29 +145,28 @@ TEST(MenuScenarioTest, EachMenuButtonOpensItsBoxOrPageAndTheBackKeyReturnsToTheM
         } else {
             EXPECT_TRUE(boxesOpen.empty()) << boxesOpen.dump();
         }
-        bool opened = row.box != nullptr;
+        if (row.labels) {
+            EXPECT_GT(labelsUnder(open.dump, row.labels), 0);
+        }
+        EXPECT_EQ(Active(open.dump), std::vector<std::string>{row.page ? row.page : "containMainGame"});
         if (row.page) {
             EXPECT_EQ(open.dump["pages"]["opened"].value(row.page, 0), 1);
-            // A page whose screens are not built yet hands the player straight back to the menu.
-            const auto active = Active(open.dump);
-            opened = active == std::vector<std::string>{row.page};
-            if (!opened) {
-                EXPECT_EQ(active, std::vector<std::string>{"containMainGame"});
-            }
-        } else {
-            EXPECT_EQ(Active(open.dump), std::vector<std::string>{"containMainGame"});
         }
-
         if (std::string(row.operation) == "ButtonSpinWheel") {
             EXPECT_EQ(open.dump["pages"]["nextPageWheelSpin"], "MenuGame");
         }
-        // On the plain menu the back key opens the settings box: only what opened is closed.
-        if (!opened) continue;
-        const auto back = scenario::Play(
-            folder, Line(kReady, std::string("press ") + row.operation) + Line(kReady + 1, "key Escape"),
-            Frames(kReady + 2));
+        // On the plain menu the back key opens the settings box: only what opened is closed. The
+        // first press of the back key closes the box or page, and only that; the second is the
+        // menu's own again and opens the settings box.
+        if (!row.box && !row.page) continue;
+        const auto back =
+            scenario::Play(folder, press + Line(kReady + 1, "key Escape") + Line(kReady + 2, "key Escape"),
+                           Frames(kReady + 3));
         ASSERT_EQ(back.exitCode, 0) << back.errors;
-        EXPECT_TRUE(back.dump["boxes"]["open"].empty()) << back.dump["boxes"].dump();
+        EXPECT_EQ(back.dump["boxes"]["open"], nlohmann::json::array({"mesSetting"}));
+        if (row.labels) {
+            EXPECT_EQ(labelsUnder(back.dump, row.labels), 0);
+        }
         EXPECT_EQ(Active(back.dump), std::vector<std::string>{"containMainGame"});
         EXPECT_EQ(back.dump["statusGameName"], "menu");
     }

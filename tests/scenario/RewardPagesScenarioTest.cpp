@@ -1,7 +1,8 @@
 // The prize pages as a player meets them in the shipped game: the shop's free-stuff videos each
 // paying their prize once on the mystery-box page, a bought Safe Box kept across a restart and
 // opened once, the wheel's spin spending one spin for one stored prize (a held one lasting
-// 30 s), no spin at 0 spins, the main page's video, and the pages after a run in their order.
+// 30 s), no spin at 0 spins, the main page's video, and the pages after a run in their order,
+// ending on the results page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -104,8 +105,8 @@ TEST_P(FreeStuffVideoTest, PaysItsPrizeOnceOnTheBoxPage) {
     Player(folder);
     // The stand-in video is closed after its end; the prize shows, and a tap goes back.
     const std::string script = OpenFreeStuff() + (c.scrollFirst ? At(11, "drag 240 650 240 300 0.4") : "") +
-                               At(12, c.watch) + At(19, "press CloseVideo") +
-                               At(21, "press TapScene") + At(22, "press TapScene");
+                               At(12, c.watch) + At(19, "press CloseVideo") + At(21, "press TapScene") +
+                               At(22, "press TapScene");
     const auto r = scenario::Play(folder, script, Frames(23), {"--ads", "earned"});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(r.dump["ads"]["lastChoice"], c.id);
@@ -117,15 +118,13 @@ TEST_P(FreeStuffVideoTest, PaysItsPrizeOnceOnTheBoxPage) {
     EXPECT_EQ(Stock::Of(again.dump) - kStart, c.paid);
 }
 
-INSTANTIATE_TEST_SUITE_P(RewardPagesScenarioTest, FreeStuffVideoTest,
-                         ::testing::Values(FreeVideo{5, "tap 395 283", {.coin = 1000}},
-                                           FreeVideo{6, "tap 395 381", {.key = 5}},
-                                           FreeVideo{7, "tap 395 478", {.scoreBooster = 2}},
-                                           FreeVideo{8, "tap 395 576", {.skis = 3}},
-                                           FreeVideo{10, "press ButtonRewardWheelClicked", {.wheelSpin = 1}, true}),
-                         [](const ::testing::TestParamInfo<FreeVideo>& info) {
-                             return "Id" + std::to_string(info.param.id);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    RewardPagesScenarioTest, FreeStuffVideoTest,
+    ::testing::Values(FreeVideo{5, "tap 395 283", {.coin = 1000}}, FreeVideo{6, "tap 395 381", {.key = 5}},
+                      FreeVideo{7, "tap 395 478", {.scoreBooster = 2}},
+                      FreeVideo{8, "tap 395 576", {.skis = 3}},
+                      FreeVideo{10, "press ButtonRewardWheelClicked", {.wheelSpin = 1}, true}),
+    [](const ::testing::TestParamInfo<FreeVideo>& info) { return "Id" + std::to_string(info.param.id); });
 
 TEST(RewardPagesScenarioTest, ABoughtOrWatchedSafeBoxIsKeptAcrossARestartAndOpenedOnce) {
     scenario::Folder folder;
@@ -247,6 +246,8 @@ TEST(RewardPagesScenarioTest, TheMainPagesVideoPaysItsPrizeOnTheBoxPage) {
 struct Chain {
     int cards, spins, boxes;
     std::vector<std::string> first;
+    // Spins won on a card after the chain had passed the wheel wait for the wheel's button.
+    int spinsLeft = 0;
 };
 
 class AfterRunChainTest : public ::testing::TestWithParam<Chain> {};
@@ -261,9 +262,8 @@ TEST_P(AfterRunChainTest, ThePagesComeInTheirOrderWhileTheirStockLasts) {
     start.wheelSpin = c.spins;
     start.mysteryBox = c.boxes;
     Player(folder, start);
-    // A run with no input crashes; taps low on the screen (from once the run is under way,
-    // until the chain is over and before they could start another run's) decline the revive
-    // box, scratch the card quickly, spin the wheel, open the boxes and go on.
+    // A run with no input crashes; taps low on the screen (from once the run is under way)
+    // decline the revive box, scratch the card quickly, spin the wheel, open the boxes and go on.
     std::string script = At(kOpen, "tap 240 400");
     for (double t = 13; t < 40; t += 0.5) script += At(t, std::string("tap ") + kSpinButton);
     const auto r = scenario::Play(folder, script, Frames(42), {"--ads", "unavailable", "--seed", "7"});
@@ -272,11 +272,17 @@ TEST_P(AfterRunChainTest, ThePagesComeInTheirOrderWhileTheirStockLasts) {
     const auto& visits = r.dump["pages"]["visits"];
     ASSERT_GE(visits.size(), c.first.size()) << visits.dump();
     for (size_t i = 0; i < c.first.size(); ++i) EXPECT_EQ(visits[i], c.first[i]) << visits.dump();
-    // The chain uses every card, spin and box it starts with and ends on the results page's name
-    // (whose stand-in shows the menu); a later run started by the taps may begin another chain.
+    // The chain uses every card, spin and box it starts with (and any the wheel adds) and ends on
+    // the results page, which the taps that drove the chain do not leave.
     const Stock end = Stock::Of(r.dump);
+    EXPECT_EQ(r.dump["pages"]["active"], nlohmann::json::array({"containAchievement"}));
+    EXPECT_EQ(r.dump["statusGameName"], "over");
+    EXPECT_EQ(r.dump["pages"]["opened"]["containAchievement"], 1);
+    EXPECT_EQ(end.scratchCard, 0);
+    EXPECT_EQ(end.wheelSpin, c.spinsLeft);
+    EXPECT_EQ(end.mysteryBox, 0);
     if (!c.first.empty()) {
-        EXPECT_NE(std::find(visits.begin(), visits.end(), "ShowAchievement"), visits.end()) << visits.dump();
+        EXPECT_EQ(visits.back(), "ShowAchievement") << visits.dump();
         EXPECT_FALSE(r.dump["pages"]["lastPrize"].is_null());
     }
     // The card, spin and boxes stay spent after a restart, with what they paid.
@@ -287,7 +293,7 @@ TEST_P(AfterRunChainTest, ThePagesComeInTheirOrderWhileTheirStockLasts) {
 INSTANTIATE_TEST_SUITE_P(
     RewardPagesScenarioTest, AfterRunChainTest,
     ::testing::Values(
-        Chain{1, 0, 2, {"containScratchCard", "ShowOpenBox", "containOpenBox", "containOpenBox"}},
+        Chain{1, 0, 2, {"containScratchCard", "ShowOpenBox", "containOpenBox", "containOpenBox"}, 1},
         Chain{0, 1, 0, {"containWheelSpin"}},
         Chain{1, 1, 1, {"containScratchCard", "ShowWheelSpin", "containWheelSpin"}},
         Chain{0, 0, 1, {"containOpenBox", "ShowAchievement"}}, Chain{0, 0, 0, {}}),

@@ -140,7 +140,6 @@ TEST(RunShopTexts, PermissionNoteKeepsItsOddCharactersInTheEnglishSlots) {
 TEST(RunShopTexts, LabelsAfterThePermissionNoteDifferOnlyInRussian) {
     const Texts* rows[] = {
         &AllLanguages::buttonMissions(),     &AllLanguages::buttonChallenge(),
-        &AllLanguages::textDoublePrize(),    &AllLanguages::textDoubleReward(),
         &AllLanguages::buttonFreeText(),     &AllLanguages::buttonItemsText(),
         &AllLanguages::buttonBoostsText(),   &AllLanguages::buttonHoverText(),
         &AllLanguages::buttonJetpackText(),  &AllLanguages::freeStuffText(),
@@ -156,6 +155,35 @@ TEST(RunShopTexts, LabelsAfterThePermissionNoteDifferOnlyInRussian) {
         EXPECT_NE((*row)[RU], (*row)[EN]);
         for (int l = FR; l < kLanguages; ++l) EXPECT_EQ((*row)[l], (*row)[EN]) << (*row)[EN] << " in " << l;
     }
+}
+
+TEST(RunShopTexts, EveryPrizePageTextIsTranslatedInEveryLanguage) {
+    std::vector<std::pair<std::string, const Texts*>> rows = {
+        {"otherNewHighScore", &AllLanguages::otherNewHighScore()},
+        {"otherTapContinue", &AllLanguages::otherTapContinue()},
+        {"otherTapOpen", &AllLanguages::otherTapOpen()},
+        {"otherTapSpin", &AllLanguages::otherTapSpin()},
+        {"otherTitleItemCard", &AllLanguages::otherTitleItemCard()},
+        {"otherNoteItemCard", &AllLanguages::otherNoteItemCard()},
+        {"otherTitleCard", &AllLanguages::otherTitleCard()},
+        {"otherProgressCard", &AllLanguages::otherProgressCard()},
+        {"otherDetailsCard", &AllLanguages::otherDetailsCard()},
+        {"otherQuickScratch", &AllLanguages::otherQuickScratch()},
+        {"otherUnlockedItem", &AllLanguages::otherUnlockedItem()},
+        {"textDoublePrize", &AllLanguages::textDoublePrize()},
+        {"textDoubleReward", &AllLanguages::textDoubleReward()},
+        {"menuSpin", &AllLanguages::menuSpin()},
+        {"menuHero", &AllLanguages::menuHero()},
+    };
+    const Items& names = AllLanguages::otherNameItemBonus();
+    for (size_t i = 0; i < names.size(); ++i)
+        rows.push_back({"otherNameItemBonus " + std::to_string(i), &names[i]});
+    for (const auto& [name, row] : rows)
+        for (int l = RU; l < kLanguages; ++l) {
+            // French, German, Spanish and Portuguese players call the board a hoverboard too.
+            if (name == "otherNameItemBonus 2" && l >= FR && l <= PT) continue;
+            EXPECT_NE((*row)[l], (*row)[EN]) << name << " in " << l;
+        }
 }
 
 TEST(RunShopTexts, TwoLineTextsKeepTheirLineBreakInEveryLanguage) {

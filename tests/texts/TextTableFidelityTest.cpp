@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,8 @@ TEST(TextTableFidelity, GroupsAreDeclaredInTheirOrderAndTheirFollowersOnlyDiffer
     }
     EXPECT_EQ(std::string(fields.front().name), "menuWaitMoment");
 
+    // The prize pages' two double texts are translated for those pages.
+    const std::set<std::string> translated = {"textDoublePrize", "textDoubleReward"};
     bool afterNotifi = false;
     int followers = 0;
     for (const Row& f : fields) {
@@ -123,6 +126,7 @@ TEST(TextTableFidelity, GroupsAreDeclaredInTheirOrderAndTheirFollowersOnlyDiffer
         if (!afterNotifi) continue;
         ++followers;
         EXPECT_NE(f.texts[RU], f.texts[EN]) << f.name;
+        if (translated.contains(f.name)) continue;
         for (int l = FR; l < kLanguages; ++l) EXPECT_EQ(f.texts[l], f.texts[EN]) << f.name << " in " << l;
     }
     EXPECT_GT(followers, 0);

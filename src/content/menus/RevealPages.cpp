@@ -70,7 +70,7 @@ void RevealPages::BuildNewStuff(GameObject* root) {
     tap->gameObject()->AddComponent<LanguageLabel>()->text = &AllLanguages::otherTapContinue;
     Label* unlocked = RewardPageUi::Text("TextUnlocked", page->transform(), {0.5f, 1}, {0, -166}, {400, 50},
                                          34, Color::white());
-    unlocked->text = "Unlocked!";
+    unlocked->gameObject()->AddComponent<LanguageLabel>()->text = &AllLanguages::otherUnlockedItem;
 }
 
 void RevealPages::BuildHighScore(GameObject* root) {

@@ -63,7 +63,9 @@ void PageUnlockHoverboard::CallStart() {
         if (SkisController* skis = BoardInUse())
             if (skis->noteSkis >= 0 && skis->noteSkis < static_cast<int>(names.size()))
                 name = MessageTexts::Of(names[static_cast<size_t>(skis->noteSkis)]);
-        title->text = name + "\nUnlocked!";
+        // The entry is the board's name, then (in most languages) its measures: only the name.
+        name = name.substr(0, name.find('\n'));
+        title->text = name + "\n" + MessageTexts::Of(AllLanguages::otherUnlockedItem());
     }
     CallStartReward();
 }

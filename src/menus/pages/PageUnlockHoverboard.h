@@ -1,7 +1,7 @@
 // PageUnlockHoverboard: the free-hoverboard page: the board just unlocked (now the board in use)
-// pops out with a glow under its name and "Unlocked!". The free boards that come with the
-// unlock are granted by the unlock after a run (CallStartUnlock); showing the page again from
-// the menu pays nothing. A tap, once the board has shown for a second, hands on.
+// pops out with a glow under its name and "Unlocked!" (in the current language). The free boards that come
+// with the unlock are granted by the unlock after a run (CallStartUnlock); showing the page again from the
+// menu pays nothing. A tap, once the board has shown for a second, hands on.
 #pragma once
 
 #include "engine/core/Component.h"

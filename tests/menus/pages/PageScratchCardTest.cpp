@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "RewardPageFixture.h"
+#include "content/menus/ScratchCardPage.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "menus/pages/PageOpenMysteryBox.h"
 #include "menus/pages/PageScratchCard.h"
 #include "menus/pages/PageSpinWheel.h"
@@ -149,6 +153,54 @@ TEST_F(PageScratchCardTest, OnlyANewPressAfterThePayoutGoesOn) {
     Frames(1);
     Press();
     EXPECT_EQ(Shown(), "ContainAchievement");
+}
+
+// The shipped card in a 540 x 960 window (canvas scale 1.125, a canvas taller than the
+// reference): a finger rubbed along the screen erases the cover's pixels under its path and
+// nowhere else. Where things stand, by the page's layout: the cover is 306 x 176 units, 14 units
+// below the centre (the card 20 above it, the cover 6 below the card's centre); its mask is
+// 153 x 88 pixels, so one pixel is 2.25 screen pixels, from the screen point (97.875, 365.25).
+TEST_F(PageScratchCardTest, RubbingTheShippedCardErasesTheCoverUnderTheFinger) {
+    const int screenW = Screen::width(), screenH = Screen::height();
+    Screen::SetSize(540, 960);
+    Input::Reset();
+    UiSystem::Reset();
+    GameObject* root = GameObject::Create("ShippedScratchCard");
+    GameObject* camera = GameObject::Create("MainCamera", root->transform());
+    auto* rt = camera->AddComponent<RectTransform>();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    camera->AddComponent<Canvas>();
+    ScratchCardPage::Build(root);
+    auto* shipped = camera->GetComponent<PageScratchCard>();
+    Modules::totalScratchCard = 1;
+    shipped->CallStart();
+    Frames(40);  // the card's pulse is over
+    const Texture& mask = *shipped->meshSurfaceCard->GetComponent<RawImage>()->texture;
+    ASSERT_EQ(mask.width, 153);
+    ASSERT_EQ(mask.height, 88);
+    auto alpha = [&](int x, int y) { return mask.rgba[(static_cast<size_t>(y) * 153 + x) * 4 + 3]; };
+    auto toScreen = [](float x, float y) { return Vector2{97.875f + 2.25f * x, 365.25f + 2.25f * y}; };
+    auto step = [](auto event) {
+        Input::BeginFrame();
+        event();
+        UiSystem::Update();
+    };
+    // A stroke along the mask's row 15, from its column 25 to 125 (the brush reaches 13.8 pixels).
+    step([&] { Input::PointerDown(0, toScreen(25.5f, 15.5f)); });
+    for (float x = 35.5f; x <= 125.5f; x += 10) step([&] { Input::PointerMove(0, toScreen(x, 15.5f)); });
+    step([&] { Input::PointerUp(0, toScreen(125.5f, 15.5f)); });
+    struct Pixel {
+        int x, y;
+        bool erased;
+    };
+    const Pixel pixels[] = {{25, 15, true}, {76, 15, true},   {125, 15, true}, {76, 3, true},
+                            {76, 27, true}, {76, 32, false},  {76, 72, false},  // below the stroke, and where
+                                                                                // a flipped mask would erase
+                            {8, 15, false}, {145, 15, false}, {76, 87, false}};
+    for (const Pixel& p : pixels)
+        EXPECT_EQ(alpha(p.x, p.y) == 0, p.erased) << "mask pixel " << p.x << ", " << p.y;
+    Screen::SetSize(screenW, screenH);
 }
 
 TEST_F(PageScratchCardTest, TheLastCardLeadsWhereItsOpenerSaid) {

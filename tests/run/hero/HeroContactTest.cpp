@@ -5,6 +5,7 @@
 
 #include "HeroFixture.h"
 #include "engine/time/Time.h"
+#include "run/items/PanelShowUseItem.h"
 
 using namespace engine;
 
@@ -329,16 +330,24 @@ TEST_F(HeroTest, ContactsHaveNoEffectWhileFlying) {
 
 TEST_F(HeroTest, AHoverboardAbsorbsAHeadOnCrash) {
     SpawnHero();
+    // A ride under way: the board's slot in the run's item column.
+    GameObject* column = GameObject::Create("ContainMesItems");
+    Modules::containMesItems = column;
+    auto* slot = GameObject::Create("Hoverboard", column->transform())->AddComponent<PanelShowUseItem>();
+    slot->codeItemNow = TypeItems::hoverboard;
+    slot->timeUseItem = {30, 30};
+    Modules::mainCharacter = hero->gameObject();
     Modules::useSkis = true;
+    Frames(2);
     const int taken = HeroController::countRebornSkis;
-    GameObject* o = Obstacle({0, 1, 3}, {3, 2, 1});
-    Touch(o, {0, 1, 0.5f});
+    Touch(Obstacle({0, 1, 3}, {3, 2, 1}), {0, 1, 0.5f});
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
     EXPECT_EQ(HeroController::countRebornSkis, taken + 1);  // the board took it
-    // Without a board the same crash ends the run.
-    Modules::useSkis = false;
+    // ...and is gone with it: the ride ends and the next crash ends the run.
+    EXPECT_TRUE(FramesUntil([] { return !Modules::useSkis; }, 30));
     Touch(Obstacle({0, 1, 3}, {3, 2, 1}), {0, 1, 0.5f});
     EXPECT_EQ(Modules::statusGame, StatusGame::over);
+    EXPECT_EQ(HeroController::countRebornSkis, taken + 1);
 }
 
 TEST_F(HeroTest, JustAfterAReviveTheMiddleLanePassesThroughAllButWalls) {
