@@ -34,7 +34,8 @@ bool ParseSize(const std::string& s, int& w, int& h) {
     return true;
 }
 
-const char* const kAdsModes[] = {"available", "unavailable", "fail-load", "fail-open", "closed-early", "earned"};
+const char* const kAdsModes[] = {"available", "unavailable",  "fail-load",
+                                 "fail-open", "closed-early", "earned"};
 
 }  // namespace
 
@@ -46,7 +47,7 @@ const char* UsageText() {
            "  --data-dir DIR     where settings are kept (default $XDG_DATA_HOME/endless-runner)\n"
            "  --seed N           seed of the random source\n"
            "  --frames N         stop after N frames\n"
-           "  --frame-time S     seconds per frame when headless (default 1/60)\n"
+           "  --frame-time S     seconds per frame (default 1/60 headless; the window's own pace otherwise)\n"
            "  --script FILE      play timed input from FILE\n"
            "  --dump-state FILE  write the game state as JSON when the program ends\n"
            "  --screenshot FILE  save the last frame as PNG (window only)\n"
@@ -86,6 +87,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (a == "--frame-time") {
             if (!value(v) || !ParseDouble(v, cl.frameTime) || cl.frameTime <= 0 || cl.frameTime > 1)
                 return fail("--frame-time needs seconds between 0 and 1");
+            cl.frameTimeGiven = true;
         } else if (a == "--script") {
             if (!value(cl.script) || cl.script.empty()) return fail("--script needs a file");
         } else if (a == "--dump-state") {
@@ -97,7 +99,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 (cl.server.rfind("http://", 0) != 0 && cl.server.rfind("https://", 0) != 0))
                 return fail("--server needs an http or https address");
         } else if (a == "--lang") {
-            if (!value(cl.lang) || cl.lang.empty() || cl.lang.size() > 32) return fail("--lang needs a language code");
+            if (!value(cl.lang) || cl.lang.empty() || cl.lang.size() > 32)
+                return fail("--lang needs a language code");
         } else if (a == "--device-id") {
             if (!value(cl.deviceId) || cl.deviceId.empty() || cl.deviceId.size() > 128)
                 return fail("--device-id needs a text of 1 to 128 characters");

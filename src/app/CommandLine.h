@@ -11,8 +11,9 @@ struct CommandLine {
     std::string dataDir;
     uint64_t seed = 0;
     bool seedGiven = false;
-    int64_t frames = -1;        // -1: until the player quits
+    int64_t frames = -1;  // -1: until the player quits
     double frameTime = 1.0 / 60.0;
+    bool frameTimeGiven = false;  // in the window too: simulated time, one fixed step a frame
     std::string script;
     std::string dumpState;
     std::string screenshot;

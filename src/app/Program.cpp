@@ -129,13 +129,17 @@ int RunProgram(int argc, char** argv) {
     Screen::SetSize(cl.windowWidth, cl.windowHeight);
     if (RewardedVideos::Mode ads; RewardedVideos::ParseMode(cl.ads, &ads)) RewardedVideos::SetMode(ads);
     // Headless, the date and time follow the simulated frames from the wall time at start.
-    if (cl.headless) Clock::UseSimulatedTime();
+    // So does a window given a frame time (a recording that plays the same at any drawing speed).
+    const bool fixedSteps = cl.headless || cl.frameTimeGiven;
+    if (fixedSteps) Clock::UseSimulatedTime();
 
     // Bone poses only change what is drawn, so headless runs skip them.
     Animator::applyPoses = !cl.headless;
     std::unique_ptr<RenderBackend> backend;
-    if (cl.headless) backend = std::make_unique<NullBackend>();
-    else backend = std::make_unique<GlBackend>();
+    if (cl.headless)
+        backend = std::make_unique<NullBackend>();
+    else
+        backend = std::make_unique<GlBackend>();
     if (!backend->Open(cl.windowWidth, cl.windowHeight, "Endless Runner", &error))
         return Fail("cannot open the window: " + error);
     RenderBackend* drawn = backend.get();
@@ -153,8 +157,15 @@ int RunProgram(int argc, char** argv) {
     RegisterEngineDump(framesRun);
 
     if (!cl.server.empty()) Modules::SetServerPageLink(cl.server);
-    InstallEngineServices(!cl.dumpState.empty());
+    bool dumpsDuringTheScript = false;
+    for (const InputScript::Action& a : script.actions())
+        dumpsDuringTheScript = dumpsDuringTheScript || a.kind == InputScript::Action::Kind::Dump;
+    InstallEngineServices(!cl.dumpState.empty() || dumpsDuringTheScript);
     // The script's times are those at the start of each frame.
+    InputScript::SetScreenshotHandler(
+        [drawn](const std::string& file, std::string* why) { return drawn->Screenshot(file, why); });
+    InputScript::SetDumpHandler(
+        [](const std::string& file, std::string* why) { return StateDump::WriteFile(file, why); });
     SetFrameInputFeed([&script] { script.Play(Time::realtimeAsDouble() - Time::unscaledDeltaTime()); });
     Scenes::RegisterAll();
     World::Get().LoadSceneNow(Scenes::kFirstScene);
@@ -168,7 +179,7 @@ int RunProgram(int argc, char** argv) {
     auto last = Clock::now();
     while (cl.frames < 0 || framesRun < cl.frames) {
         double dt = cl.frameTime;
-        if (!cl.headless) {
+        if (!fixedSteps) {
             auto now = Clock::now();
             dt = std::chrono::duration<double>(now - last).count();
             last = now;
@@ -183,6 +194,8 @@ int RunProgram(int argc, char** argv) {
     }
 
     SetFrameInputFeed(nullptr);
+    InputScript::SetScreenshotHandler(nullptr);
+    InputScript::SetDumpHandler(nullptr);
     int code = 0;
     // Also when the player closed the window: every way out of the loop comes here.
     if (!SaveAtExit(&error))

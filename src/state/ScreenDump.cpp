@@ -19,6 +19,7 @@
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -46,10 +47,8 @@ const Watched kBoxes[] = {
     {"resultOnlineBox", &Modules::resultOnlineBox}, {"mesSetting", &Modules::mesSetting},
     {"listLanguageBox", &Modules::listLanguageBox}, {"rateBox", &Modules::rateBox},
     {"shareFBBox", &Modules::shareFBBox},           {"inviteFBBox", &Modules::inviteFBBox},
-    {"mesBuyHoverMore", &Modules::mesBuyHoverMore},
-    {"mesBuyScoreMore", &Modules::mesBuyScoreMore},
-    {"mesPauseGame", &Modules::mesPauseGame},
-    {"mesCountTime", &Modules::mesCountTime},
+    {"mesBuyHoverMore", &Modules::mesBuyHoverMore}, {"mesBuyScoreMore", &Modules::mesBuyScoreMore},
+    {"mesPauseGame", &Modules::mesPauseGame},       {"mesCountTime", &Modules::mesCountTime},
 };
 const Watched kPages[] = {
     {"containMainGame", &Modules::containMainGame},
@@ -221,9 +220,27 @@ void WriteUi(nlohmann::json& j) {
             }
             // A label drawn fully transparent (a developer's overlay) is not on the screen.
             if (const Label* label = UiRoles::Find<Label>(go);
-                label && label->enabled() && label->color.a > 0)
-                labels.push_back(
-                    {{"path", PathFrom(root, go)}, {"text", RichText::Parse(label->text).plain}});
+                label && label->enabled() && label->color.a > 0) {
+                // Whether the text as laid out stays inside the label's rectangle. A text on
+                // one line fits by its width and its letters' height (a script's line spacing
+                // may reach past a tight box without cutting a letter); a longer one must wrap
+                // into the box's height.
+                bool fits = true;
+                if (const auto* rt = go->GetComponent<RectTransform>()) {
+                    const Rect box = rt->rect();
+                    constexpr float kSlack = 1.5f;
+                    const bool oneLine = label->text.find('\n') == std::string::npos &&
+                                         label->preferredWidth() <= box.width + kSlack;
+                    if (oneLine)
+                        fits = static_cast<float>(label->fontSize) <= box.height + kSlack;
+                    else
+                        fits = label->horizontalOverflow == HorizontalWrapMode::Wrap &&
+                               label->preferredHeight() <= box.height + kSlack;
+                }
+                labels.push_back({{"path", PathFrom(root, go)},
+                                  {"text", RichText::Parse(label->text).plain},
+                                  {"fits", fits}});
+            }
         });
     }
     j["ui"] = {{"buttons", buttons}, {"labels", labels}};

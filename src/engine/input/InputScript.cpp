@@ -22,6 +22,14 @@ InputScript::PressHandler& Press() {
     static InputScript::PressHandler h;
     return h;
 }
+InputScript::FileHandler& Shot() {
+    static InputScript::FileHandler h;
+    return h;
+}
+InputScript::FileHandler& DumpTo() {
+    static InputScript::FileHandler h;
+    return h;
+}
 InputScript::CanvasToScreen& ToScreenFn() {
     static InputScript::CanvasToScreen f;
     return f;
@@ -39,6 +47,12 @@ constexpr double kSwipeSeconds = 0.1;
 
 void InputScript::SetPressHandler(PressHandler h) {
     Press() = std::move(h);
+}
+void InputScript::SetScreenshotHandler(FileHandler h) {
+    Shot() = std::move(h);
+}
+void InputScript::SetDumpHandler(FileHandler h) {
+    DumpTo() = std::move(h);
 }
 void InputScript::SetCanvasToScreen(CanvasToScreen f) {
     ToScreenFn() = std::move(f);
@@ -165,6 +179,10 @@ bool InputScript::Parse(std::string_view text, std::string* error) {
             a.kind = Action::Kind::Hold;
             a.name = w[2];
             a.seconds = s;
+        } else if (verb == "screenshot" || verb == "dump") {
+            if (!need(3)) return fail(verb + " takes a file");
+            a.kind = verb == "dump" ? Action::Kind::Dump : Action::Kind::Screenshot;
+            a.name = w[2];
         } else if (verb == "quit") {
             if (!need(2)) return fail("quit takes nothing");
             a.kind = Action::Kind::Quit;
@@ -217,6 +235,16 @@ void InputScript::Start(const Action& a, double now) {
             Input::KeyDown(KeyFromName(a.name));
             active_.push_back({a, now, true, 0});
             break;
+        case Action::Kind::Screenshot:
+        case Action::Kind::Dump: {
+            const bool shot = a.kind == Action::Kind::Screenshot;
+            const FileHandler& save = shot ? Shot() : DumpTo();
+            std::string why = "nothing writes it here";
+            if (!save || !save(a.name, &why))
+                Debug::LogWarning("script line " + std::to_string(a.line) +
+                                  (shot ? ": no screenshot: " : ": no dump: ") + why);
+            break;
+        }
         case Action::Kind::Quit:
             Application::Quit();
             break;

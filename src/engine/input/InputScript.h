@@ -1,6 +1,8 @@
 // Timed input from a text file, one action a line: "T press OPERATION", "T tap X Y",
 // "T drag X1 Y1 X2 Y2 SECONDS", "T swipe left|right|up|down", "T key NAME", "T hold NAME SECONDS",
-// "T quit". T is real seconds since the start; positions are on the 480 x 800 canvas, origin top left.
+// "T screenshot FILE" (the frame as it stands, as PNG; window only), "T dump FILE" (the state
+// dump as it stands), "T quit". T is real seconds since the start; positions are on the 480 x 800 canvas,
+// origin top left.
 #pragma once
 
 #include <cstddef>
@@ -17,10 +19,10 @@ namespace engine {
 class InputScript {
   public:
     struct Action {
-        enum class Kind { Press, Tap, Drag, Swipe, Key, Hold, Quit } kind;
+        enum class Kind { Press, Tap, Drag, Swipe, Key, Hold, Screenshot, Dump, Quit } kind;
         double time = 0;
         int line = 0;
-        std::string name;    // operation or key name, swipe direction
+        std::string name;    // operation or key name, swipe direction, picture file
         Vector2 from, to;    // canvas positions
         double seconds = 0;  // drag and hold length
     };
@@ -41,7 +43,12 @@ class InputScript {
     // How a "press" reaches the UI, and how canvas positions become screen pixels.
     using PressHandler = std::function<bool(std::string_view operation)>;
     using CanvasToScreen = std::function<Vector2(Vector2 canvas)>;
+    // How a "screenshot" saves the frame and a "dump" the state; false with the reason in
+    // `error` when it cannot.
+    using FileHandler = std::function<bool(const std::string& file, std::string* error)>;
     static void SetPressHandler(PressHandler h);
+    static void SetScreenshotHandler(FileHandler h);
+    static void SetDumpHandler(FileHandler h);
     static void SetCanvasToScreen(CanvasToScreen f);
     static Vector2 ToScreen(Vector2 canvas);
 
