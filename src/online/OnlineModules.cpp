@@ -51,9 +51,12 @@ void OnlineModules::SetBadges(GameObject* object, long long score) {
 
 Routine OnlineModules::LoadImageTop(std::string url) {
     return ServerRequest::GetPicture(url, [url](const ServerReply& reply) {
-        if (url == "Null" || !reply.picture) return;
-        if (Image* top = Modules::avatarTop.get())
-            if (SpritePtr s = AvatarSprite(reply.picture)) top->sprite = s;
+        Image* top = Modules::avatarTop.get();
+        if (!top) return;
+        SpritePtr s = url == "Null" || !reply.picture ? SpritePtr{} : AvatarSprite(reply.picture);
+        // A picture that does not come still leaves the marker a face.
+        if (!s && !top->sprite) s = Modules::iconAvatarNull;
+        if (s) top->sprite = s;
     });
 }
 

@@ -1,34 +1,35 @@
 // The main page's menu objects (see MenuPage.h).
 #include "content/menus/MenuPage.h"
 
+#include "content/menus/GearPage.h"
 #include "content/menus/LanguagePickerBox.h"
 #include "content/menus/MenuBoxes.h"
 #include "content/menus/MenuUi.h"
-#include "content/menus/SettingsBox.h"
-#include "content/menus/ShopPage.h"
-#include "content/online/PlayerPanel.h"
-#include "content/online/RankPage.h"
-#include "content/online/ResultsPage.h"
-#include "content/menus/GearPage.h"
-#include "engine/core/World.h"
-#include "engine/ui/Canvas.h"
-#include "menus/display/LabelBestFit.h"
-#include "menus/display/LanguageLabel.h"
-#include "menus/pages/MainPageButtons.h"
-#include "texts/MessageTexts.h"
-#include "menus/pages/PagePlaceholder.h"
-#include "menus/display/TotalsLabel.h"
 #include "content/menus/MysteryBoxPage.h"
 #include "content/menus/RevealPages.h"
 #include "content/menus/ScratchCardPage.h"
+#include "content/menus/SettingsBox.h"
+#include "content/menus/ShopPage.h"
 #include "content/menus/WheelPage.h"
-#include "state/ButtonStatus.h"
+#include "content/online/PlayerPanel.h"
+#include "content/online/RankPage.h"
+#include "content/online/ResultsPage.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "menus/boxes/MessageListLanguage.h"
+#include "menus/display/ChangeHoverbooardSprite.h"
+#include "menus/display/LabelBestFit.h"
+#include "menus/display/LanguageLabel.h"
+#include "menus/display/TotalsLabel.h"
+#include "menus/pages/MainPageButtons.h"
+#include "menus/pages/PagePlaceholder.h"
 #include "menus/pages/RewardPagesDump.h"
 #include "run/page/PageMainGame.h"
 #include "services/RewardButtons.h"
+#include "state/ButtonStatus.h"
 #include "state/Modules.h"
 #include "texts/AllLanguages.h"
-#include "menus/boxes/MessageListLanguage.h"
+#include "texts/MessageTexts.h"
 
 using namespace engine;
 using MenuUi::MakeIconButton;
@@ -66,7 +67,11 @@ Label* Counter(const char* name, Transform* parent, float x, Icon icon, Label* n
     MenuUi::Picture(pill, MenuArt::CounterPill(), false, true);
     RectTransform* iconRect = MakeRect("Icon", pill->transform(), {0, 0.5f}, {0, 0.5f}, {4, 0}, {50, 50});
     iconRect->pivot = {0, 0.5f};
-    MenuUi::Picture(iconRect, MenuArt::IconOf(icon), false)->preserveAspect = true;
+    Image* iconImage = MenuUi::Picture(iconRect, MenuArt::IconOf(icon), false);
+    iconImage->preserveAspect = true;
+    // The boards in stock wear the board in use, as the shop and the run show it.
+    if (icon == Icon::Board)
+        iconImage->gameObject()->AddComponent<ChangeHoverbooardSprite>()->image = iconImage;
     if (!number)
         number = MenuUi::Text(MakeRect("Text", pill->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0}), 24,
                               MenuArt::Gold(), TextAlign::MiddleCenter);
@@ -105,7 +110,8 @@ void WheelButton(PageMainGame* page, const MenuUi::IconButton& made) {
 }
 
 // The main page's rewarded videos, one offer at a time while a video is ready: a lollipop
-// pack, a coin bag and a wheel spin; each watched video steps to the next offer.
+// pack, a coin bag and a wheel spin; each watched video steps to the next offer. Each names what
+// it gives and wears the video badge, so it reads as a video offer.
 void VideoButtons(Transform* menu, GameObject* camera) {
     RectTransform* holder = MakeRect("RewardButtons", menu, {0, 1}, {0, 1}, {48, -488}, {78, 78});
     auto* offers = holder->gameObject()->AddComponent<RewardButtons>();
@@ -113,14 +119,23 @@ void VideoButtons(Transform* menu, GameObject* camera) {
         const char* name;
         Icon icon;
         int prize;
-    } kOffers[] = {{"ButtonVideoKeys", Icon::Key, 1},
-                   {"ButtonVideoCoins", Icon::CoinStack, 0},
-                   {"ButtonVideoSpin", Icon::Wheel, 5}};
+        LanguageLabel::TextList caption;
+    } kOffers[] = {{"ButtonVideoKeys", Icon::Key, 1, &AllLanguages::freeLollipopsText},
+                   {"ButtonVideoCoins", Icon::CoinStack, 0, &AllLanguages::freeCoinsText},
+                   {"ButtonVideoSpin", Icon::Wheel, 5, &AllLanguages::freeWheelText}};
     for (const auto& o : kOffers) {
         auto made = MakeIconButton(o.name, holder->transform(), {0.5f, 0.5f}, {0, 0}, {78, 78}, Tone::Green,
                                    o.icon, camera, "ButtonViewAdsClick", Arg(o.prize), 13);
         made.button->onClick.AddCall(holder->gameObject(), "UpdateButtons");
-        Caption(made.caption, &AllLanguages::buttonFreeText);
+        // Two short lines under the icon: "FREE" over the prize.
+        if (auto* rt = made.caption->gameObject()->GetComponent<RectTransform>()) rt->sizeDelta = {-4, 30};
+        made.caption->horizontalOverflow = HorizontalWrapMode::Wrap;
+        made.caption->fontSize = 12;
+        Caption(made.caption, o.caption);
+        RectTransform* badge =
+            MakeRect("VideoBadge", made.object->transform(), {1, 1}, {1, 1}, {4, 4}, {30, 30});
+        badge->pivot = {1, 1};
+        MenuUi::Picture(badge, MenuArt::IconOf(Icon::Video), false)->preserveAspect = true;
         made.object->SetActive(false);
         offers->rewardButtons.emplace_back(made.object);
     }

@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "run/hero/HeroController.h"
+#include "run/hero/ShadowFixed.h"
 #include "run/items/HeroPickups.h"
 #include "run/scenery/ETFXRotation.h"
 #include "state/GameLayers.h"
@@ -41,6 +42,29 @@ GameObject* Part(const char* name, Transform* parent, PrimitiveType shape, Vecto
     auto* mr = go->AddComponent<MeshRenderer>();
     mr->primitive = shape;
     mr->SetMaterial(paint);
+    return go;
+}
+
+// The soft dark patch every hero casts on the ground below it: one template for all heroes.
+GameObject* ShadowTemplate() {
+    static Ref<GameObject> made;
+    if (GameObject* existing = made.get()) return existing;
+    GameObject* go = World::Get().CreateObject("FakeShadow", World::Get().TemplateRoot());
+    // The copy is kept a little above the ground; the patch itself lies just on it, under a
+    // board the hero rides.
+    GameObject* patch = World::Get().CreateObject("Patch", go->transform());
+    patch->transform()->localPosition = {0, -0.18f, 0};
+    patch->transform()->localScale = {1.1f, 0.02f, 0.8f};
+    auto* mr = patch->AddComponent<MeshRenderer>();
+    mr->primitive = PrimitiveType::Cylinder;
+    auto m = std::make_shared<Material>();
+    m->name = "FakeShadow";
+    m->color = {0.05f, 0.05f, 0.08f, 0.38f};
+    m->transparent = true;
+    m->unlit = true;
+    mr->SetMaterial(m);
+    go->SetActive(false);
+    made = go;
     return go;
 }
 
@@ -112,6 +136,12 @@ GameObject* HeroModel::BuildTemplate(const std::string& idHero, int groupHero) {
     hero->speedJumpPower = 6;
     hero->speedJumpRocket = hero->speedJumpJumper = hero->speedJumpCable = hero->speedJumpJetBall = 8;
     hero->speedJumpBonus = 6;
+
+    // The shadow follows the ground and the roofs of trains below the hero, jumps included.
+    auto* shadow = root->AddComponent<ShadowFixed>();
+    shadow->fakeShadow = ShadowTemplate();
+    shadow->pointRaycast = rayPoint;
+    shadow->colliderAllow = (1u << GameLayers::kTerrain) | (1u << GameLayers::kBarrier);
 
     hero->FillByName();
     return root;

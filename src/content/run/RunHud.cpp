@@ -1,15 +1,18 @@
 // The run's display and the message-box roots of the main page (see RunHud.h).
 #include "content/run/RunHud.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "content/boot/LanguageFonts.h"
-#include "content/art/MenuArt.h"
-#include "content/art/Pictures.h"
-#include "content/run/RunBuyBoxes.h"
 #include "content/UiBuild.h"
+#include "content/art/MenuArt.h"
+#include "content/art/PaintedSprite.h"
+#include "content/art/Pictures.h"
+#include "content/boot/LanguageFonts.h"
+#include "content/run/RunBuyBoxes.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/World.h"
@@ -22,8 +25,10 @@
 #include "run/items/GearEffects.h"
 #include "run/page/KeyHintMark.h"
 #include "run/page/PageMainGame.h"
+#include "run/scenery/AutoDisableMe.h"
 #include "run/scenery/DestroyParticle.h"
 #include "run/scenery/DisableMe.h"
+#include "run/scenery/RotatingScript.h"
 #include "run/scenery/SetValueDD.h"
 #include "state/Modules.h"
 
@@ -138,7 +143,25 @@ void BuildMarkers(PageMainGame* page, Transform* play) {
     Panel(world, kPanelDark);
     RectTransform* avatar =
         MakeRect("AvatarTop", world->transform(), {0, 0.5f}, {0, 0.5f}, {28, 0}, {42, 42});
-    page->avatarTop = Picture(avatar, Pictures::AvatarNull(), kWhite);
+    // The leader's picture comes from the server (or the player's own once none is known):
+    // until it is in, a turning ring over a dark tile says it is on its way.
+    page->avatarTop = Picture(avatar, SpritePtr{}, kWhite);
+    RectTransform* loading =
+        MakeRect("Loading", avatar->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {42, 42});
+    Panel(loading, Color{0.12f, 0.16f, 0.3f, 1});
+    static const SpritePtr ring = painted::Paint("LoadingRing", 48, 48, [](float x, float y) {
+        const float d = std::hypot(x - 24, y - 24);
+        const float turn = std::atan2(y - 24, x - 24) / 6.2831853f + 0.5f;  // 0 to 1 round the ring
+        const float cover = painted::Edge(3.5f - std::fabs(d - 16));
+        return painted::Rgba{1, 1, 1, cover * std::clamp(turn * 1.2f, 0.0f, 1.0f)};
+    });
+    RectTransform* spinner =
+        MakeRect("Ring", loading->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {30, 30});
+    Picture(spinner, ring, kWhite);
+    auto* turn = spinner->gameObject()->AddComponent<RotatingScript>();
+    turn->zRotation = -1;
+    turn->SpeedRotation = 360;
+    loading->gameObject()->AddComponent<AutoDisableMe>()->imageCheck = page->avatarTop.get();
     RectTransform* flag = MakeRect("FlagTop", world->transform(), {0, 0.5f}, {0, 0.5f}, {46, -15}, {22, 15});
     page->flagTop = Picture(flag, Pictures::FlagNull(), kWhite);
     Text("TextTitle", world->transform(), {0, 1}, {122, -12}, {104, 20}, 14, TextAlign::MiddleLeft,

@@ -1,11 +1,15 @@
 // The main scene's world pieces around the run (see RunScenery.h).
 #include "content/run/RunScenery.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/art/MenuArt.h"
+#include "content/art/PaintedSprite.h"
 #include "content/run/ChaserModel.h"
 #include "content/run/CoinMagnets.h"
 #include "content/sounds/Sounds.h"
@@ -19,14 +23,19 @@
 #include "run/items/HighItemsController.h"
 #include "run/items/ItemInformation.h"
 #include "run/page/PageMainGame.h"
+#include "run/scenery/AddChangeMesh.h"
 #include "run/scenery/CallAniRandom.h"
 #include "run/scenery/ChangeLightCar.h"
 #include "run/scenery/ChangeLightFence.h"
 #include "run/scenery/ChangeMesh.h"
+#include "run/scenery/CheckActiveMain.h"
 #include "run/scenery/PlaneController.h"
 #include "run/scenery/PlaneFly.h"
 #include "run/scenery/PlayParticle.h"
 #include "run/scenery/RotateParticleSpeed.h"
+#include "run/scenery/RotateQuads.h"
+#include "run/scenery/RotatingScript.h"
+#include "run/scenery/Rotator.h"
 #include "state/Modules.h"
 
 using namespace engine;
@@ -146,6 +155,17 @@ GameObject* BuildPoliceCar(Transform* holder) {
         posters->listMesh.emplace_back(poster->gameObject());
     }
     posters->timeChange = {2.5f, 4.5f};
+    // A big coin on the billboard's roof spins up when the menu shows and keeps turning.
+    GameObject* sign = GameObject::Create("CoinSign", billboard->transform());
+    sign->transform()->localPosition = {0, 7.3f, 0};
+    Part("Coin", sign->transform(), PrimitiveType::Cylinder, {0, 0, 0}, {1.6f, 0.2f, 1.6f},
+         {1.0f, 0.82f, 0.18f}, {90, 0, 0})
+        ->SetMaterial(Paint("CoinSign", {1.0f, 0.82f, 0.18f}, {0.35f, 0.26f, 0.04f}));
+    Part("Mark", sign->transform(), PrimitiveType::Box, {0, 0, 0}, {0.3f, 0.9f, 0.26f},
+         {0.85f, 0.55f, 0.05f});
+    auto* spinUp = sign->AddComponent<Rotator>();
+    spinUp->curve = AnimationCurve::EaseInOut(0, 0, 1.5f, 1);
+    spinUp->speed = 3;
     // Now and then the billboard's lamp flashes.
     MeshRenderer* flash = Part("Flash", billboard->transform(), PrimitiveType::Sphere, {0, 6.1f, 0},
                                {0.45f, 0.45f, 0.45f}, {1, 1, 0.8f});
@@ -170,7 +190,7 @@ GameObject* BuildPoliceCar(Transform* holder) {
 }
 
 // A few airliners and a small plane crossing the sky high above the track.
-void BuildPlanes(GameObject* camera, Transform* parent) {
+void BuildPlanes(GameObject* camera, Transform* parent, Transform* templates) {
     auto* controller = camera->AddComponent<PlaneController>();
     controller->timeCheck = 7;
     controller->percentShow = 80;
@@ -186,15 +206,22 @@ void BuildPlanes(GameObject* camera, Transform* parent) {
     for (Look look : {Look{{0.95f, 0.95f, 0.97f}, {0.85f, 0.2f, 0.2f}, 1.0f},
                       Look{{0.92f, 0.92f, 0.95f}, {0.2f, 0.4f, 0.85f}, 1.0f},
                       Look{{1.0f, 0.85f, 0.3f}, {0.3f, 0.3f, 0.35f}, 0.6f}}) {
-        GameObject* plane = GameObject::Create("Plane", parent);
-        Transform* t = plane->transform();
-        GameObject* model = GameObject::Create("Model", t);
+        // The plane's look is a template of its own, copied in when the plane first flies.
+        GameObject* model = GameObject::Create("Model", templates);
         model->transform()->localScale = Vector3::one() * look.scale;
         Transform* m = model->transform();
         Part("Fuselage", m, PrimitiveType::Cylinder, {0, 0, 0}, {1.6f, 5, 1.6f}, look.body, {90, 0, 0});
         Part("Wings", m, PrimitiveType::Box, {0, 0, 0.5f}, {14, 0.25f, 2.2f}, look.body);
         Part("TailWing", m, PrimitiveType::Box, {0, 0.3f, -4.2f}, {5, 0.2f, 1.2f}, look.body);
         Part("Fin", m, PrimitiveType::Box, {0, 1.4f, -4.3f}, {0.25f, 2.4f, 1.4f}, look.tail);
+        // A propeller at the nose, a blur of two blades.
+        GameObject* propeller = GameObject::Create("Propeller", m);
+        propeller->transform()->localPosition = {0, 0, 2.6f};
+        Part("Blade", propeller->transform(), PrimitiveType::Box, {0, 0, 0}, {0.35f, 3.2f, 0.1f}, look.tail);
+        Part("Blade", propeller->transform(), PrimitiveType::Box, {0, 0, 0}, {3.2f, 0.35f, 0.1f}, look.tail);
+        propeller->AddComponent<RotatingScript>()->zRotation = 1;
+        GameObject* plane = GameObject::Create("Plane", parent);
+        plane->AddComponent<AddChangeMesh>()->objectCheck = model;
         auto* fly = plane->AddComponent<PlaneFly>();
         // Side to side far ahead, or over the camera toward the horizon.
         fly->listPath = {PointStartEnd({-160, 55, 140}, {160, 60, 170}, false),
@@ -243,6 +270,73 @@ void BuildEffectPools() {
             effect("ParEatItem", {0.6f, 0.9f, 1, 1}, 0.35f, 5, 0.6f, 18, "audioPickItem"));
     for (int i = 0; i < 3; ++i)
         high->listParBoom.push_back(effect("ParBoom", {1, 0.45f, 0.1f, 1}, 0.8f, 9, 0.8f, 30, "audioBoom"));
+}
+
+// A four-pointed twinkle of light, white in its middle, fading to clear at its tips.
+MaterialPtr SparkleMaterial() {
+    static const MaterialPtr made = [] {
+        SpritePtr star = painted::Paint("Sparkle", 64, 64, [](float x, float y) {
+            const float dx = std::fabs(x - 32) / 32, dy = std::fabs(y - 32) / 32;
+            const float ray = std::max(0.0f, 1 - dx * 5 - dy) + std::max(0.0f, 1 - dy * 5 - dx);
+            const float core = std::max(0.0f, 1 - std::hypot(dx, dy) * 3);
+            const float a = std::clamp(ray * 0.9f + core, 0.0f, 1.0f);
+            return painted::Rgba{1, 1, 0.85f, a};
+        });
+        auto m = Paint("Sparkle", {1, 1, 1, 1});
+        m->texture = star->texture;
+        m->transparent = true;
+        m->unlit = true;
+        return m;
+    }();
+    return made;
+}
+
+// The twinkle a power-up wears on the track so it catches the eye among the coins: a template
+// that each pick-up copies in when it first shows, turning and pulsing on its own.
+GameObject* SparkleTemplate(Transform* templates) {
+    GameObject* go = GameObject::Create("Sparkle", templates);
+    go->transform()->localScale = {0.6f, 0.6f, 0.6f};
+    auto* mr = go->AddComponent<MeshRenderer>();
+    mr->primitive = PrimitiveType::Quad;
+    mr->SetMaterial(SparkleMaterial());
+    go->AddComponent<RotateQuads>()->speedRotate = 90;
+    return go;
+}
+
+bool Twinkles(TypeItems kind) {
+    switch (kind) {
+        case TypeItems::sneaker:
+        case TypeItems::magnet:
+        case TypeItems::jetpack:
+        case TypeItems::xpoint:
+        case TypeItems::hoverboard:
+        case TypeItems::mysteryBox:
+        case TypeItems::hoverbike:
+        case TypeItems::jetball:
+        case TypeItems::doubleCoin:
+        case TypeItems::spinWheel:
+        case TypeItems::secretBox:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Every power-up of the pooled pieces and of the sky pools gets its twinkle, up and to the
+// side of its model, facing the oncoming hero.
+void GivePowerUpsTheirSparkle(Transform* templates) {
+    GameObject* sparkle = SparkleTemplate(templates);
+    std::vector<ItemInformation*> items;
+    for (GameObject* pool : {Modules::poolTerrains.get(), Modules::poolOthers.get()})
+        if (pool)
+            for (ItemInformation* item : pool->GetComponentsInChildren<ItemInformation>(true))
+                items.push_back(item);
+    for (ItemInformation* item : items) {
+        if (!Twinkles(item->typeItem) || item->transform()->Find("SparkleHolder")) continue;
+        GameObject* holder = GameObject::Create("SparkleHolder", item->transform());
+        holder->transform()->localPosition = {0.45f, 1.15f, -0.6f};
+        holder->AddComponent<AddChangeMesh>()->objectCheck = sparkle;
+    }
 }
 
 // The pooled pieces' sound markers play their chime as the hero comes up to them.
@@ -371,7 +465,7 @@ void Build(PageMainGame* page, GameObject* container, GameObject* camera) {
     page->containTraps = GameObject::Create("ContainTraps", root);
     page->containSeaTraps = GameObject::Create("ContainSeaTraps", root);
 
-    BuildPlanes(camera, root);
+    BuildPlanes(camera, root, templates);
 
     // The chaser that each hero brings: copied for every new run at the page's start point.
     GameObject* chaserHolder = Holder("ChaserTemplates", templates);
@@ -382,19 +476,23 @@ void Build(PageMainGame* page, GameObject* container, GameObject* camera) {
             if (auto* controller = hero->GetComponent<HeroController>(); controller && !controller->chaser)
                 controller->chaser = chaser;
 
-    // The coin looks: gold, and a larger, glowing coin while double coins run.
+    // The coin looks: gold, and a larger, redder coin while double coins run. Both glow from
+    // within, so a turning coin's far face is not a darker coin than its near one.
     if (!Modules::mesCoinNormal) {
         Modules::mesCoinNormal = Primitives::Get(PrimitiveType::Cylinder);
         MeshPtr big = Primitives::Build(PrimitiveType::Cylinder);
         for (Vector3& p : big->positions) p = {p.x * 1.3f, p.y, p.z * 1.3f};
         big->name = "CoinDouble";
         Modules::mesCoinDouble = big;
-        Modules::matCoinNormal = Paint("CoinNormal", {1.0f, 0.8f, 0.1f});
+        Modules::matCoinNormal = Paint("CoinNormal", {1.0f, 0.82f, 0.18f}, {0.38f, 0.28f, 0.04f});
         Modules::matCoinDouble = Paint("CoinDouble", {1.0f, 0.45f, 0.15f}, {0.6f, 0.2f, 0.05f});
     }
 
     BuildEffectPools();
     GiveMarkersTheirSound();
+    GivePowerUpsTheirSparkle(templates);
+    // The pooled pieces live outside the scene: they show and hide with the main page's world.
+    if (!container->GetComponent<CheckActiveMain>()) container->AddComponent<CheckActiveMain>();
 
     // The reward popup's icons by reward kind: coins, keys, boards, head starts, boosters, spins, cards.
     if (Modules::listIconBonus.empty())

@@ -19,6 +19,7 @@
 #include "run/hero/BarrierInformation.h"
 #include "run/hero/HeroController.h"
 #include "run/hero/HeroSteps.h"
+#include "run/hero/ShadowFixed.h"
 #include "run/page/PageMainGame.h"
 #include "run/scenery/ETFXRotation.h"
 #include "run/track/TerrainController.h"
@@ -304,6 +305,8 @@ void HeroController::SetupShowMenu(int indexValue) {
     if (onlyShowMenu < 1) return;
     if (auto* body = GetComponent<Rigidbody>()) World::Get().Destroy(body);
     if (myCollider) World::Get().Destroy(myCollider.get());
+    if (onlyShowMenu < 2) return;
+    if (auto* shadow = GetComponent<ShadowFixed>()) World::Get().Destroy(shadow);
 }
 
 float HeroController::CallAniMenu(const Clip& aniClip) {

@@ -19,6 +19,7 @@
 #include "run/hero/BarrierInformation.h"
 #include "run/hero/HeroController.h"
 #include "run/hero/HeroSteps.h"
+#include "run/hero/ShadowFixed.h"
 #include "run/page/PageMainGame.h"
 #include "run/scenery/ETFXRotation.h"
 #include "run/track/TerrainController.h"
@@ -48,6 +49,7 @@ void HeroController::OnCollisionEnter(const Collision& collision) {
             Instantiate(Modules::parWaterDown.get(), Vector3{heroPos.x, y, heroPos.z},
                         Quaternion::identity());
         }
+        if (auto* shadow = GetComponent<ShadowFixed>()) shadow->SetActiveShadow(false);
         gameObject()->SetActive(false);
         return;
     }

@@ -8,7 +8,8 @@
 using namespace engine;
 
 void CheckUsingDouble::FixedUpdate() {
-    if (Modules::useDouble == oldStatus) return;
+    if (dressed_ && Modules::useDouble == oldStatus) return;
+    dressed_ = true;
     oldStatus = Modules::useDouble;
     auto* renderer = GetComponent<MeshRenderer>();
     if (!renderer) return;

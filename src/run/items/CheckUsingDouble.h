@@ -1,4 +1,5 @@
-// CheckUsingDouble: on a coin model; it wears the double-coin look while double coins run.
+// CheckUsingDouble: on a coin model; it wears the double-coin look while double coins run, and
+// the scene's plain coin look otherwise (from its first step, so every coin looks alike).
 #pragma once
 
 #include "engine/core/Component.h"
@@ -9,4 +10,5 @@ class CheckUsingDouble : public engine::Behaviour<CheckUsingDouble> {
 
   private:
     bool oldStatus = false;
+    bool dressed_ = false;
 };

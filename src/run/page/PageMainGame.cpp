@@ -23,6 +23,7 @@
 #include "run/chaser/CameraController.h"
 #include "run/chaser/EnemyController.h"
 #include "run/hero/HeroController.h"
+#include "run/hero/ShadowFixed.h"
 #include "run/items/RunItems.h"
 #include "run/page/MainPageSteps.h"
 #include "run/scenery/ChangeHeightFog.h"
@@ -218,6 +219,7 @@ void PageMainGame::CreateCharacters() {
         place->transform()->SetPosition({0, Modules::pointHeroTerrain, 0});
     if (GameObject* old = Modules::mainCharacter.get()) {
         Modules::mainCharacter = nullptr;
+        if (auto* shadow = old->GetComponent<ShadowFixed>()) shadow->RemoveShadow();
         Destroy(old);
     }
 
@@ -595,7 +597,6 @@ void PageMainGame::LateUpdate() {
 
 void PageMainGame::UpdateHud() {
     if (Modules::statusGame == StatusGame::menu) return;
-    if (Label* score = Modules::textScorePlay.get())
-        score->text = ScoreLabel::Text(Modules::scorePlayer);
+    if (Label* score = Modules::textScorePlay.get()) score->text = ScoreLabel::Text(Modules::scorePlayer);
     if (Label* coins = Modules::textCoinPlay.get()) coins->text = std::to_string(Modules::coinPlayer);
 }
