@@ -41,6 +41,7 @@ const char* const kAdsModes[] = {"available", "unavailable",  "fail-load",
 
 const char* UsageText() {
     return "usage: endless-runner [--headless] [--data-dir DIR] [--seed N] [--frames N] [--frame-time S]\n"
+           "                      [--draw-every N]\n"
            "                      [--script FILE] [--dump-state FILE] [--screenshot FILE] [--server URL]\n"
            "                      [--lang CODE] [--device-id TEXT] [--ads MODE] [--window WxH]\n"
            "  --headless         run without a window, sound card or GPU (fixed frame time)\n"
@@ -48,6 +49,8 @@ const char* UsageText() {
            "  --seed N           seed of the random source\n"
            "  --frames N         stop after N frames\n"
            "  --frame-time S     seconds per frame (default 1/60 headless; the window's own pace otherwise)\n"
+           "  --draw-every N     the window draws one frame in N (a fast recording; screenshots still show\n"
+           "                     the frame they are taken at)\n"
            "  --script FILE      play timed input from FILE\n"
            "  --dump-state FILE  write the game state as JSON when the program ends\n"
            "  --screenshot FILE  save the last frame as PNG (window only)\n"
@@ -88,6 +91,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             if (!value(v) || !ParseDouble(v, cl.frameTime) || cl.frameTime <= 0 || cl.frameTime > 1)
                 return fail("--frame-time needs seconds between 0 and 1");
             cl.frameTimeGiven = true;
+        } else if (a == "--draw-every") {
+            int64_t every = 0;
+            if (!value(v) || !ParseInt(v, every) || every < 1 || every > 600)
+                return fail("--draw-every needs a count from 1 to 600");
+            cl.drawEvery = static_cast<int>(every);
         } else if (a == "--script") {
             if (!value(cl.script) || cl.script.empty()) return fail("--script needs a file");
         } else if (a == "--dump-state") {

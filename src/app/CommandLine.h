@@ -14,6 +14,7 @@ struct CommandLine {
     int64_t frames = -1;  // -1: until the player quits
     double frameTime = 1.0 / 60.0;
     bool frameTimeGiven = false;  // in the window too: simulated time, one fixed step a frame
+    int drawEvery = 1;            // the window draws one frame in this many (screenshots always)
     std::string script;
     std::string dumpState;
     std::string screenshot;

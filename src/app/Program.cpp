@@ -145,10 +145,15 @@ int RunProgram(int argc, char** argv) {
     RenderBackend* drawn = backend.get();
     static bool renderHookInstalled = false;
     static RenderBackend* current = nullptr;
+    static int drawEvery = 1, untilDrawn = 0;
     current = drawn;
+    drawEvery = cl.drawEvery;
+    untilDrawn = 0;
     if (!renderHookInstalled) {
         World::Get().AddRenderHook([] {
-            if (current) current->RenderFrame();
+            if (!current || untilDrawn-- > 0) return;
+            untilDrawn = drawEvery - 1;
+            current->RenderFrame();
         });
         renderHookInstalled = true;
     }

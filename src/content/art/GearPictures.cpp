@@ -105,8 +105,9 @@ SpritePtr Coin(const char* name) {
 
 SpritePtr Sneaker() {
     Canvas c("IconSneaker");
-    c.Fill(Box(46, 56, 64, 28, 12, -8), kGreen);
-    c.Fill(Box(44, 36, 30, 30, 8, -8), kGreen);
+    // Red, as the sneakers on the track and on the hero.
+    c.Fill(Box(46, 56, 64, 28, 12, -8), kRed);
+    c.Fill(Box(44, 36, 30, 30, 8, -8), kRed);
     c.Fill(Box(48, 72, 72, 10, 5, -8), kWhite);
     for (int i = 0; i < 3; ++i) c.Fill(Box(34.0f + i * 9, 33.0f + i * 2, 10, 3, 1.5f, -8), kWhite, 0);
     return c.Sprite();

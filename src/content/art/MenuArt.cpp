@@ -305,7 +305,7 @@ SpritePtr MakeIcon(MenuArt::Icon icon) {
                 [](float x, float y) {
                     return std::min(RoundBox(x, y, 30, 40, 22, 10, 8), RoundBox(x, y, 20, 28, 10, 12, 6));
                 },
-                Rgb8(80, 220, 120));
+                Rgb8(232, 40, 40));  // red, as the sneakers on the track and on the hero
             add([](float x, float y) { return RoundBox(x, y, 30, 48, 22, 3, 2); }, kWhite);
             add([](float x, float y) { return Segment(x, y, 46, 24, 56, 18, 2.5f); }, kWhite);
             add([](float x, float y) { return Segment(x, y, 46, 32, 58, 30, 2.5f); }, kWhite);

@@ -226,12 +226,15 @@ void BuildUpgrades(PageShopItems* shop, Transform* list) {
         if (u.code == 0) shop->iconJetpackUpgrade = icon;
         if (u.code == 5) shop->iconSkisUpgrade = icon;
         shop->*u.title = RowTitle(all->transform(), kBuyW + 20);
-        shop->*u.note = RowNote(all->transform(), 40, 70, kBuyW + 20, 14, Color::FromRGBA8(84, 92, 120));
+        // Two lines of note fit between the title and the bar, whatever the script's line height.
+        Label* note = RowNote(all->transform(), 38, 78, kBuyW + 20, 14, Color::FromRGBA8(84, 92, 120));
+        note->lineSpacing = 0.9f;
+        shop->*u.note = note;
 
         // Ten steps of the level bar: a grey track under a filled green bar.
         RectTransform* track = MakeRect("Progress", all->transform(), {0, 1}, {1, 1}, {0, 0}, {0, 0});
-        track->SetOffsetMin({88, -98});
-        track->SetOffsetMax({-(kBuyW + 20), -78});
+        track->SetOffsetMin({88, -99});
+        track->SetOffsetMax({-(kBuyW + 20), -82});
         MenuUi::Picture(track, MenuArt::ButtonFace(Tone::Grey), false, true)->pixelsPerUnit = 3;
         RectTransform* fillRect = MakeRect("Fill", track->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
         Image* fill = MenuUi::Picture(fillRect, MenuArt::ButtonFace(Tone::Green), false);
