@@ -56,32 +56,29 @@ bool Contains(const std::string& path, const char* part) {
 constexpr const char* kViews[] = {"shop", "boosts", "free", "guide", "run", "revive"};
 
 std::string Script(const scenario::fs::path& out, const scenario::fs::path& dumps, const std::string& lang) {
-    auto shot = [&](const char* view) { return (out / (std::string(view) + "-" + lang + ".png")).string(); };
-    auto dump = [&](const char* view) { return (dumps / (std::string(view) + ".json")).string(); };
     std::string s;
     auto at = [&s](double t, const std::string& action) { s += std::to_string(t) + " " + action + "\n"; };
+    // A view: its picture and its dump at the same moment.
+    auto view = [&](double t, const char* name) {
+        at(t, "screenshot " + (out / (std::string(name) + "-" + lang + ".png")).string());
+        at(t, "dump " + (dumps / (std::string(name) + ".json")).string());
+    };
     at(9.5, "press ButtonShopClick");
-    at(11.0, "screenshot " + shot("shop"));
-    at(11.0, "dump " + dump("shop"));
+    view(11.0, "shop");
     at(11.2, "press ButtonUpgradesClick");
-    at(12.5, "screenshot " + shot("boosts"));
-    at(12.5, "dump " + dump("boosts"));
+    view(12.5, "boosts");
     at(12.7, "press ButtonFreeStuffClicked");
-    at(13.5, "screenshot " + shot("free"));
-    at(13.5, "dump " + dump("free"));
+    view(13.5, "free");
     at(14.0, "press ButtonPlayClick");
-    at(15.9, "screenshot " + shot("guide"));
-    at(15.9, "dump " + dump("guide"));
+    view(15.9, "guide");
     at(16.0, "swipe left");
     at(17.0, "swipe right");
     at(18.0, "swipe up");
     at(19.5, "swipe down");
     at(21.0, "tap 240 400");
     at(21.1, "tap 240 400");
-    at(24.0, "screenshot " + shot("run"));
-    at(24.0, "dump " + dump("run"));
-    at(38.5, "screenshot " + shot("revive"));
-    at(38.5, "dump " + dump("revive"));
+    view(24.0, "run");
+    view(38.5, "revive");
     at(38.6, "quit");
     return s;
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "menus/display/ChangeHoverbooardSprite.h"
 #include "menus/display/EffectUpScore.h"
 #include "menus/display/LabelBestFit.h"
 #include "menus/display/TabMark.h"
@@ -281,7 +282,9 @@ void BuildFree(PageShopItems* shop, Transform* list, GameObject* page) {
     for (const Free& f : kFree) {
         const std::string name = "Free" + std::to_string(f.rewardId);
         RectTransform* row = Row(name.c_str(), list, kRowH);
-        RowIcon(row->transform(), f.icon);
+        Image* icon = RowIcon(row->transform(), f.icon);
+        // The boards on offer are the board in use, as everywhere else.
+        if (f.icon == Icon::Board) icon->gameObject()->AddComponent<ChangeHoverbooardSprite>()->image = icon;
         shop->*f.title = RowTitle(row->transform(), kBuyW + 20);
         if (f.note)
             shop->*f.note = RowNote(row->transform(), 44, 88, kBuyW + 20, 16, Color::FromRGBA8(84, 92, 120));

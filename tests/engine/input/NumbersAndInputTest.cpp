@@ -83,14 +83,17 @@ TEST(InputScriptParse, AcceptsEveryActionAndRejectsMalformedLines) {
                 "2 swipe left\n"
                 "2 key Escape\n"
                 "3 hold Space 0.5\n"
+                "3.5 screenshot /tmp/shot.png\n"
+                "3.5 dump /tmp/state.json\n"
                 "4 quit\n",
                 &error))
         << error;
-    EXPECT_EQ(s.actions().size(), 7u);
+    EXPECT_EQ(s.actions().size(), 9u);
 
     const std::pair<const char*, int> bad[] = {
-        {"x press A\n", 1},  {"1 press\n", 1},        {"1 tap 1\n", 1}, {"1 swipe sideways\n", 1},
-        {"1 key Nope\n", 1}, {"2 quit\n1 quit\n", 2}, {"1 dance\n", 1}, {"\n\n1 drag 1 2 3 4\n", 3},
+        {"x press A\n", 1},    {"1 press\n", 1},        {"1 tap 1\n", 1}, {"1 swipe sideways\n", 1},
+        {"1 key Nope\n", 1},   {"2 quit\n1 quit\n", 2}, {"1 dance\n", 1}, {"\n\n1 drag 1 2 3 4\n", 3},
+        {"1 screenshot\n", 1}, {"1 dump a b\n", 1},
     };
     for (auto [text, line] : bad) {
         EXPECT_FALSE(s.Parse(text, &error)) << text;
@@ -252,6 +255,26 @@ TEST_F(ScriptPlay, LinesAtTheSameTimeAllHappen) {
 }  // namespace
 
 namespace {
+
+TEST_F(ScriptPlay, ScreenshotsAndDumpsGoToTheirOwnHandlerAtTheirTime) {
+    InputScript s;
+    ASSERT_TRUE(s.Parse("0.25 screenshot a.png\n0.5 dump b.json\n", nullptr));
+    std::vector<std::pair<std::string, int>> shots, dumps;
+    int frame = 0;
+    InputScript::SetScreenshotHandler([&](const std::string& file, std::string*) {
+        shots.emplace_back(file, frame);
+        return true;
+    });
+    InputScript::SetDumpHandler([&](const std::string& file, std::string*) {
+        dumps.emplace_back(file, frame);
+        return true;
+    });
+    Run(s, 60, [&](int i) { frame = i + 1; });
+    InputScript::SetScreenshotHandler(nullptr);
+    InputScript::SetDumpHandler(nullptr);
+    EXPECT_EQ(shots, (std::vector<std::pair<std::string, int>>{{"a.png", 15}}));
+    EXPECT_EQ(dumps, (std::vector<std::pair<std::string, int>>{{"b.json", 30}}));
+}
 
 TEST_F(ScriptPlay, QuitEndsTheRunAtItsTimeAndNotBefore) {
     Application::ClearQuit();
