@@ -51,6 +51,7 @@ void RegisterEngineDump(const int64_t& framesRun) {
         j["timeScale"] = Time::timeScale();
         j["objects"] = World::Get().objectCount();
         j["time"] = Time::timeAsDouble();
+        j["input"]["fingersDown"] = Input::touchCount();
     });
 }
 

@@ -1,6 +1,6 @@
 // A script that puts thousands of fingers on the main page at one moment: every one comes down
-// and lifts, the page takes the tap that starts a run, and the run goes on: a swipe afterwards
-// still moves the hero, so no finger was left down.
+// and lifts (none is held down at the end), the page takes the tap that starts a run, and the
+// run goes on: a swipe afterwards still moves the hero.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +21,7 @@ TEST(ManyTapsScenarioTest, ThousandsOfTapsAtOneMomentStartTheRunAndItGoesOn) {
     EXPECT_EQ(r.dump["scene"], "MainGame");
     EXPECT_EQ(r.dump["statusGameName"], "play");
     EXPECT_FALSE(r.dump["run"]["gameOverDone"].get<bool>());
+    EXPECT_EQ(r.dump["input"]["fingersDown"], 0);
     EXPECT_EQ(r.dump["run"]["lane"], 1) << r.dump["run"].dump();
     EXPECT_NEAR(r.dump["run"]["x"].get<double>(), 5, 0.2);
 }
