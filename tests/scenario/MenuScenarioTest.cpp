@@ -88,89 +88,96 @@ std::string Tap(double at, double x, double y) {
 
 }  // namespace
 
-TEST(MenuScenarioTest, EachMenuButtonOpensItsBoxOrPageAndTheBackKeyReturnsToTheMenu) {
-    // Every button of the main page but Play: the box (by its field, or by its class where the
-    // page holds it in no field, told apart by its own labels) or the page root it opens, or
-    // nothing; then the back key closing it, and the back key the menu's own again after that.
-    struct Row {
-        const char* operation;
-        const char* box;     // in boxes.open
-        const char* labels;  // the start of the paths of labels that show in the box
-        const char* page;    // counted in pages.opened
-    };
-    const Row rows[] = {
-        {"ButtonSettingClick", "mesSetting", nullptr, nullptr},
-        {"ButtonRateClick", "rateBox", nullptr, nullptr},
-        {"ButtonKeyMenuClick", "CooldownKey", nullptr, nullptr},
-        {"ButtonSkisMenuClick", "CooldownSkis", nullptr, nullptr},
-        {"ButtonMissionsClick", "DeactiveMessageBox", "CanvasBoxes/MissionsBox/", nullptr},
-        {"ButtonChallengeClick", "DeactiveMessageBox", "CanvasBoxes/ChallengeBox/", nullptr},
-        {"ButtonTaskClick", "DeactiveMessageBox", "CanvasBoxes/ListTaskBox/", nullptr},
-        {"ButtonShopClick", nullptr, nullptr, "containShopItem"},
-        {"ButtonHeroClick", nullptr, nullptr, "containHeroConstruct"},
-        {"ButtonSpinWheel", nullptr, nullptr, "containWheelSpin"},
-        {"ButtonRankingClick", nullptr, nullptr, "containAchievement"},
-        {"ButtonRankClick", nullptr, nullptr, "containRank"},
-        // The share reward (a hero every player starts with) is taken: sharing opens nothing.
-        {"ButtonShareFacebook", nullptr, nullptr, nullptr},
-        {"ButtonInviteFacebook", nullptr, nullptr, nullptr},
-    };
-    auto labelsUnder = [](const nlohmann::json& dump, const char* prefix) {
-        int n = 0;
-        for (const auto& l : dump["ui"]["labels"])
-            if (l["path"].get<std::string>().starts_with(prefix)) ++n;
-        return n;
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.operation);
-        scenario::Folder folder;
-        scenario::ReturningPlayer(folder);
-        // One spin to spend: the wheel's button waits for one.
-        scenario::Seed(folder, [] {
-            Modules::totalWheelSpin = 1;
-            Modules::SaveSpinWheel();
-        });
-        const std::string press = Line(kReady, std::string("press ") + row.operation);
-        const auto open = scenario::Play(folder, press, Frames(kReady + 1));
-        ASSERT_EQ(open.exitCode, 0) << open.errors;
-        EXPECT_EQ(open.errors.find(row.operation), std::string::npos) << "no button: " << open.errors;
-        const auto& shown = open.dump["boxes"]["shown"];
-        const auto& boxesOpen = open.dump["boxes"]["open"];
-        if (row.box) {
-            // Boxes the page holds in a field are counted; the free boxes go by their class.
-            if (shown.contains(row.box)) {
-                EXPECT_EQ(shown.value(row.box, 0), 1);
-            }
-            EXPECT_EQ(boxesOpen, nlohmann::json::array({row.box}));
-        } else {
-            EXPECT_TRUE(boxesOpen.empty()) << boxesOpen.dump();
-        }
-        if (row.labels) {
-            EXPECT_GT(labelsUnder(open.dump, row.labels), 0);
-        }
-        EXPECT_EQ(Active(open.dump), std::vector<std::string>{row.page ? row.page : "containMainGame"});
-        if (row.page) {
-            EXPECT_EQ(open.dump["pages"]["opened"].value(row.page, 0), 1);
-        }
-        if (std::string(row.operation) == "ButtonSpinWheel") {
-            EXPECT_EQ(open.dump["pages"]["nextPageWheelSpin"], "MenuGame");
-        }
-        // On the plain menu the back key opens the settings box: only what opened is closed. The
-        // first press of the back key closes the box or page, and only that; the second is the
-        // menu's own again and opens the settings box.
-        if (!row.box && !row.page) continue;
-        const auto back =
-            scenario::Play(folder, press + Line(kReady + 1, "key Escape") + Line(kReady + 2, "key Escape"),
-                           Frames(kReady + 3));
-        ASSERT_EQ(back.exitCode, 0) << back.errors;
-        EXPECT_EQ(back.dump["boxes"]["open"], nlohmann::json::array({"mesSetting"}));
-        if (row.labels) {
-            EXPECT_EQ(labelsUnder(back.dump, row.labels), 0);
-        }
-        EXPECT_EQ(Active(back.dump), std::vector<std::string>{"containMainGame"});
-        EXPECT_EQ(back.dump["statusGameName"], "menu");
-    }
+// Every button of the main page but Play: the box (by its field, or by its class where the page
+// holds it in no field, told apart by its own labels) or the page root it opens, or nothing;
+// then the back key closing it, and the back key the menu's own again after that. One test a
+// button, so each has the whole time limit for its starts of the program.
+struct MenuButton {
+    const char* operation;
+    const char* box;     // in boxes.open
+    const char* labels;  // the start of the paths of labels that show in the box
+    const char* page;    // counted in pages.opened
+};
+
+class MenuButtonTest : public ::testing::TestWithParam<MenuButton> {};
+
+namespace {
+int LabelsUnder(const nlohmann::json& dump, const char* prefix) {
+    int n = 0;
+    for (const auto& l : dump["ui"]["labels"])
+        if (l["path"].get<std::string>().starts_with(prefix)) ++n;
+    return n;
 }
+}  // namespace
+
+TEST_P(MenuButtonTest, OpensItsBoxOrPageAndTheBackKeyReturnsToTheMenu) {
+    const MenuButton& row = GetParam();
+    scenario::Folder folder;
+    scenario::ReturningPlayer(folder);
+    // One spin to spend: the wheel's button waits for one.
+    scenario::Seed(folder, [] {
+        Modules::totalWheelSpin = 1;
+        Modules::SaveSpinWheel();
+    });
+    const std::string press = Line(kReady, std::string("press ") + row.operation);
+    const auto open = scenario::Play(folder, press, Frames(kReady + 1));
+    ASSERT_EQ(open.exitCode, 0) << open.errors;
+    EXPECT_EQ(open.errors.find(row.operation), std::string::npos) << "no button: " << open.errors;
+    const auto& shown = open.dump["boxes"]["shown"];
+    const auto& boxesOpen = open.dump["boxes"]["open"];
+    if (row.box) {
+        // Boxes the page holds in a field are counted; the free boxes go by their class.
+        if (shown.contains(row.box)) {
+            EXPECT_EQ(shown.value(row.box, 0), 1);
+        }
+        EXPECT_EQ(boxesOpen, nlohmann::json::array({row.box}));
+    } else {
+        EXPECT_TRUE(boxesOpen.empty()) << boxesOpen.dump();
+    }
+    if (row.labels) {
+        EXPECT_GT(LabelsUnder(open.dump, row.labels), 0);
+    }
+    EXPECT_EQ(Active(open.dump), std::vector<std::string>{row.page ? row.page : "containMainGame"});
+    if (row.page) {
+        EXPECT_EQ(open.dump["pages"]["opened"].value(row.page, 0), 1);
+    }
+    if (std::string(row.operation) == "ButtonSpinWheel") {
+        EXPECT_EQ(open.dump["pages"]["nextPageWheelSpin"], "MenuGame");
+    }
+    // On the plain menu the back key opens the settings box: only what opened is closed. The
+    // first press of the back key closes the box or page, and only that; the second is the
+    // menu's own again and opens the settings box.
+    if (!row.box && !row.page) return;
+    const auto back = scenario::Play(
+        folder, press + Line(kReady + 1, "key Escape") + Line(kReady + 2, "key Escape"), Frames(kReady + 3));
+    ASSERT_EQ(back.exitCode, 0) << back.errors;
+    EXPECT_EQ(back.dump["boxes"]["open"], nlohmann::json::array({"mesSetting"}));
+    if (row.labels) {
+        EXPECT_EQ(LabelsUnder(back.dump, row.labels), 0);
+    }
+    EXPECT_EQ(Active(back.dump), std::vector<std::string>{"containMainGame"});
+    EXPECT_EQ(back.dump["statusGameName"], "menu");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MenuScenarioTest, MenuButtonTest,
+    ::testing::Values(
+        MenuButton{"ButtonSettingClick", "mesSetting", nullptr, nullptr},
+        MenuButton{"ButtonRateClick", "rateBox", nullptr, nullptr},
+        MenuButton{"ButtonKeyMenuClick", "CooldownKey", nullptr, nullptr},
+        MenuButton{"ButtonSkisMenuClick", "CooldownSkis", nullptr, nullptr},
+        MenuButton{"ButtonMissionsClick", "DeactiveMessageBox", "CanvasBoxes/MissionsBox/", nullptr},
+        MenuButton{"ButtonChallengeClick", "DeactiveMessageBox", "CanvasBoxes/ChallengeBox/", nullptr},
+        MenuButton{"ButtonTaskClick", "DeactiveMessageBox", "CanvasBoxes/ListTaskBox/", nullptr},
+        MenuButton{"ButtonShopClick", nullptr, nullptr, "containShopItem"},
+        MenuButton{"ButtonHeroClick", nullptr, nullptr, "containHeroConstruct"},
+        MenuButton{"ButtonSpinWheel", nullptr, nullptr, "containWheelSpin"},
+        MenuButton{"ButtonRankingClick", nullptr, nullptr, "containAchievement"},
+        MenuButton{"ButtonRankClick", nullptr, nullptr, "containRank"},
+        // The share reward (a hero every player starts with) is taken: sharing opens nothing.
+        MenuButton{"ButtonShareFacebook", nullptr, nullptr, nullptr},
+        MenuButton{"ButtonInviteFacebook", nullptr, nullptr, nullptr}),
+    [](const ::testing::TestParamInfo<MenuButton>& info) { return std::string(info.param.operation); });
 
 TEST(MenuScenarioTest, TheShopShowsInPlaceOfTheMenuAndTheSettingsBoxOverIt) {
     scenario::Folder folder;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <set>
 
 #include "ServicesTest.h"
 #include "engine/core/GameObject.h"
@@ -84,6 +85,20 @@ TEST_F(FreeRewardsTest, AClaimIsGrantedByTheBoxItWasArmedOnAndOnlyOnce) {
     keys->CallReward(false);
     EXPECT_EQ(Modules::totalKey, 1);
     EXPECT_EQ(Modules::totalSkis, boards);
+    // Over many draws a board claim pays one board or two, both seen, and a key claim one key.
+    std::set<int> paidBoards, paidKeys;
+    for (int seed = 0; seed < 40; ++seed) {
+        Random::InitState(static_cast<uint64_t>(seed));
+        Modules::totalSkis = Modules::totalKey = 0;
+        Modules::itemBonusViewAds = "Skis";
+        Modules::RewardKeysSkis();
+        Modules::itemBonusViewAds = "Key";
+        Modules::RewardKeysSkis();
+        paidBoards.insert(Modules::totalSkis);
+        paidKeys.insert(Modules::totalKey);
+    }
+    EXPECT_EQ(paidBoards, (std::set<int>{1, 2}));
+    EXPECT_EQ(paidKeys, (std::set<int>{1}));
 }
 
 TEST_F(FreeRewardsTest, AClockSetBackRestartsTheCooldownFromNow) {
