@@ -125,7 +125,7 @@ TEST_F(MenuComponentsTest, ARefusedPurchaseSaysNotEnoughCoinsBeforeMaximumAndSpe
     Label* note = NewLabel("Note", "Survive a hit");
     GameObject* button = GameObject::Create("Buy");
     auto* buy = button->AddComponent<ButtonBuyItem>();
-    buy->codeItem = 2;
+    buy->codeItem = ShopItem::hoverboard;
     buy->textCost = cost;
     buy->textNote = note;
     const struct {
@@ -164,11 +164,11 @@ TEST_F(MenuComponentsTest, BuyingTheLastUpgradeLevelHidesItsButtonAndFillsTheBar
     Modules::totalCoin = 300000;
     row->SetActive(false);
     auto* controller = row->AddComponent<UpgradesController>();
-    controller->codeItem = 2;
+    controller->codeItem = UpgradeItem::magnet;
     controller->textCost = cost;
     controller->progressBox = bar;
     auto* upgrade = button->AddComponent<ButtonUpgradesItem>();
-    upgrade->codeItem = 2;
+    upgrade->codeItem = UpgradeItem::magnet;
     upgrade->textCost = cost;
     row->SetActive(true);
     EXPECT_EQ(cost->text, "256000");

@@ -35,36 +35,42 @@ constexpr float kBuyW = 118, kBuyH = 64;
 
 // ---- The consumables: code, icon, price on the label ----
 struct Single {
-    int code;
+    ShopItem code;
     Icon icon;
     const char* price;  // plain digits: the purchase reads it back from the label
     PageShopItems::TextRef PageShopItems::*title;
     PageShopItems::TextRef PageShopItems::*note;
 };
 const Single kSingles[] = {
-    {2, Icon::Board, "500", &PageShopItems::textHoverboard, &PageShopItems::textHoverboardNote},
-    {3, Icon::Box, "1500", &PageShopItems::textChestBox, &PageShopItems::textChestBoxNote},
-    {4, Icon::HeadStart, "2000", &PageShopItems::textHeadStart, &PageShopItems::textHeadStartNote},
-    {5, Icon::Booster, "2500", &PageShopItems::textScoreBooster, &PageShopItems::textScoreBoosterNote},
-    {6, Icon::Wheel, "3000", &PageShopItems::textWheelSpin, &PageShopItems::textWheelSpinNote},
+    {ShopItem::hoverboard, Icon::Board, "500", &PageShopItems::textHoverboard,
+     &PageShopItems::textHoverboardNote},
+    {ShopItem::mysteryBox, Icon::Box, "1500", &PageShopItems::textChestBox, &PageShopItems::textChestBoxNote},
+    {ShopItem::headStart, Icon::HeadStart, "2000", &PageShopItems::textHeadStart,
+     &PageShopItems::textHeadStartNote},
+    {ShopItem::scoreBooster, Icon::Booster, "2500", &PageShopItems::textScoreBooster,
+     &PageShopItems::textScoreBoosterNote},
+    {ShopItem::wheelSpin, Icon::Wheel, "3000", &PageShopItems::textWheelSpin,
+     &PageShopItems::textWheelSpinNote},
 };
 
 // ---- The upgrades: code, icon, title and note ----
 struct Upgrade {
-    int code;
+    UpgradeItem code;
     Icon icon;
     PageShopItems::TextRef PageShopItems::*title;
     PageShopItems::TextRef PageShopItems::*note;
 };
 const Upgrade kUpgrades[] = {
-    {0, Icon::Rocket, &PageShopItems::textJetpack, &PageShopItems::textJetpackNote},
-    {1, Icon::Sneaker, &PageShopItems::textSuperSneaker, &PageShopItems::textSuperSneakerNote},
-    {2, Icon::Magnet, &PageShopItems::textMagnet, &PageShopItems::textMagnetNote},
-    {3, Icon::Multiplier, &PageShopItems::textMultiplier, &PageShopItems::textMultiplierNote},
-    {4, Icon::Hoverbike, &PageShopItems::textHoverbike, &PageShopItems::textHoverbikeNote},
-    {5, Icon::Board, &PageShopItems::textHoverboardU, &PageShopItems::textHoverboardUNote},
-    {6, Icon::Balloon, &PageShopItems::textJetBall, &PageShopItems::textJetBallNote},
-    {7, Icon::CoinStack, &PageShopItems::textDouble, &PageShopItems::textDoubleNote},
+    {UpgradeItem::rocket, Icon::Rocket, &PageShopItems::textJetpack, &PageShopItems::textJetpackNote},
+    {UpgradeItem::power, Icon::Sneaker, &PageShopItems::textSuperSneaker,
+     &PageShopItems::textSuperSneakerNote},
+    {UpgradeItem::magnet, Icon::Magnet, &PageShopItems::textMagnet, &PageShopItems::textMagnetNote},
+    {UpgradeItem::xPoint, Icon::Multiplier, &PageShopItems::textMultiplier,
+     &PageShopItems::textMultiplierNote},
+    {UpgradeItem::cable, Icon::Hoverbike, &PageShopItems::textHoverbike, &PageShopItems::textHoverbikeNote},
+    {UpgradeItem::skis, Icon::Board, &PageShopItems::textHoverboardU, &PageShopItems::textHoverboardUNote},
+    {UpgradeItem::jetBall, Icon::Balloon, &PageShopItems::textJetBall, &PageShopItems::textJetBallNote},
+    {UpgradeItem::doubleCoin, Icon::CoinStack, &PageShopItems::textDouble, &PageShopItems::textDoubleNote},
 };
 
 // ---- The free stuff: reward id, icon, title, note ----
@@ -163,11 +169,11 @@ Label* PriceTag(Transform* button, const char* price) {
 void BuildSingles(PageShopItems* shop, Transform* list, GameObject* page, ScrollRect* scroll) {
     GameObject* listObject = list->gameObject();
     for (const Single& s : kSingles) {
-        const std::string name = "Item" + std::to_string(s.code);
+        const std::string name = "Item" + std::to_string(static_cast<int>(s.code));
         RectTransform* row = Row(name.c_str(), list, kRowH);
         RectTransform* all = MakeRect("AllElements", row->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
         Image* icon = RowIcon(all->transform(), s.icon);
-        if (s.code == 2) shop->iconSkisBuy = icon;
+        if (s.code == ShopItem::hoverboard) shop->iconSkisBuy = icon;
         shop->*s.title = RowTitle(all->transform(), kBuyW + 20);
         // The note fits the closed card whole, shrinking where a language runs long.
         shop->*s.note =
@@ -181,7 +187,7 @@ void BuildSingles(PageShopItems* shop, Transform* list, GameObject* page, Scroll
         auto* counter = row->gameObject()->AddComponent<BuyItemController>();
         counter->codeItem = s.code;
         counter->textTotal = owned;
-        if (s.code == 3) badge->gameObject()->SetActive(false);
+        if (s.code == ShopItem::mysteryBox) badge->gameObject()->SetActive(false);
         shop->listSingleItems.emplace_back(row->gameObject());
 
         // The tap on the row's picture and title opens it to show the note.
@@ -218,14 +224,14 @@ void BuildSingles(PageShopItems* shop, Transform* list, GameObject* page, Scroll
 
 void BuildUpgrades(PageShopItems* shop, Transform* list) {
     for (const Upgrade& u : kUpgrades) {
-        const std::string name = "Upgrade" + std::to_string(u.code);
+        const std::string name = "Upgrade" + std::to_string(static_cast<int>(u.code));
         RectTransform* row = Row(name.c_str(), list, kRowH + 14);
         auto* controller = row->gameObject()->AddComponent<UpgradesController>();
         controller->codeItem = u.code;
         RectTransform* all = MakeRect("AllElements", row->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
         Image* icon = RowIcon(all->transform(), u.icon, -6);
-        if (u.code == 0) shop->iconJetpackUpgrade = icon;
-        if (u.code == 5) shop->iconSkisUpgrade = icon;
+        if (u.code == UpgradeItem::rocket) shop->iconJetpackUpgrade = icon;
+        if (u.code == UpgradeItem::skis) shop->iconSkisUpgrade = icon;
         shop->*u.title = RowTitle(all->transform(), kBuyW + 20);
         // Two lines of note fit between the title and the bar, whatever the script's line height.
         Label* note = RowNote(all->transform(), 38, 78, kBuyW + 20, 14, Color::FromRGBA8(84, 92, 120));

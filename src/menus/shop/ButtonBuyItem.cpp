@@ -6,12 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
 #include "menus/pages/MenuPages.h"
-#include "texts/MessageTexts.h"
 #include "menus/shop/ShopRules.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "tasks/TaskData.h"
 #include "texts/AllLanguages.h"
+#include "texts/MessageTexts.h"
 
 void ButtonBuyItem::Awake() {
     if (engine::Label* note = textNote.get()) {
@@ -22,7 +22,7 @@ void ButtonBuyItem::Awake() {
 
 void ButtonBuyItem::ButtonClick() {
     MessageTexts::SetFont(textNote, MessageTexts::FontB());
-    if (codeItem < 2 || codeItem > 6) {
+    if (codeItem < ShopItem::hoverboard || codeItem > ShopItem::wheelSpin) {
         Modules::PlayAudioClipFree(Modules::audioButton);
         return;
     }
@@ -36,43 +36,44 @@ void ButtonBuyItem::ButtonClick() {
         Fail(MessageTexts::Of(AllLanguages::shopNotEnough()));
         return;
     }
-    const bool capped = (codeItem == 2 && Modules::totalSkis >= Modules::maxHoverboard) ||
-                        (codeItem == 4 && Modules::totalHeadStart >= Modules::maxHeadstart) ||
-                        (codeItem == 5 && Modules::totalScoreBooster >= Modules::maxScorebooster);
+    const bool capped =
+        (codeItem == ShopItem::hoverboard && Modules::totalSkis >= Modules::maxHoverboard) ||
+        (codeItem == ShopItem::headStart && Modules::totalHeadStart >= Modules::maxHeadstart) ||
+        (codeItem == ShopItem::scoreBooster && Modules::totalScoreBooster >= Modules::maxScorebooster);
     if (capped) {
         Fail(MessageTexts::Of(AllLanguages::shopMaxNumber()));
         return;
     }
 
     // Every purchase counts as coins spent; a box or a spin also as the item bought.
-    TaskData::Report(codeItem == 3   ? TaskEvent::shopMysteryBox
-                     : codeItem == 6 ? TaskEvent::shopWheelSpin
-                                     : TaskEvent::coinsSpent,
+    TaskData::Report(codeItem == ShopItem::mysteryBox  ? TaskEvent::shopMysteryBox
+                     : codeItem == ShopItem::wheelSpin ? TaskEvent::shopWheelSpin
+                                                       : TaskEvent::coinsSpent,
                      static_cast<float>(*price));
 
-    int* count = codeItem == 2   ? &Modules::totalSkis
-                 : codeItem == 3 ? &Modules::totalMysteryBox
-                 : codeItem == 4 ? &Modules::totalHeadStart
-                 : codeItem == 5 ? &Modules::totalScoreBooster
-                                 : &Modules::totalWheelSpin;
+    int* count = codeItem == ShopItem::hoverboard     ? &Modules::totalSkis
+                 : codeItem == ShopItem::mysteryBox   ? &Modules::totalMysteryBox
+                 : codeItem == ShopItem::headStart    ? &Modules::totalHeadStart
+                 : codeItem == ShopItem::scoreBooster ? &Modules::totalScoreBooster
+                                                      : &Modules::totalWheelSpin;
     *count = ShopRules::PlusOne(*count);
     Modules::totalCoin -= *price;
     {
         // The coins spent and the item bought become lasting together, or not at all.
         SaveLoadData::Batch batch;
         Modules::SaveCoin();
-        if (codeItem == 2) Modules::SaveSkis();
-        if (codeItem == 3) Modules::SaveMysteryBox();
-        if (codeItem == 4) Modules::SaveHeadStart();
-        if (codeItem == 5) Modules::SaveScoreBooster();
-        if (codeItem == 6) Modules::SaveSpinWheel();
+        if (codeItem == ShopItem::hoverboard) Modules::SaveSkis();
+        if (codeItem == ShopItem::mysteryBox) Modules::SaveMysteryBox();
+        if (codeItem == ShopItem::headStart) Modules::SaveHeadStart();
+        if (codeItem == ShopItem::scoreBooster) Modules::SaveScoreBooster();
+        if (codeItem == ShopItem::wheelSpin) Modules::SaveSpinWheel();
     }
     if (engine::Label* coins = textCoin.get()) coins->text = std::to_string(Modules::totalCoin);
-    if (codeItem != 3) {
+    if (codeItem != ShopItem::mysteryBox) {
         if (engine::Label* owned = numOfItems.get()) owned->text = std::to_string(*count);
     }
     Modules::PlayAudioClipFree(Modules::audioBuyCoin);
-    if (codeItem == 3) {
+    if (codeItem == ShopItem::mysteryBox) {
         Modules::nextPageOpenBox = "ShopItems";
         MenuPages::OpenRoot(Modules::containOpenBox.get(), Modules::containShopItem.get());
     }

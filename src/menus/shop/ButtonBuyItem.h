@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "menus/shop/ShopItem.h"
 
 namespace engine {
 class Label;
@@ -15,8 +16,8 @@ class Label;
 
 class ButtonBuyItem : public engine::Behaviour<ButtonBuyItem> {
   public:
-    // 2 hoverboard, 3 mystery box, 4 head start, 5 score booster, 6 wheel spin.
-    int codeItem = 2;
+    // One of hoverboard to wheelSpin.
+    ShopItem codeItem = ShopItem::hoverboard;
     engine::Ref<engine::Label> textCost, textNote, textCoin, numOfItems;
     engine::Color colorNotCoin{1, 0, 0, 1};
 

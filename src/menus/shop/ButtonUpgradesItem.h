@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "menus/shop/UpgradeItem.h"
 
 namespace engine {
 class GameObject;
@@ -16,7 +17,7 @@ class Label;
 
 class ButtonUpgradesItem : public engine::Behaviour<ButtonUpgradesItem> {
   public:
-    int codeItem = 0;
+    UpgradeItem codeItem = UpgradeItem::rocket;
     engine::Ref<engine::GameObject> progressBox;
     engine::Ref<engine::Label> textCost, textNote, textCoin;
     engine::Color colorError{1, 0, 0, 1};

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/ui/Label.h"
-#include "texts/MessageTexts.h"
 #include "state/Modules.h"
+#include "texts/MessageTexts.h"
 
 void BuyItemController::Awake() {
     LoadDataNow();
@@ -16,26 +16,26 @@ void BuyItemController::LoadDataNow() {
     if (!total) return;
     int count = 0;
     switch (codeItem) {
-        case 0:
+        case ShopItem::coin:
             count = Modules::totalCoin;
             break;
-        case 1:
+        case ShopItem::key:
             count = Modules::totalKey;
             break;
-        case 2:
+        case ShopItem::hoverboard:
             count = Modules::totalSkis;
             break;
-        case 3:
+        case ShopItem::mysteryBox:
             if (engine::FontPtr font = MessageTexts::FontB()) total->font = font;
             total->text = "";
             return;
-        case 4:
+        case ShopItem::headStart:
             count = Modules::totalHeadStart;
             break;
-        case 5:
+        case ShopItem::scoreBooster:
             count = Modules::totalScoreBooster;
             break;
-        case 6:
+        case ShopItem::wheelSpin:
             count = Modules::totalWheelSpin;
             break;
         default:

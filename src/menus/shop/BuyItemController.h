@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "menus/shop/ShopItem.h"
 
 namespace engine {
 class Label;
@@ -10,8 +11,7 @@ class Label;
 
 class BuyItemController : public engine::Behaviour<BuyItemController> {
   public:
-    // 0 coins, 1 keys, 2 hoverboards, 3 mystery boxes, 4 head starts, 5 score boosters, 6 wheel spins.
-    int codeItem = 0;
+    ShopItem codeItem = ShopItem::coin;
     engine::Ref<engine::Label> textTotal;
 
     static void BindOperations(engine::Operations<BuyItemController>& ops) {

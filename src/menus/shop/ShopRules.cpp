@@ -15,8 +15,8 @@ std::optional<int> ShopRules::PriceOfLabel(std::string_view text) {
     return Modules::IntParseFast(text);
 }
 
-float ShopRules::UpgradePrice(int code, int level, float maxCost) {
-    const float factor = code == 7 ? 500.0f : 250.0f;
+float ShopRules::UpgradePrice(UpgradeItem code, int level, float maxCost) {
+    const float factor = code == UpgradeItem::doubleCoin ? 500.0f : 250.0f;
     const float price = std::pow(2.0f, static_cast<float>(level + 1)) * factor;
     return price > maxCost ? maxCost : price;
 }
@@ -27,53 +27,53 @@ std::string ShopRules::PriceText(float price) {
     return std::to_string(price);
 }
 
-int* ShopRules::UpgradeLevel(int code) {
+int* ShopRules::UpgradeLevel(UpgradeItem code) {
     switch (code) {
-        case 0:
+        case UpgradeItem::rocket:
             return &Modules::levelUpgradeRocket;
-        case 1:
+        case UpgradeItem::power:
             return &Modules::levelUpgradePower;
-        case 2:
+        case UpgradeItem::magnet:
             return &Modules::levelUpgradeMagnet;
-        case 3:
+        case UpgradeItem::xPoint:
             return &Modules::levelUpgradeXPoint;
-        case 4:
+        case UpgradeItem::cable:
             return &Modules::levelUpgradeCable;
-        case 5:
+        case UpgradeItem::skis:
             return &Modules::levelUpgradeSkis;
-        case 6:
+        case UpgradeItem::jetBall:
             return &Modules::levelUpgradeJetBall;
-        case 7:
+        case UpgradeItem::doubleCoin:
             return &Modules::levelUpgradeDouble;
         default:
             return nullptr;
     }
 }
 
-void ShopRules::SaveUpgradeLevel(int code) {
+void ShopRules::SaveUpgradeLevel(UpgradeItem code) {
     switch (code) {
-        case 0:
+        case UpgradeItem::rocket:
             Modules::SaveLevelRocket();
             break;
-        case 1:
+        case UpgradeItem::power:
             Modules::SaveLevelPower();
             break;
-        case 2:
+        case UpgradeItem::magnet:
             Modules::SaveLevelMagnet();
             break;
-        case 3:
+        case UpgradeItem::xPoint:
             Modules::SaveLevelXPoint();
             break;
-        case 4:
+        case UpgradeItem::cable:
             Modules::SaveLevelCable();
             break;
-        case 5:
+        case UpgradeItem::skis:
             Modules::SaveLevelSkis();
             break;
-        case 6:
+        case UpgradeItem::jetBall:
             Modules::SaveLevelJetBall();
             break;
-        case 7:
+        case UpgradeItem::doubleCoin:
             Modules::SaveLevelDouble();
             break;
         default:

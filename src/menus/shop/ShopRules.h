@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "menus/shop/UpgradeItem.h"
+
 class ShopRules {
   public:
     ShopRules() = delete;
@@ -14,14 +16,14 @@ class ShopRules {
     // a separator, more digits than fit) is no price, and the purchase is refused.
     static std::optional<int> PriceOfLabel(std::string_view text);
 
-    // 2^(level + 1) x 250 (x 500 for code 7), never above maxCost.
-    static float UpgradePrice(int code, int level, float maxCost = 512000);
+    // 2^(level + 1) x 250 (x 500 for the double coins), never above maxCost.
+    static float UpgradePrice(UpgradeItem code, int level, float maxCost = 512000);
     // The price as its label shows it: whole numbers without a fraction.
     static std::string PriceText(float price);
 
-    // The upgrade level of codes 0 to 7 and its saver; null outside them.
-    static int* UpgradeLevel(int code);
-    static void SaveUpgradeLevel(int code);
+    // The upgrade level of a code and its saver; null outside the codes.
+    static int* UpgradeLevel(UpgradeItem code);
+    static void SaveUpgradeLevel(UpgradeItem code);
 
     // Coins spent on a purchase count toward the spending tasks, with the price as the amount.
     static void ReportSpend(int price);

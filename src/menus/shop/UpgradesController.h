@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "menus/shop/UpgradeItem.h"
 
 namespace engine {
 class Image;
@@ -12,7 +13,7 @@ class Label;
 
 class UpgradesController : public engine::Behaviour<UpgradesController> {
   public:
-    int codeItem = 0;
+    UpgradeItem codeItem = UpgradeItem::rocket;
     engine::Ref<engine::Image> progressBox;
     engine::Ref<engine::Label> textCost;
     engine::Ref<engine::Label> textNote;

@@ -78,7 +78,7 @@ void BuyHoverboard() {
     cost->AddComponent<RectTransform>();
     cost->AddComponent<Label>()->text = "500";
     auto* buy = GameObject::Create("Buy")->AddComponent<ButtonBuyItem>();
-    buy->codeItem = 2;
+    buy->codeItem = ShopItem::hoverboard;
     buy->textCost = cost->GetComponent<Label>();
     buy->ButtonClick();
 }
@@ -88,7 +88,7 @@ void BuyMagnetLevel() {
     cost->AddComponent<RectTransform>();
     cost->AddComponent<Label>()->text = "500";
     auto* buy = GameObject::Create("Upgrade")->AddComponent<ButtonUpgradesItem>();
-    buy->codeItem = 2;
+    buy->codeItem = UpgradeItem::magnet;
     buy->textCost = cost->GetComponent<Label>();
     buy->ButtonClick();
 }

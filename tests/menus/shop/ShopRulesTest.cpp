@@ -32,17 +32,21 @@ TEST(ShopRulesTest, UpgradePricesDoublePerLevelUpToTheCap) {
     const int jetpack[] = {500, 1000, 2000, 4000, 8000, 16000, 32000, 64000, 128000, 256000};
     const int frenzy[] = {1000, 2000, 4000, 8000, 16000, 32000, 64000, 128000, 256000, 512000};
     for (int level = 0; level < 10; ++level) {
-        EXPECT_EQ(ShopRules::PriceText(ShopRules::UpgradePrice(0, level)), std::to_string(jetpack[level]));
-        EXPECT_EQ(ShopRules::PriceText(ShopRules::UpgradePrice(6, level)), std::to_string(jetpack[level]));
-        EXPECT_EQ(ShopRules::PriceText(ShopRules::UpgradePrice(7, level)), std::to_string(frenzy[level]));
+        EXPECT_EQ(ShopRules::PriceText(ShopRules::UpgradePrice(UpgradeItem::rocket, level)),
+                  std::to_string(jetpack[level]));
+        EXPECT_EQ(ShopRules::PriceText(ShopRules::UpgradePrice(UpgradeItem::jetBall, level)),
+                  std::to_string(jetpack[level]));
+        EXPECT_EQ(ShopRules::PriceText(ShopRules::UpgradePrice(UpgradeItem::doubleCoin, level)),
+                  std::to_string(frenzy[level]));
     }
     // Past the last level (never reached by a purchase) the price stays at the cap.
-    EXPECT_EQ(ShopRules::PriceText(ShopRules::UpgradePrice(0, 11)), "512000");
-    EXPECT_EQ(ShopRules::PriceText(ShopRules::UpgradePrice(7, 40)), "512000");
+    EXPECT_EQ(ShopRules::PriceText(ShopRules::UpgradePrice(UpgradeItem::rocket, 11)), "512000");
+    EXPECT_EQ(ShopRules::PriceText(ShopRules::UpgradePrice(UpgradeItem::doubleCoin, 40)), "512000");
 }
 
 TEST(ShopRulesTest, UpgradeCodesOutsideTheEightHaveNoLevel) {
-    EXPECT_EQ(ShopRules::UpgradeLevel(-1), nullptr);
-    EXPECT_EQ(ShopRules::UpgradeLevel(8), nullptr);
-    for (int code = 0; code < 8; ++code) EXPECT_NE(ShopRules::UpgradeLevel(code), nullptr) << code;
+    EXPECT_EQ(ShopRules::UpgradeLevel(static_cast<UpgradeItem>(-1)), nullptr);
+    EXPECT_EQ(ShopRules::UpgradeLevel(static_cast<UpgradeItem>(8)), nullptr);
+    for (int code = 0; code < 8; ++code)
+        EXPECT_NE(ShopRules::UpgradeLevel(static_cast<UpgradeItem>(code)), nullptr) << code;
 }
