@@ -14,6 +14,7 @@
 #include "services/MediationAdsController.h"
 #include "services/StandInPage.h"
 #include "services/VideoRevive.h"
+#include "state/MainCamera.h"
 #include "state/Modules.h"
 
 using namespace engine;
@@ -139,7 +140,7 @@ void CorvanController::GetVideoReward() {
                 page->SendMessage("DoubleTheReward");
             break;
         case 4:
-            if (GameObject* page = GameObject::Find("ContainGameMain/CamContent/MainCamera"))
+            if (GameObject* page = MainCamera::Object(); page && page->activeInHierarchy())
                 page->SendMessage("GetVideoReward");
             break;
         default:

@@ -8,6 +8,7 @@
 #include "services/CorvanController.h"
 #include "services/PausablePage.h"
 #include "state/LoadController.h"
+#include "state/MainCamera.h"
 #include "state/Modules.h"
 
 using namespace engine;
@@ -94,7 +95,8 @@ void MediationAdsController::OnApplicationPause(bool paused) {
     if (!paused) return;
     time = Clock::Now();
     if (!pageMainGame)
-        if (GameObject* cam = GameObject::Find(kPathMainPage); cam && cam->GetComponent<PausablePage>())
+        if (GameObject* cam = MainCamera::Object();
+            cam && cam->activeInHierarchy() && cam->GetComponent<PausablePage>())
             pageMainGame = cam;
     if (!pauseCounter) pauseCounter = GameObject::Find(kPathCountTime);
     const PausablePage* page = pageMainGame ? pageMainGame->GetComponent<PausablePage>() : nullptr;

@@ -32,6 +32,7 @@ class BackgroundPauseTest : public ServicesTest {
             GameObject* cam = GameObject::Create("CamContent", main->transform());
             GameObject* camera = GameObject::Create("MainCamera", cam->transform());
             page = camera->AddComponent<PageMainGame>();
+            page->containMainGame = main;  // as the scene sets it, so the page publishes its root
             camera->AddComponent<PauseStandIn>();
             count = GameObject::Create("MesCountTime");
             count->SetActive(false);

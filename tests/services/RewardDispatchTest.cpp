@@ -49,6 +49,7 @@ class RewardDispatchTest : public EngineTest {
         Modules::containShopItem = shop;
         Modules::containAchievement = results;
         Modules::containOpenBox = box;
+        Modules::containMainGame = main;
     }
     void TearDown() override {
         Modules::RestoreDefaults();

@@ -34,6 +34,7 @@ class RewardVideoFlowTest : public ServicesTest {
         GameObject* main = GameObject::Create("ContainGameMain");
         GameObject* cam = GameObject::Create("CamContent", main->transform());
         page = GameObject::Create("MainCamera", cam->transform())->AddComponent<MainPageStandIn>();
+        Modules::containMainGame = main;
         Play(RewardedVideos::kLoadSeconds + 0.5);
     }
     MainPageStandIn* page = nullptr;

@@ -6,6 +6,7 @@
 #include "menus/display/LabelBestFit.h"
 #include "menus/boxes/MessageSetting.h"
 #include "run/scenery/PlaneController.h"
+#include "state/MainCamera.h"
 
 using namespace engine;
 using UiBuild::MakeRect;
@@ -145,9 +146,8 @@ GameObject* SettingsBox::Build(Transform* parent, GameObject* world, GameObject*
     if (world) {
         if (Transform* bend = world->transform()->Find("CurvedWorld"))
             setting->curvedWorld = bend->gameObject();
-        if (Transform* camera = world->transform()->Find("CamContent/MainCamera"))
-            if (camera->gameObject()->GetComponent<PlaneController>())
-                setting->callPlane = camera->gameObject();
+        if (GameObject* camera = MainCamera::Of(world))
+            if (camera->GetComponent<PlaneController>()) setting->callPlane = camera;
     }
     return box;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "state/MainCamera.h"
 #include "state/Modules.h"
 
 using namespace engine;
@@ -83,6 +84,5 @@ void MenuPages::ShowMainPage(GameObject* from) {
     if (!main) return;
     main->SetActive(true);
     if (Modules::statusGame != StatusGame::over && !Modules::rebuildMenuHero) return;
-    if (Transform* page = main->transform()->Find("CamContent/MainCamera"))
-        page->gameObject()->SendMessage("ResetGame");
+    if (GameObject* page = MainCamera::Of(main)) page->SendMessage("ResetGame");
 }

@@ -85,12 +85,6 @@ const HeroController::Clip& RandomClip(const HeroController::ClipList& list) {
     return list[Random::Range(0, static_cast<int>(list.size()))];
 }
 
-PageMainGame* MainPage() {
-    GameObject* main = Modules::containMainGame.get();
-    Transform* content = main ? main->transform()->Find("CamContent") : nullptr;
-    return content ? content->gameObject()->GetComponentInChildren<PageMainGame>(true) : nullptr;
-}
-
 const char* TabName(Kind kind) {
     switch (kind) {
         case Kind::hero:
@@ -871,7 +865,7 @@ void PageConstructHero::ButtonPlayClick() {
     Modules::autoTapPlay = true;
     SetShown(Modules::containMainGame.get(), true);
     Leave();
-    if (PageMainGame* page = MainPage()) {
+    if (PageMainGame* page = PageMainGame::OnMainCamera()) {
         if (Modules::rebuildMenuHero)
             page->ResetGame();
         else
@@ -884,7 +878,7 @@ void PageConstructHero::ButtonGoHomeClick() {
     SetShown(Modules::containMainGame.get(), true);
     Leave();
     if (Modules::rebuildMenuHero)
-        if (PageMainGame* page = MainPage()) page->ResetGame();
+        if (PageMainGame* page = PageMainGame::OnMainCamera()) page->ResetGame();
 }
 
 void PageConstructHero::ButtonRankClick() {

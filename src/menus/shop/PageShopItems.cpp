@@ -40,12 +40,6 @@ void UpgradeNote(const PageShopItems::TextRef& label, const List& title) {
     }
 }
 
-PageMainGame* MainPage() {
-    GameObject* main = Modules::containMainGame.get();
-    Transform* content = main ? main->transform()->Find("CamContent") : nullptr;
-    return content ? content->gameObject()->GetComponentInChildren<PageMainGame>(true) : nullptr;
-}
-
 }  // namespace
 
 void PageShopItems::BindOperations(Operations<PageShopItems>& ops) {
@@ -168,7 +162,7 @@ void PageShopItems::ButtonPlayClick() {
     Modules::autoTapPlay = true;
     if (GameObject* main = Modules::containMainGame.get()) main->SetActive(true);
     if (GameObject* shop = Modules::containShopItem.get()) shop->SetActive(false);
-    if (PageMainGame* page = MainPage()) {
+    if (PageMainGame* page = PageMainGame::OnMainCamera()) {
         if (Modules::statusGame == StatusGame::over)
             page->ResetGame();
         else
@@ -181,7 +175,7 @@ void PageShopItems::ButtonGoHomeClick() {
     if (GameObject* shop = Modules::containShopItem.get()) shop->SetActive(false);
     if (GameObject* main = Modules::containMainGame.get()) main->SetActive(true);
     if (Modules::statusGame == StatusGame::over)
-        if (PageMainGame* page = MainPage()) page->ResetGame();
+        if (PageMainGame* page = PageMainGame::OnMainCamera()) page->ResetGame();
 }
 
 void PageShopItems::ButtonRankClick() {

@@ -20,6 +20,7 @@
 #include "run/items/ModulesItems.h"
 #include "run/items/PanelShowUseItem.h"
 #include "state/GameLayers.h"
+#include "state/MainCamera.h"
 #include "state/Modules.h"
 #include "state/gear/BoatController.h"
 #include "state/gear/JetpackController.h"
@@ -56,9 +57,7 @@ void Shown(GameObject* go, bool on) {
 }
 
 CameraController* FollowCamera() {
-    GameObject* run = Modules::containMainGame.get();
-    Transform* cam = run ? run->transform()->Find("CamContent/MainCamera") : nullptr;
-    return cam ? cam->gameObject()->GetComponent<CameraController>() : nullptr;
+    return MainCamera::Get<CameraController>();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Label.h"
 #include "run/items/ModulesItems.h"
+#include "state/MainCamera.h"
 #include "state/gear/JetpackController.h"
 #include "run/chaser/CameraController.h"
 #include "run/hero/HeroController.h"
@@ -43,9 +44,7 @@ SpritePtr ItemIcon(int i) {
 }
 
 CameraController* Camera() {
-    if (!Modules::containMainGame) return nullptr;
-    Transform* cam = Modules::containMainGame->transform()->Find("CamContent/MainCamera");
-    return cam ? cam->gameObject()->GetComponent<CameraController>() : nullptr;
+    return MainCamera::Get<CameraController>();
 }
 
 }  // namespace
@@ -336,11 +335,8 @@ void HeroPickups::UseDoubleCoin() {
     Modules::useDouble = true;
     ShowTextDiamond();
     Modules::SetPanelShowItem(TypeItems::doubleCoin, ItemIcon(7));
-    if (Modules::containMainGame) {
-        Transform* cam = Modules::containMainGame->transform()->Find("CamContent/MainCamera");
-        if (cam && Modules::audioDiamondFrenzy)
-            Modules::PlayAudioClipLoop(Modules::audioDiamondFrenzy, cam->gameObject(), true, true);
-    }
+    if (GameObject* cam = MainCamera::Object(); cam && Modules::audioDiamondFrenzy)
+        Modules::PlayAudioClipLoop(Modules::audioDiamondFrenzy, cam, true, true);
 }
 
 void HeroPickups::SetLaneFollowItem(float pointItems) {

@@ -10,6 +10,7 @@
 #include "run/items/ItemInformation.h"
 #include "run/track/TerrainController.h"
 #include "run/track/TerrainInformation.h"
+#include "state/MainCamera.h"
 #include "state/Modules.h"
 
 using namespace engine;
@@ -49,11 +50,7 @@ void HighItemsController::Lay(GameObject* go, float x) const {
     go->transform()->SetPosition({x, heighItems, farMaxItems});
     go->SetActive(true);
     // The front piece carries it toward the hero with the rest of the world.
-    Transform* camera = Modules::containMainGame
-                            ? Modules::containMainGame->transform()->Find("CamContent/MainCamera")
-                            : nullptr;
-    if (auto* track = camera ? camera->gameObject()->GetComponent<TerrainController>() : nullptr;
-        track && !track->listShowTerrain.empty())
+    if (auto* track = MainCamera::Get<TerrainController>(); track && !track->listShowTerrain.empty())
         if (TerrainInformation* front = track->listShowTerrain.back().get())
             go->transform()->SetParent(front->transform(), true);
     if (auto* info = go->GetComponent<ItemInformation>()) info->CallStart();

@@ -171,12 +171,9 @@ void WriteClips(nlohmann::json& j) {
             if (GameObject* board = controller->skisNow.get())
                 for (Animator* a : board->GetComponentsInChildren<Animator>()) AddClip(clips, a);
     }
-    if (GameObject* run = Modules::containMainGame.get())
-        if (Transform* cam = run->transform()->Find("CamContent/MainCamera"))
-            if (auto* page = cam->gameObject()->GetComponent<PageMainGame>())
-                if (GameObject* chaser = page->createEnemyLeft.get())
-                    if (auto* enemy = chaser->GetComponent<EnemyController>())
-                        AddClip(clips, enemy->aniEnemy.get());
+    if (PageMainGame* page = PageMainGame::OnMainCamera())
+        if (GameObject* chaser = page->createEnemyLeft.get())
+            if (auto* enemy = chaser->GetComponent<EnemyController>()) AddClip(clips, enemy->aniEnemy.get());
     j["clips"] = clips;
 }
 

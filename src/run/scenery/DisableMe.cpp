@@ -1,6 +1,7 @@
 // DisableMe: switching off, and the hand-over from the menu to the scratch-card page.
 #include "run/scenery/DisableMe.h"
 
+#include "state/MainCamera.h"
 #include "state/Modules.h"
 
 using namespace engine;
@@ -22,10 +23,9 @@ void DisableMe::DisableShowCardPage() {
         return;
     Modules::effectBonusCard = false;
     Modules::nextPageScratchCard = "MenuGame";
-    if (Transform* page = mainGame->transform()->Find("CamContent/MainCamera"))
-        if (auto* menu = page->gameObject()->GetComponent<MainPageMenu>())
-            if (GameObject* ui = menu->MenuInterface(); ui && !ui->activeSelf())
-                Modules::statusGame = StatusGame::over;
+    if (auto* menu = MainCamera::Get<MainPageMenu>())
+        if (GameObject* ui = menu->MenuInterface(); ui && !ui->activeSelf())
+            Modules::statusGame = StatusGame::over;
     mainGame->SetActive(false);
     if (GameObject* card = Modules::containScratchCard.get()) {
         card->SetActive(true);
