@@ -66,118 +66,88 @@ constexpr const char* kTerrainKeys[] = {"SaveIndexTypeTerrain", "SaveIndexRunTer
 
 }  // namespace
 
+// ---- The stored keys ----
+// One line per value a saver writes as it stands: the saver, the stored key, the field and, for
+// those the load reads in one go at start, the text a missing or unreadable value reads as.
+
+// Counts the player owns (never negative).
+#define ER_COUNT_KEYS(X)                                                                       \
+    X(SaveCoin, "SaveCoin", totalCoin, StoredText::IntegerText(totalCoin < 0 ? 0 : totalCoin)) \
+    X(SaveKey, "SaveKey", totalKey, "0")                                                       \
+    X(SaveSkis, "SaveSkis", totalSkis, "5")                                                    \
+    X(SaveHeadStart, "SaveHeadStart", totalHeadStart, allowHoverbike ? "3" : "0")              \
+    X(SaveScoreBooster, "SaveScoreBooster", totalScoreBooster, "0")                            \
+    X(SaveSpinWheel, "SaveSpinWheel", totalWheelSpin, "0")                                     \
+    X(SaveMysteryBox, "SaveMysteryBox", totalMysteryBox, "0")                                  \
+    X(SaveScratchCard, "SaveScratchCard", totalScratchCard, "0")
+// The gear in use, by code.
+#define ER_GEAR_KEYS(X)                                          \
+    X(SaveBodyHero, "SaveBodyHero", codeHeroUse, "001")          \
+    X(SaveSkisHero, "SaveSkisHero", codeSkisUse, "009")          \
+    X(SaveJetpackHero, "SaveJetpackHero", codeJetpackUse, "001") \
+    X(SaveBoatHero, "SaveBoatHero", codeBoatUse, "001")
+// Upgrade levels (0 to maxLevelItem, anything else reads as 0).
+#define ER_LEVEL_KEYS(X)                                         \
+    X(SaveLevelRocket, "SaveLevelRocket", levelUpgradeRocket)    \
+    X(SaveLevelPower, "SaveLevelPower", levelUpgradePower)       \
+    X(SaveLevelMagnet, "SaveLevelMagnet", levelUpgradeMagnet)    \
+    X(SaveLevelXPoint, "SaveLevelXPoint", levelUpgradeXPoint)    \
+    X(SaveLevelCable, "SaveLevelCable", levelUpgradeCable)       \
+    X(SaveLevelJetBall, "SaveLevelJetBall", levelUpgradeJetBall) \
+    X(SaveLevelSkis, "SaveLevelSkis", levelUpgradeSkis)          \
+    X(SaveLevelDouble, "SaveLevelDouble", levelUpgradeDouble)
+// Lists of gear codes and liked ids, stored joined by ";".
+#define ER_LIST_KEYS(X)                                                         \
+    X(SaveListHeroUnlock, "SaveHeroUnlock", listHeroUnlock, "001;002")          \
+    X(SaveListSkisUnlock, "SaveSkisUnlock", listSkisUnlock, "009")              \
+    X(SaveListJetpackUnlock, "SaveJetpackUnlock", listJetpackUnlock, "001")     \
+    X(SaveListBoatUnlock, "SaveBoatUnlock", listBoatUnlock, "001")              \
+    X(SaveListHeroTrial, "SaveHeroTrial", listHeroTrial, "xxx;003;006")         \
+    X(SaveListSkisTrial, "SaveSkisTrial", listSkisTrial, "xxx;007;008;011;015") \
+    X(SaveListJetpackTrial, "SaveJetpackTrial", listJetpackTrial, "xxx;008")    \
+    X(SaveListBoatTrial, "SaveBoatTrial", listBoatTrial, "xxx")                 \
+    X(SaveListIDLike, "SaveIDLike", listIDLike, "")
+// Texts and integers whose reads have steps of their own in the load.
+#define ER_TEXT_KEYS(X)                                               \
+    X(SaveGameGuide, "SaveGameGuide", gameGuide)                      \
+    X(SaveDataMissions, "SaveDataMissions", dataMissionsUse)          \
+    X(SaveDataChallenge, "SaveDataChallenge", dataChallengeUse)       \
+    X(SaveDataMissionsOld, "SaveDataMissionsOld", dataMissionsOld)    \
+    X(SaveDataChallengeOld, "SaveDataChallengeOld", dataChallengeOld) \
+    X(SaveCodeRunTerrain, "SaveCodeRunTerrain", listCodeTerrain)
+#define ER_INT_KEYS(X)                                                \
+    X(SaveIndexTypeTerrain, "SaveIndexTypeTerrain", indexTypeTerrain) \
+    X(SaveIndexRunTerrain, "SaveIndexRunTerrain", indexRunTerrain)    \
+    X(SaveCheckLanguage, "SaveCheckLanguage", autoCheckLang)          \
+    X(SaveRateGame, "SaveRateGame", clickRate)                        \
+    X(SaveGroupId, "SaveGroupId", groupId)
+
 // ---- Savers ----
 
-void Modules::SaveCoin() {
-    SaveInt("SaveCoin", totalCoin);
-}
-void Modules::SaveKey() {
-    SaveInt("SaveKey", totalKey);
-}
-void Modules::SaveSkis() {
-    SaveInt("SaveSkis", totalSkis);
-}
-void Modules::SaveHeadStart() {
-    SaveInt("SaveHeadStart", totalHeadStart);
-}
-void Modules::SaveScoreBooster() {
-    SaveInt("SaveScoreBooster", totalScoreBooster);
-}
-void Modules::SaveSpinWheel() {
-    SaveInt("SaveSpinWheel", totalWheelSpin);
-}
-void Modules::SaveMysteryBox() {
-    SaveInt("SaveMysteryBox", totalMysteryBox);
-}
-void Modules::SaveScratchCard() {
-    SaveInt("SaveScratchCard", totalScratchCard);
-}
+#define ER_SAVE_INT(saver, key, field, ...) \
+    void Modules::saver() {                 \
+        SaveInt(key, field);                \
+    }
+#define ER_SAVE_TEXT(saver, key, field, ...) \
+    void Modules::saver() {                  \
+        SaveLoadData::SaveData(key, field);  \
+    }
+#define ER_SAVE_LIST(saver, key, field, ...)                      \
+    void Modules::saver() {                                       \
+        SaveLoadData::SaveData(key, StoredText::JoinList(field)); \
+    }
+ER_COUNT_KEYS(ER_SAVE_INT)
+ER_LEVEL_KEYS(ER_SAVE_INT)
+ER_INT_KEYS(ER_SAVE_INT)
+ER_GEAR_KEYS(ER_SAVE_TEXT)
+ER_TEXT_KEYS(ER_SAVE_TEXT)
+ER_LIST_KEYS(ER_SAVE_LIST)
+#undef ER_SAVE_INT
+#undef ER_SAVE_TEXT
+#undef ER_SAVE_LIST
+
 void Modules::SaveScore() {
     SaveLoadData::SaveData("SaveScore", StoredText::RoundedScore(totalScore));
-}
-void Modules::SaveBodyHero() {
-    SaveLoadData::SaveData("SaveBodyHero", codeHeroUse);
-}
-void Modules::SaveSkisHero() {
-    SaveLoadData::SaveData("SaveSkisHero", codeSkisUse);
-}
-void Modules::SaveJetpackHero() {
-    SaveLoadData::SaveData("SaveJetpackHero", codeJetpackUse);
-}
-void Modules::SaveBoatHero() {
-    SaveLoadData::SaveData("SaveBoatHero", codeBoatUse);
-}
-void Modules::SaveLevelRocket() {
-    SaveInt("SaveLevelRocket", levelUpgradeRocket);
-}
-void Modules::SaveLevelPower() {
-    SaveInt("SaveLevelPower", levelUpgradePower);
-}
-void Modules::SaveLevelMagnet() {
-    SaveInt("SaveLevelMagnet", levelUpgradeMagnet);
-}
-void Modules::SaveLevelXPoint() {
-    SaveInt("SaveLevelXPoint", levelUpgradeXPoint);
-}
-void Modules::SaveLevelCable() {
-    SaveInt("SaveLevelCable", levelUpgradeCable);
-}
-void Modules::SaveLevelJetBall() {
-    SaveInt("SaveLevelJetBall", levelUpgradeJetBall);
-}
-void Modules::SaveLevelSkis() {
-    SaveInt("SaveLevelSkis", levelUpgradeSkis);
-}
-void Modules::SaveLevelDouble() {
-    SaveInt("SaveLevelDouble", levelUpgradeDouble);
-}
-void Modules::SaveListHeroUnlock() {
-    SaveLoadData::SaveData("SaveHeroUnlock", StoredText::JoinList(listHeroUnlock));
-}
-void Modules::SaveListSkisUnlock() {
-    SaveLoadData::SaveData("SaveSkisUnlock", StoredText::JoinList(listSkisUnlock));
-}
-void Modules::SaveListJetpackUnlock() {
-    SaveLoadData::SaveData("SaveJetpackUnlock", StoredText::JoinList(listJetpackUnlock));
-}
-void Modules::SaveListBoatUnlock() {
-    SaveLoadData::SaveData("SaveBoatUnlock", StoredText::JoinList(listBoatUnlock));
-}
-void Modules::SaveListHeroTrial() {
-    SaveLoadData::SaveData("SaveHeroTrial", StoredText::JoinList(listHeroTrial));
-}
-void Modules::SaveListSkisTrial() {
-    SaveLoadData::SaveData("SaveSkisTrial", StoredText::JoinList(listSkisTrial));
-}
-void Modules::SaveListJetpackTrial() {
-    SaveLoadData::SaveData("SaveJetpackTrial", StoredText::JoinList(listJetpackTrial));
-}
-void Modules::SaveListBoatTrial() {
-    SaveLoadData::SaveData("SaveBoatTrial", StoredText::JoinList(listBoatTrial));
-}
-void Modules::SaveListIDLike() {
-    SaveLoadData::SaveData("SaveIDLike", StoredText::JoinList(listIDLike));
-}
-void Modules::SaveGameGuide() {
-    SaveLoadData::SaveData("SaveGameGuide", gameGuide);
-}
-void Modules::SaveDataMissions() {
-    SaveLoadData::SaveData("SaveDataMissions", dataMissionsUse);
-}
-void Modules::SaveDataChallenge() {
-    SaveLoadData::SaveData("SaveDataChallenge", dataChallengeUse);
-}
-void Modules::SaveDataMissionsOld() {
-    SaveLoadData::SaveData("SaveDataMissionsOld", dataMissionsOld);
-}
-void Modules::SaveDataChallengeOld() {
-    SaveLoadData::SaveData("SaveDataChallengeOld", dataChallengeOld);
-}
-void Modules::SaveIndexTypeTerrain() {
-    SaveInt("SaveIndexTypeTerrain", indexTypeTerrain);
-}
-void Modules::SaveIndexRunTerrain() {
-    SaveInt("SaveIndexRunTerrain", indexRunTerrain);
 }
 void Modules::SavePointRunTerrain() {
     SaveLoadData::SaveData("SavePointRunTerrain", StoredText::Thousandths(pointRunTerrain));
@@ -185,20 +155,8 @@ void Modules::SavePointRunTerrain() {
 void Modules::SavePointHeroTerrain() {
     SaveLoadData::SaveData("SavePointHeroTerrain", StoredText::Thousandths(pointHeroTerrain));
 }
-void Modules::SaveCodeRunTerrain() {
-    SaveLoadData::SaveData("SaveCodeRunTerrain", listCodeTerrain);
-}
-void Modules::SaveCheckLanguage() {
-    SaveInt("SaveCheckLanguage", autoCheckLang);
-}
 void Modules::SaveBonusWinFirst() {
     SaveLoadData::SaveData("SaveBonusWinFirst", StoredText::JoinInts({bonusFirst, bonusWin, totalWin}));
-}
-void Modules::SaveRateGame() {
-    SaveInt("SaveRateGame", clickRate);
-}
-void Modules::SaveGroupId() {
-    SaveInt("SaveGroupId", groupId);
 }
 
 void Modules::SaveSettingValue() {
@@ -303,35 +261,18 @@ void Modules::LoadDataSave() {
     // 2. Totals, gear and levels.
     float score = static_cast<float>(ReadInt("SaveScore", StoredText::RoundedScore(totalScore)));
     if (score >= 0) totalScore = score;
-    totalCoin = ReadCount("SaveCoin", StoredText::IntegerText(totalCoin < 0 ? 0 : totalCoin));
-    totalKey = ReadCount("SaveKey", "0");
-    totalSkis = ReadCount("SaveSkis", "5");
-    totalHeadStart = ReadCount("SaveHeadStart", allowHoverbike ? "3" : "0");
-    totalScoreBooster = ReadCount("SaveScoreBooster", "0");
-    totalWheelSpin = ReadCount("SaveSpinWheel", "0");
-    totalMysteryBox = ReadCount("SaveMysteryBox", "0");
-    totalScratchCard = ReadCount("SaveScratchCard", "0");
-    codeHeroUse = Read("SaveBodyHero", "001");
-    codeSkisUse = Read("SaveSkisHero", "009");
-    codeJetpackUse = Read("SaveJetpackHero", "001");
-    codeBoatUse = Read("SaveBoatHero", "001");
-    levelUpgradeRocket = ReadLevel("SaveLevelRocket");
-    levelUpgradePower = ReadLevel("SaveLevelPower");
-    levelUpgradeMagnet = ReadLevel("SaveLevelMagnet");
-    levelUpgradeXPoint = ReadLevel("SaveLevelXPoint");
-    levelUpgradeCable = ReadLevel("SaveLevelCable");
-    levelUpgradeJetBall = ReadLevel("SaveLevelJetBall");
-    levelUpgradeSkis = ReadLevel("SaveLevelSkis");
-    levelUpgradeDouble = ReadLevel("SaveLevelDouble");
-    listHeroUnlock = ReadList("SaveHeroUnlock", "001;002");
-    listSkisUnlock = ReadList("SaveSkisUnlock", "009");
-    listJetpackUnlock = ReadList("SaveJetpackUnlock", "001");
-    listBoatUnlock = ReadList("SaveBoatUnlock", "001");
-    listHeroTrial = ReadList("SaveHeroTrial", "xxx;003;006");
-    listSkisTrial = ReadList("SaveSkisTrial", "xxx;007;008;011;015");
-    listJetpackTrial = ReadList("SaveJetpackTrial", "xxx;008");
-    listBoatTrial = ReadList("SaveBoatTrial", "xxx");
-    listIDLike = ReadList("SaveIDLike", "");
+#define ER_LOAD_COUNT(saver, key, field, defaultText) field = ReadCount(key, defaultText);
+#define ER_LOAD_TEXT(saver, key, field, defaultText) field = Read(key, defaultText);
+#define ER_LOAD_LEVEL(saver, key, field) field = ReadLevel(key);
+#define ER_LOAD_LIST(saver, key, field, defaultText) field = ReadList(key, defaultText);
+    ER_COUNT_KEYS(ER_LOAD_COUNT)
+    ER_GEAR_KEYS(ER_LOAD_TEXT)
+    ER_LEVEL_KEYS(ER_LOAD_LEVEL)
+    ER_LIST_KEYS(ER_LOAD_LIST)
+#undef ER_LOAD_COUNT
+#undef ER_LOAD_TEXT
+#undef ER_LOAD_LEVEL
+#undef ER_LOAD_LIST
 
     // 3. The language, before anything that shows text in it.
     LanguageStep();
