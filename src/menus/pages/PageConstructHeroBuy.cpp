@@ -8,16 +8,16 @@
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "texts/MessageTexts.h"
-#include "menus/shop/ShopRules.h"
 #include "menus/pages/ChangeImageClick.h"
 #include "menus/pages/CheckMatUnlock.h"
 #include "menus/pages/PageConstructHero.h"
 #include "menus/pages/PageConstructHeroTwin.h"
+#include "menus/shop/ShopRules.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "tasks/TaskData.h"
 #include "texts/AllLanguages.h"
+#include "texts/MessageTexts.h"
 
 using namespace engine;
 
@@ -96,13 +96,13 @@ void PageConstructHero::BuyPress(Kind kind) {
         ApllyTaskSpend(cost);
         switch (kind) {
             case Kind::skis:
-                TaskData::HandleTask(66, 1, 1, 0);
+                TaskData::Report(TaskEvent::hoverboardUnlocked);
                 break;
             case Kind::jetpack:
-                TaskData::HandleTask(59, 1, 1, 0);
+                TaskData::Report(TaskEvent::jetpackUnlocked);
                 break;
             case Kind::boat:
-                TaskData::HandleTask(121, static_cast<float>(boatsOwned), 6, 0);
+                TaskData::Report(TaskEvent::boatUnlocked, static_cast<float>(boatsOwned));
                 break;
             case Kind::hero:
                 break;
@@ -159,7 +159,7 @@ void PageConstructHero::BuyPress(Kind kind) {
 }
 
 void PageConstructHero::ApllyTaskSpend(int cost) {
-    ShopRules::ReportSpend(cost);
+    TaskData::Report(TaskEvent::coinsSpent, static_cast<float>(cost));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -15,7 +15,7 @@
 using namespace engine;
 
 void PageHighScore::CallStart() {
-    TaskData::HandleTask(24, 1, 1, 0);
+    TaskData::Report(TaskEvent::highScorePage);
     ChangeAllLanguage();
     if (Label* best = textHighScore.get())
         if (auto* effect = best->gameObject()->GetComponent<EffectUpScore>())

@@ -184,7 +184,7 @@ void PageSpinWheel::ClickSpin(int timeSpin) {
     if (spinning_ || Modules::totalWheelSpin < 1 || prize.empty()) return;
     if (anglePerItem_ <= 0) anglePerItem_ = static_cast<float>(360 / static_cast<int>(prize.size()));
     allowTap_ = false;
-    TaskData::HandleTask(103, 1, 10, 0);
+    TaskData::Report(TaskEvent::wheelSpin);
     const WheelSpin::Turn turn = WheelSpin::DrawTurn(timeSpin, static_cast<int>(prize.size()));
     randomTime_ = turn.randomTime;
     itemNumber_ = turn.itemNumber;

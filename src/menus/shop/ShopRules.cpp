@@ -6,7 +6,6 @@
 #include <string>
 
 #include "state/Modules.h"
-#include "tasks/TaskData.h"
 
 std::optional<int> ShopRules::PriceOfLabel(std::string_view text) {
     if (text.empty() || text.size() > 9) return std::nullopt;
@@ -83,12 +82,4 @@ void ShopRules::SaveUpgradeLevel(UpgradeItem code) {
 
 int ShopRules::PlusOne(int n) {
     return n == std::numeric_limits<int>::max() ? n : n + 1;
-}
-
-void ShopRules::ReportSpend(int price) {
-    static constexpr struct {
-        int task;
-        float target;
-    } kSpend[] = {{53, 50000}, {64, 80000}, {94, 2000000}, {124, 400000}, {135, 800000}, {156, 900000}};
-    for (const auto& t : kSpend) TaskData::HandleTask(t.task, static_cast<float>(price), t.target, 0);
 }

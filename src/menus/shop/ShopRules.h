@@ -25,9 +25,6 @@ class ShopRules {
     static int* UpgradeLevel(UpgradeItem code);
     static void SaveUpgradeLevel(UpgradeItem code);
 
-    // Coins spent on a purchase count toward the spending tasks, with the price as the amount.
-    static void ReportSpend(int price);
-
     // n + 1, kept at the largest int.
     static int PlusOne(int n);
 };
