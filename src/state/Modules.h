@@ -159,9 +159,10 @@ void UpdateIndexRunTerrain();
 int CanUnlockNewStuff();
 // The reward popup of a completed mission, challenge, bonus-road box or delivery: grants
 // valueBonus of kind indexBonus (0 coins, 1 keys, 2 hoverboards, 3 head starts, 4 score
-// boosters, 5 wheel spins, 6 scratch cards) and shows it on `panelBonus`.
+// boosters, 5 wheel spins, 6 scratch cards) and shows it on `panelBonus`; with grant false it
+// only shows a reward that was paid before.
 void BonusMissionsChallenge(int indexBonus, const std::string& title, int valueBonus,
-                            engine::Vector3 pointShow, bool bonusCard);
+                            engine::Vector3 pointShow, bool bonusCard, bool grant = true);
 // The run's mission and challenge panels: the mission's count, the challenge word's letters.
 void UpdateValueMissions();
 void UpdateValueChallenge();

@@ -42,7 +42,7 @@ void RebuildBuyButtons() {
 }  // namespace
 
 void Modules::BonusMissionsChallenge(int indexBonus, const std::string& title, int valueBonus,
-                                     Vector3 pointShow, bool bonusCard) {
+                                     Vector3 pointShow, bool bonusCard, bool grant) {
     (void)pointShow;  // the popup has one place on the screen
     GameObject* panel = panelBonus.get();
     if (panel) {
@@ -55,16 +55,19 @@ void Modules::BonusMissionsChallenge(int indexBonus, const std::string& title, i
         titleAt->gameObject()->SetActive(!title.empty());
         if (auto* label = ComponentOf<Label>(titleAt); label && !title.empty()) {
             label->text = title;
-            if (const FontPtr* font = CurrentLanguage::Entry(AllLanguages::listFontLangA())) label->font = *font;
+            if (const FontPtr* font = CurrentLanguage::Entry(AllLanguages::listFontLangA()))
+                label->font = *font;
         }
     }
 
     long long amount = valueBonus;
-    switch (indexBonus) {
+    if (indexBonus == 0) {
+        // Coins are paid in whole hundreds, at least one hundred.
+        amount = std::max<long long>(amount, 100);
+        amount = static_cast<long long>(Mathf::RoundHalfEven(static_cast<double>(amount) / 100.0)) * 100;
+    }
+    switch (grant ? indexBonus : -1) {
         case 0:
-            // Coins are paid in whole hundreds, at least one hundred.
-            amount = std::max<long long>(amount, 100);
-            amount = static_cast<long long>(Mathf::RoundHalfEven(static_cast<double>(amount) / 100.0)) * 100;
             AddCapped(totalCoin, amount, INT_MAX);
             SaveCoin();
             break;

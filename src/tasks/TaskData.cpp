@@ -3,6 +3,7 @@
 #include "tasks/TaskData.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -41,9 +42,16 @@ MessageTaskController* Toast() {
     return Active(main) ? main->GetComponent<MessageTaskController>() : nullptr;
 }
 
-void PayPageReward() {
-    Modules::BonusMissionsChallenge(6, LanguageTask::Text(LanguageTask::taskTitleBonus()), 1, {0, 0, 0},
-                                    true);
+// The scratch card a full page pays, with its popup; with grant false only the popup of a card
+// paid before.
+void PageRewardPopup(bool grant) {
+    Modules::BonusMissionsChallenge(6, LanguageTask::Text(LanguageTask::taskTitleBonus()), 1, {0, 0, 0}, true,
+                                    grant);
+}
+
+void PayPageCard() {
+    if (Modules::totalScratchCard < INT_MAX) ++Modules::totalScratchCard;
+    Modules::SaveScratchCard();
 }
 }  // namespace
 
@@ -84,7 +92,7 @@ void TaskData::ShowPending() {
         }
     if (newTaskPage) {
         newTaskPage = false;
-        PayPageReward();
+        PageRewardPopup(false);
     }
 }
 
@@ -133,15 +141,18 @@ void TaskData::UpdateTaskDone(int indexTask) {
         SaveTaskData();
         return;
     }
-    // The next page and the card the full one pays become lasting together.
+    // The next page and the card the full one pays become lasting together, wherever the page
+    // fills; away from the main page only the popup waits for it.
     SaveLoadData::Batch batch;
     pageTask = std::min(pageTask + 1, maxPage);
     listTask.fill(0);
     SaveTaskData();
-    if (Active(Modules::containMainGame.get()))
-        PayPageReward();
-    else
+    if (Active(Modules::containMainGame.get())) {
+        PageRewardPopup(true);
+    } else {
+        PayPageCard();
         newTaskPage = true;
+    }
 }
 
 void TaskData::LoadDataTask() {

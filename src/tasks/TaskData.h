@@ -28,7 +28,7 @@ class TaskData {
     static inline int diamondSkip = 5000;
     // A finished task whose toast waits for the run display; -1 for none.
     static inline int newTaskDone = -1;
-    // A full page whose reward waits for the main page.
+    // A full page whose card is paid and whose reward popup waits for the main page.
     static inline bool newTaskPage = false;
 
     // An event of the run or a menu page: the task table decides which tasks it feeds and how.

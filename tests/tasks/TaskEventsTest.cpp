@@ -87,14 +87,22 @@ TEST_F(TaskReports, ADoneTaskOrATaskOfAnotherPageIsNotDoneAgain) {
     EXPECT_EQ(TaskData::newTaskDone, 63);
 }
 
-TEST_F(TaskReports, AFullPageOffTheMainPageWaitsWithItsRewardAndToast) {
+TEST_F(TaskReports, AFullPageOffTheMainPagePaysItsCardWithThePageTurnAndItsPopupWaits) {
     TaskData::pageTask = 0;
     TaskData::listTask = {1, 1, 1, 0, 1, 1, 1, 1, 1, 1};
+    memoryStore->ClearLog();
     for (int i = 0; i < 20; ++i) TaskData::Report(TaskEvent::jump);
     EXPECT_EQ(TaskData::pageTask, 1);
     EXPECT_EQ(TaskData::newTaskDone, 3);
     EXPECT_TRUE(TaskData::newTaskPage);
-    EXPECT_EQ(Modules::totalScratchCard, 0);
+    // The card is stored in the commit that stores the next page: a kill before the main page
+    // returns keeps it.
+    EXPECT_EQ(Modules::totalScratchCard, 1);
+    EXPECT_EQ(SaveLoadData::LoadData("SaveScratchCard"), "1");
+    EXPECT_EQ(Flushes(), 1);
+
+    TaskData::ShowPending();  // the main page is not shown: nothing happens
+    EXPECT_TRUE(TaskData::newTaskPage);
 }
 
 TEST_F(TaskReports, AStoredPageOutsideTheBookReadsAsTheFirst) {
