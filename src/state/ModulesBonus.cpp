@@ -116,7 +116,7 @@ void Modules::BonusMissionsChallenge(int indexBonus, const std::string& title, i
 void Modules::UpdateValueMissions() {
     GameObject* panel = panelMissions.get();
     if (!panel) return;
-    // The mission's own icon comes with the mission catalogue; the count is the run's.
+    // The count is the run's; the icon is set where the panel is shown.
     if (Transform* outer = panel->transform()->Find("TextMissions"))
         if (Transform* inner = outer->Find("TextMissions"))
             if (auto* label = inner->gameObject()->GetComponent<Label>())

@@ -18,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -250,6 +251,11 @@ void BuildPanels(PageMainGame* page, Transform* play) {
         MakeRect("Content", challenge->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {280, 50});
     Text("Text", content->transform(), {0.5f, 0.5f}, {0, 0}, {280, 50}, 32, TextAlign::MiddleCenter, kWhite,
          "");
+    // The word's letters stand side by side, one label each.
+    auto* letters = content->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    letters->childAlignment = TextAlign::MiddleCenter;
+    letters->spacing = 10;
+    letters->childForceExpandWidth = false;
     page->panelChallenge = Hidden(challenge->gameObject());
 
     // Reward popup: child 0 the glow, child 1 the title, the reward's icon and its amount.

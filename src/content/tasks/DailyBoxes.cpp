@@ -1,10 +1,12 @@
 // The daily mission and challenge boxes (see DailyBoxes.h).
 #include "content/tasks/DailyBoxes.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "content/menus/MenuUi.h"
+#include "content/tasks/DailyItemModels.h"
 #include "menus/display/LabelBestFit.h"
 #include "run/page/PageMainGame.h"
 #include "state/Modules.h"
@@ -26,15 +28,16 @@ namespace {
 constexpr Icon kMissionItems[] = {Icon::Star,  Icon::Bolt,   Icon::Target,
                                   Icon::Crown, Icon::Trophy, Icon::Flag};
 
+// Each row carries the model the track shows for it.
 void FillCatalogues() {
     if (Modules::listMissions.empty())
-        for (Icon icon : kMissionItems)
-            Modules::listMissions.push_back(
-                std::make_shared<ListMissionsClass>(MenuArt::IconOf(icon), nullptr));
+        for (size_t i = 0; i < std::size(kMissionItems); ++i)
+            Modules::listMissions.push_back(std::make_shared<ListMissionsClass>(
+                MenuArt::IconOf(kMissionItems[i]), DailyItemModels::MissionItem(static_cast<int>(i))));
     if (Modules::listChallenge.empty())
         for (char c = 'A'; c <= 'Z'; ++c)
             Modules::listChallenge.push_back(
-                std::make_shared<ListChallengeClass>(std::string(1, c), nullptr));
+                std::make_shared<ListChallengeClass>(std::string(1, c), DailyItemModels::Letter(c)));
 }
 
 Image* IconAt(const char* name, Transform* parent, Vector2 pos, Vector2 size) {

@@ -1,13 +1,17 @@
 // Arming, per-frame life and reveal of a track item.
 #include "run/items/ItemInformation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/time/Time.h"
 #include "run/items/RunItems.h"
 #include "state/Modules.h"
+#include "tasks/ListChallengeClass.h"
+#include "tasks/ListMissionsClass.h"
 #include "tasks/TaskData.h"
 
 using namespace engine;
@@ -83,13 +87,22 @@ void ItemInformation::CallStart() {
         CallStartObject(objectOther);
         return Hide();
     }
+    if (typeItem == TypeItems::missions) {
+        const int item = Modules::indexItemMissions;
+        if (item >= 0 && item < static_cast<int>(Modules::listMissions.size()) && Modules::listMissions[item])
+            ShowModel(Modules::listMissions[item]->model);
+    }
     if (typeItem == TypeItems::challenge) {
-        // The next letter still to collect; none left, and the item has nothing to offer. The
-        // letter's own model comes with the challenge catalogue of the daily challenge.
+        // The next letter still to collect, shown by its catalogue model; none left, or a letter
+        // the catalogue lacks, and the item has nothing to offer.
         const size_t next = Modules::listTextColect.size();
         if (next >= Modules::listTextRequire.size()) return Hide();
         valueText = Modules::listTextRequire[next];
         indexText = static_cast<int>(next);
+        const auto row = std::find_if(Modules::listChallenge.begin(), Modules::listChallenge.end(),
+                                      [&](const auto& r) { return r && r->value == valueText; });
+        if (row == Modules::listChallenge.end()) return Hide();
+        ShowModel((*row)->model);
     }
     CallStartObject(objectMore);
     if (typeItem == TypeItems::coin || heightItem) {
@@ -98,6 +111,17 @@ void ItemInformation::CallStart() {
     }
     playedAudio = false;
     startNow = true;
+}
+
+void ItemInformation::ShowModel(const ObjectRef& model) {
+    if (!model) return;
+    if (meshShow) World::Get().Destroy(meshShow.get());
+    GameObject* copy = World::Get().Instantiate(model.get(), transform(), false);
+    copy->SetName("Model");
+    copy->transform()->localPosition = {0, 0, 0};
+    copy->transform()->localRotation = Quaternion::Euler({0, 0, 0});
+    copy->SetActive(true);
+    meshShow = copy;
 }
 
 void ItemInformation::ResetItem() {

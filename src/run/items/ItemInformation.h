@@ -43,6 +43,8 @@ class ItemInformation : public engine::Behaviour<ItemInformation> {
 
   private:
     void Hide();
+    // A copy of the catalogue's model takes the place of the shown mesh (none: the mesh stays).
+    void ShowModel(const ObjectRef& model);
     bool playedAudio = false;
     bool checkShowItems = false;
     bool startNow = false;

@@ -28,6 +28,7 @@
 #include "run/track/TerrainInformation.h"
 #include "state/Modules.h"
 #include "state/gear/GearRecord.h"
+#include "tasks/ListMissionsClass.h"
 #include "texts/AllLanguages.h"
 #include "texts/CurrentLanguage.h"
 
@@ -199,6 +200,14 @@ void PageMainGame::UpdateAvatarTop() {
 void PageMainGame::ShowMissionsChallenge() {
     if (!Modules::dataMissionsUse.empty()) {
         Modules::UpdateValueMissions();
+        // The panel shows the icon of the mission's item from the catalogue.
+        const int item = Modules::indexItemMissions;
+        GameObject* panel = Modules::panelMissions.get();
+        if (panel && item >= 0 && item < static_cast<int>(Modules::listMissions.size()) &&
+            Modules::listMissions[item])
+            if (Transform* at = panel->transform()->Find("IconMissions"))
+                if (auto* icon = at->gameObject()->GetComponent<Image>())
+                    icon->sprite = Modules::listMissions[item]->icon;
         SetShown(Modules::panelMissions.get(), true);
     }
     if (!Modules::dataChallengeUse.empty()) {
