@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/RichText.h"
 #include "online/pages/PageAchievement.h"
+#include "run/hero/HeroController.h"
 #include "state/SaveLoadData.h"
 
 using namespace engine;
@@ -45,11 +46,51 @@ TEST_F(PageAchievementTest, DoubleCoinsArePaidOnceAfterARunAndStoredAtOnce) {
     page->HandleReward();
     EXPECT_EQ(Modules::totalCoin, 150);
     EXPECT_EQ(SaveLoadData::LoadData("SaveCoin"), "150");
+    Frames(30);  // the coins count up to twice the run's
     EXPECT_EQ(page->textHighCoin->text, "100");
     // An opening from the menu offers nothing.
     page->CallStart();
     page->HandleReward();
     EXPECT_EQ(Modules::totalCoin, 150);
+}
+
+TEST_F(PageAchievementTest, TheScoreAndCoinsCountUpBesideTheChosenHeroStunnedAfterARun) {
+    // Two heroes, each with its idle models; the player runs with the second.
+    auto hero = [](const char* id) {
+        GameObject* t = GameObject::Create(std::string("Hero") + id);
+        auto* controller = t->AddComponent<HeroController>();
+        controller->idHero = id;
+        controller->modelIdelShow = GameObject::Create(std::string("Show") + id);
+        controller->modelIdelStun = GameObject::Create(std::string("Stun") + id);
+        Modules::listHeroUse.emplace_back(t);
+    };
+    hero("001");
+    hero("002");
+    Modules::codeHeroUse = "002";
+    Modules::totalCoin = 900;
+    Modules::totalScore = 5000;
+    Modules::scorePlayer = 1234.4f;
+    Modules::coinPlayer = 40;
+    Modules::showScorePlay = true;
+    page->CallStart();
+    EXPECT_NE(page->textHighScore->text, "1234");  // counting, not there yet
+    Frames(30);
+    EXPECT_EQ(page->textHighScore->text, "1234");
+    EXPECT_EQ(page->textHighCoin->text, "40");
+    GameObject* shown = page->mainCharacter.get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->name(), "Stun002(Clone)");
+    EXPECT_EQ(shown->transform()->parent(), page->heroStage->transform());
+    EXPECT_NEAR(shown->transform()->localEulerAngles().y, 180, 0.01);
+
+    // From the menu: the totals, and the showing model in place of the stunned one.
+    page->CallStart();
+    Frames(30);
+    EXPECT_EQ(page->textHighScore->text, "5000");
+    EXPECT_EQ(page->textHighCoin->text, "900");
+    ASSERT_NE(page->mainCharacter.get(), nullptr);
+    EXPECT_EQ(page->mainCharacter->name(), "Show002(Clone)");
+    EXPECT_EQ(page->heroStage->transform()->childCount(), 1);
 }
 
 TEST_F(PageAchievementTest, BoardsFillTheirPodiumAndRowsAndSkipWhatCannotBeRead) {

@@ -8,6 +8,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "menus/display/EffectUpScore.h"
 #include "online/ButtonLike.h"
 #include "online/pages/PageRank.h"
 #include "online/pages/TextLoading.h"
@@ -68,6 +69,7 @@ void RankPage::Build(GameObject* root) {
     rank->textCoin = header.coins;
     rank->textKey = header.keys;
     rank->textHighScore = header.best;
+    header.best->gameObject()->AddComponent<EffectUpScore>();
 
     // ---- The four tiers in one scrolling column ----
     RectTransform* view = MakeRect("PanelList", p, {0, 0}, {1, 1}, {0, 0}, {0, 0});

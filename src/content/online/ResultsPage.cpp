@@ -5,6 +5,8 @@
 #include "content/online/BoardPictures.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiModelView.h"
+#include "menus/display/EffectUpScore.h"
 #include "online/ButtonLike.h"
 #include "online/pages/PageAchievement.h"
 #include "online/pages/TextLoading.h"
@@ -126,6 +128,16 @@ void ResultsPage::Build(GameObject* root) {
         Text("TextHighScore", p, {0.5f, 1}, {-110, -140}, {220, 48}, 40, MenuArt::Gold());
     Pic("CoinIcon", p, {0.5f, 1}, {40, -140}, {40, 40}, MenuArt::IconOf(Icon::Coin));
     results->textHighCoin = Text("TextHighCoin", p, {0.5f, 1}, {130, -140}, {140, 48}, 36, MenuArt::Gold());
+    results->textHighScore->gameObject()->AddComponent<EffectUpScore>();
+    results->textHighCoin->gameObject()->AddComponent<EffectUpScore>();
+
+    // ---- The chosen hero, drawn in its own view beside the score ----
+    RectTransform* heroView = MakeRect("HeroView", p, {0.5f, 1}, {0.5f, 1}, {-200, -150}, {80, 130});
+    auto* view = heroView->gameObject()->AddComponent<UiModelView>();
+    view->eye = {0, 1.2f, -9};
+    view->lookAt = {0, 1.0f, 0};
+    view->fieldOfView = 17;
+    results->heroStage = heroView->gameObject();
     auto twice = MenuUi::MakeTextButton("ButtonDoubleCoin", p, {0.5f, 1}, {120, -196}, {220, 54}, Tone::Cream,
                                         page, "HandleReward", 20);
     results->doubleCoin = twice.button;

@@ -13,8 +13,10 @@
 #include "online/OnlineDump.h"
 #include "online/OnlineModules.h"
 #include "online/ServerRequest.h"
+#include "online/pages/BoardCountUp.h"
 #include "online/pages/BoardPageExits.h"
 #include "online/pages/TextLoading.h"
+#include "run/hero/HeroController.h"
 #include "services/CorvanController.h"
 #include "services/ServicesText.h"
 #include "state/Modules.h"
@@ -90,9 +92,10 @@ void PageAchievement::CallStart() {
         if (face) face->color = colorBlinkCoinA;
         if (Label* l = textDoubleCoin.get()) l->color = colorBlinkTextA;
     }
-    if (Label* l = textHighScore.get()) l->text = std::to_string(score);
-    if (Label* l = textHighCoin.get()) l->text = std::to_string(coins);
+    BoardCountUp::Show(textHighScore, score);
+    BoardCountUp::Show(textHighCoin, coins);
     if (Label* l = fbScore.get()) l->text = std::to_string(OnlineModules::RoundScore(Modules::totalScore));
+    ShowHero(Modules::showScorePlay);
     Modules::showScorePlay = false;
     for (int b = 0; b < 3; ++b) ShowLoading(static_cast<Board>(b), !panelTop[b]);
     if (Open()) PostScore();
@@ -297,14 +300,34 @@ void PageAchievement::HandleReward() {
         Modules::SaveCoin();
     }
     if (Label* l = textCoin.get()) l->text = std::to_string(Modules::totalCoin);
-    if (Label* l = textHighCoin.get())
-        l->text = std::to_string(static_cast<long long>(Modules::coinPlayer) * 2);
+    BoardCountUp::Show(textHighCoin, static_cast<long long>(Modules::coinPlayer) * 2);
     CancelInvoke("BlinkDoubleCoin");
     if (Button* button = doubleCoin.get()) {
         button->interactable = false;
         if (Image* face = button->GetComponent<Image>()) face->color = colorBlinkCoinA;
     }
     if (Label* l = textDoubleCoin.get()) l->color = colorBlinkTextA;
+}
+
+void PageAchievement::ShowHero(bool afterRun) {
+    if (GameObject* old = mainCharacter.get()) World::Get().Destroy(old);
+    mainCharacter = {};
+    GameObject* stage = heroStage.get();
+    if (!stage) return;
+    for (const auto& entry : Modules::listHeroUse) {
+        auto* hero = entry ? entry->GetComponent<HeroController>() : nullptr;
+        if (!hero || hero->idHero != Modules::codeHeroUse) continue;
+        GameObject* model =
+            afterRun && hero->modelIdelStun ? hero->modelIdelStun.get() : hero->modelIdelShow.get();
+        if (!model) return;
+        GameObject* copy = World::Get().Instantiate(model, stage->transform(), false);
+        copy->transform()->localPosition = pointShowHero;
+        copy->transform()->localScale = scaleShowHero;
+        copy->transform()->SetLocalEulerAngles({0, 180, 0});
+        copy->SetActive(true);
+        mainCharacter = copy;
+        return;
+    }
 }
 
 void PageAchievement::ShowTab(Board board) {

@@ -30,6 +30,10 @@ class PageAchievement : public engine::Behaviour<PageAchievement> {
     ObjectRef listTemp[3], parentList[3], panelLoading[3];
     TextRef textTab[3];
     ObjectRef panelTop[3];
+    // The chosen hero, shown at pointShowHero in heroStage (a copy of its idle model; stunned
+    // after a run).
+    ObjectRef heroStage, mainCharacter;
+    engine::Vector3 pointShowHero{0, 0, 0}, scaleShowHero{1, 1, 1};
 
     int weekNow = -1;
     int timeLeft = -1;
@@ -88,6 +92,7 @@ class PageAchievement : public engine::Behaviour<PageAchievement> {
 
   private:
     void ShowTab(Board board);
+    void ShowHero(bool afterRun);
     void FillEntry(engine::GameObject* entry, const BoardRow& row, Board board, bool podium);
     void LoadPicture(const std::string& url, engine::Image* target);
     void ShowLoading(Board board, bool shown);

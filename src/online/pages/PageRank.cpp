@@ -12,6 +12,7 @@
 #include "online/OnlineDump.h"
 #include "online/OnlineModules.h"
 #include "online/ServerRequest.h"
+#include "online/pages/BoardCountUp.h"
 #include "online/pages/BoardPageExits.h"
 #include "online/pages/TextLoading.h"
 #include "services/ServicesText.h"
@@ -54,8 +55,7 @@ void PageRank::CallStart() {
     ChangeAllLanguage();
     if (Label* l = textCoin.get()) l->text = std::to_string(Modules::totalCoin);
     if (Label* l = textKey.get()) l->text = std::to_string(Modules::totalKey);
-    if (Label* l = textHighScore.get())
-        l->text = std::to_string(OnlineModules::RoundScore(Modules::totalScore));
+    BoardCountUp::Show(textHighScore, OnlineModules::RoundScore(Modules::totalScore));
     if (Modules::audioBGMenu) Modules::PlayAudioClipLoop(Modules::audioBGMenu, gameObject(), true, true);
     statusGet = 0;
     if (GameObject* p = panelLoading.get()) {
