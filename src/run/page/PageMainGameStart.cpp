@@ -15,6 +15,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
+#include "online/OnlineModules.h"
 #include "run/chaser/CameraController.h"
 #include "run/chaser/EnemyController.h"
 #include "run/hero/HeroController.h"
@@ -186,15 +187,19 @@ void PageMainGame::UpdateAvatarTop() {
             Invoke("UpdateAvatarTop", 1);
             return;
         }
-        // No weekly leader known: the marker shows the player.
+        // No weekly leader known: the marker shows the player and the player's flag.
         runTimeWait = 0;
         if (Image* avatar = Modules::avatarTop.get())
             if (SpritePtr own = Modules::fbMyAvatar ? Modules::fbMyAvatar : Modules::iconAvatarNull)
                 avatar->sprite = own;
+        if (Image* flag = Modules::flagTop.get())
+            flag->sprite = OnlineModules::GetIconFlag(OnlineModules::StoredCountry());
         return;
     }
-    // The leader's picture and flag are fetched by the boards' part of the game.
+    // The leader's picture is fetched by the boards' part of the game; the flag is the leader's.
     SendMessage("LoadImageTop", Modules::linkIconTop);
+    if (Image* flag = Modules::flagTop.get())
+        flag->sprite = OnlineModules::GetIconFlag(Modules::codeCountryTop);
 }
 
 void PageMainGame::ShowMissionsChallenge() {
