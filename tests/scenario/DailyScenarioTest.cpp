@@ -100,3 +100,45 @@ TEST(DailyScenarioTest, HostileOrFailedRecordsAreRefusedWithoutACrash) {
             << c.challenge;
     }
 }
+
+TEST(DailyScenarioTest, WithNoRecordHeldThePauseBoxSaysSoAtOnceAndShowsARecordFetchedWhilePaused) {
+    struct Case {
+        const char* what;
+        LoopbackServer::Reply mission, challenge;
+        bool fetched;
+    } cases[] = {
+        {"no record", {200, "null"}, {200, "null"}, false},
+        {"a silent server", {.neverAnswer = true}, {.neverAnswer = true}, false},
+        {"a record", {.body = "1;2;0;2;1;3"}, {.body = "1;2;AB;0;5,6"}, true},
+    };
+    for (const Case& c : cases) {
+        LoopbackServer server;
+        scenario::Folder folder;
+        scenario::PlayerWith(folder, {.bonusFirst = 1});
+        // The menu's own fetches find nothing; the pause box asks again.
+        server.Handle("/Tolvenka/Tolvenka/GetMissions.php", [&](const LoopbackServer::Request& r) {
+            return r.method == "POST" ? c.mission : LoopbackServer::Reply{200, "null"};
+        });
+        server.Handle("/Tolvenka/Tolvenka/GetChallenge.php", [&](const LoopbackServer::Request& r) {
+            return r.method == "POST" ? c.challenge : LoopbackServer::Reply{200, "null"};
+        });
+        for (double at : {12.0, 13.5}) {
+            const auto r = scenario::Play(folder, "9.0 tap 240 400\n11.5 press ButtonPauseGameClick\n",
+                                          static_cast<int>(at * kFps), {"--server", server.Url("")});
+            ASSERT_EQ(r.exitCode, 0) << c.what << " " << r.errors;
+            EXPECT_EQ(r.dump["timeScale"], 0) << c.what << " paused";
+            // Half a second after the pause and later, the rows say there is nothing, or show the
+            // record that came while the run stood paused.
+            const bool shown = c.fetched;
+            EXPECT_EQ(scenario::LabelEnding(r.dump, "MissionsPause/TextNoContent"),
+                      shown ? "<none>" : "No mission")
+                << c.what << " at " << at;
+            EXPECT_EQ(scenario::LabelEnding(r.dump, "ChallengePause/TextNoContent"),
+                      shown ? "<none>" : "No challenge")
+                << c.what << " at " << at;
+            EXPECT_EQ(scenario::LabelEnding(r.dump, "ChallengePause/ParentContent/TextValueText"),
+                      shown ? "AB" : "<none>")
+                << c.what << " at " << at;
+        }
+    }
+}
