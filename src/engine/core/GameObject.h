@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -43,15 +44,19 @@ class GameObject final : public Object {
     }
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+        for (auto& c : components_) {
+            if (c->destroyed_) continue;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
+        }
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+        for (auto& c : components_) {
+            if (c->destroyed_) continue;
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
+        }
         return out;
     }
     template <class T>
@@ -94,8 +99,10 @@ class GameObject final : public Object {
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+        for (auto& c : components_) {
+            if (c->destroyed_) continue;
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
+        }
         for (Transform* child : transform_->children())
             child->gameObject()->CollectInChildren<T>(out, includeInactive);
     }

@@ -60,6 +60,7 @@ void Transform::SetSiblingIndex(int index) {
     auto& list = parent_ ? parent_->children_ : World::Get().roots_;
     auto it = std::find(list.begin(), list.end(), this);
     if (it == list.end()) return;
+    World::NoteHierarchyChange();
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
@@ -89,6 +90,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 ws = lossyScale();
 
     World& w = World::Get();
+    World::NoteHierarchyChange();
     if (parent_)
         parent_->RemoveChild(this);
     else

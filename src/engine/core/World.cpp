@@ -29,6 +29,7 @@ World::~World() = default;
 
 void World::Reset() {
     World& w = Get();
+    NoteHierarchyChange();
     // Tear everything down, persistent objects and templates included.
     std::vector<Transform*> roots = w.roots_;
     for (Transform* r : roots)
@@ -71,6 +72,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
         Debug::LogWarning("\"" + name + "\" made under a destroyed object goes to the scene root");
         parent = nullptr;
     }
+    NoteHierarchyChange();
     auto* go = new GameObject(std::move(name));
     objects_.emplace_back(go);
     auto* t = new Transform();
@@ -92,10 +94,12 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
 }
 
 void World::AddRoot(Transform* t) {
+    NoteHierarchyChange();
     roots_.push_back(t);
 }
 
 void World::RemoveRoot(Transform* t) {
+    NoteHierarchyChange();
     roots_.erase(std::remove(roots_.begin(), roots_.end(), t), roots_.end());
 }
 
@@ -158,6 +162,7 @@ void World::CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 }
 
 void World::DestroyNow(GameObject* go) {
+    NoteHierarchyChange();
     std::vector<GameObject*> subtree;
     CollectSubtree(go, subtree);
     for (GameObject* g : subtree) g->destroyed_ = true;
@@ -195,6 +200,7 @@ void World::DestroyNow(GameObject* go) {
 
 void World::DestroyComponentNow(Component* c) {
     if (c->destroyed_) return;
+    NoteHierarchyChange();
     DeliverDisable(c);
     c->destroyed_ = true;
     RefreshLive(c);
@@ -238,6 +244,7 @@ void World::ProcessDestroys() {
     // Nothing is freed while a phase still walks the component list.
     if (phaseDepth_ > 0) return;
     CompactComponents();
+    if (objectsDestroyed_ || componentsDestroyed_) NoteHierarchyChange();  // memory goes now
     if (objectsDestroyed_) {
         objectsDestroyed_ = false;
         objects_.erase(
@@ -336,6 +343,7 @@ GameObject* World::Instantiate(const GameObject* original, Vector3 position, Qua
 // [SECTION] life cycle
 
 void World::OnComponentAdded(Component* c) {
+    NoteHierarchyChange();
     c->creationSeq_ = nextSeq_++;
     c->hookMask_ = c->HookMask();
     if (c->gameObject_->destroyed_) {
@@ -441,6 +449,7 @@ void World::RefreshActive(GameObject* go, bool parentActive, std::vector<GameObj
 }
 
 void World::OnActiveChanged(GameObject* go, bool) {
+    NoteHierarchyChange();
     Transform* p = go->transform_->parent_;
     bool parentActive = p ? p->gameObject()->activeInHierarchy_ : true;
     std::vector<GameObject*> changed;
@@ -468,6 +477,7 @@ void World::OnActiveChanged(GameObject* go, bool) {
 }
 
 void World::OnComponentEnabledChanged(Component* c) {
+    NoteHierarchyChange();
     RefreshLive(c);
     GameObject* g = c->gameObject_;
     if (!g->activeInHierarchy_ || c->destroyed_ || !c->awoken_) return;

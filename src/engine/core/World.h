@@ -88,6 +88,11 @@ class World {
     void SetScene(GameObject* go, uint32_t scene);  // the subtree's scene
     // How many components each per-frame phase calls now (enabled, started, on active objects).
     size_t liveCount(uint32_t hook) const;
+    // Counts the changes of the hierarchy's shape: objects made or destroyed, parents and the
+    // order of siblings, activation, components added, enabled, disabled or destroyed. It never
+    // goes back (not even for a new world), so whatever was worked out from the hierarchy at one
+    // count holds for as long as the count is the same.
+    static uint64_t hierarchyStamp() { return hierarchyStamp_; }
 
   private:
     World();
@@ -189,6 +194,9 @@ class World {
     uint32_t sceneHandle_ = 1;
     bool loading_ = false;  // a scene builder is running
     Ref<GameObject> templateRoot_;
+
+    static void NoteHierarchyChange() { ++hierarchyStamp_; }
+    static inline uint64_t hierarchyStamp_ = 1;
 
     std::vector<FixedStepHook> fixedHooks_;
     std::vector<FrameHook> renderHooks_;
