@@ -69,12 +69,21 @@ struct Touch {
     Collider* ca;
     Collider* cb;
     bool trigger;
-    Vector3 point;
     Vector3 normal;  // from b toward a
     float separation;
-    std::vector<Vector3> points;
     Vector3 velocityA, velocityB;
+    // The body's shape (grown by the contact offset) and the other one where they met. Only a
+    // pair that begins tells anyone where it touches, so the region is worked out from these
+    // for those pairs alone (see Region).
+    geom::Shape grown, other;
 };
+
+// Where a pair touches: the centre of the region the two shapes share, and its points.
+void Region(const Touch& t, Vector3& point, std::vector<Vector3>& points) {
+    points.clear();
+    geom::OverlapRegion(t.grown, t.other, point, &points);
+    if (points.empty()) points.push_back(point);
+}
 
 // A pair kept from the last step.
 struct Contact {
@@ -110,6 +119,11 @@ struct State {
     size_t activeCount = 0;
     std::vector<BodyPass> passes;
     size_t passCount = 0;
+    // Which body carries which collider follows from the hierarchy and the registries alone:
+    // the passes stay as they are while neither changed since they were made.
+    uint64_t registryChanges = 0;
+    uint64_t passesStamp = 0, passesRegistry = 0;
+    size_t passesActive = 0;
     std::vector<const GameObject*> bodyObjects;
     std::vector<Rigidbody*> bodyOf;
     std::vector<Touch> touches;
@@ -230,7 +244,9 @@ void SendToSide(Collider* c, F&& f) {
     if (bodyObj && bodyObj != own && bodyRef) SendToObject(bodyRef.get(), f);
 }
 
-Collision MakeCollision(Collider* self, Collider* other, const Touch* t, bool selfIsA) {
+// `t` (with where it touches) for a pair that begins, none for one that ends.
+Collision MakeCollision(Collider* self, Collider* other, const Touch* t, Vector3 point,
+                        const std::vector<Vector3>& points, bool selfIsA) {
     Collision col;
     col.collider = other;
     col.gameObject = other->gameObject();
@@ -238,9 +254,9 @@ Collision MakeCollision(Collider* self, Collider* other, const Touch* t, bool se
     col.rigidbody = other->attachedRigidbody();
     if (t) {
         col.relativeVelocity = selfIsA ? t->velocityA - t->velocityB : t->velocityB - t->velocityA;
-        col.point = t->point;
+        col.point = point;
         Vector3 n = selfIsA ? t->normal : -t->normal;
-        for (Vector3 p : t->points) col.contacts.push_back({p, n, t->separation, self, other});
+        for (Vector3 p : points) col.contacts.push_back({p, n, t->separation, self, other});
     }
     return col;
 }
@@ -259,6 +275,7 @@ void Physics::Register(Collider* c) {
                                [](const Collider* x, uint64_t uid) { return x->uid() < uid; });
     s.colliders.insert(it, c);
     c->listed_ = true;
+    ++s.registryChanges;
     Install();
 }
 
@@ -269,12 +286,14 @@ void Physics::Unregister(Collider* c) {
                                [](const Collider* x, uint64_t uid) { return x->uid() < uid; });
     if (it != s.colliders.end() && *it == c) s.colliders.erase(it);
     c->listed_ = false;
+    ++s.registryChanges;
 }
 
 void Physics::Register(Rigidbody* b) {
     State& s = S();
     b->registryIndex_ = s.bodies.size();
     s.bodies.push_back(b);
+    ++s.registryChanges;
     Install();
 }
 
@@ -284,6 +303,7 @@ void Physics::Unregister(Rigidbody* b) {
         s.bodies[b->registryIndex_] = nullptr;
         s.bodiesDirty = true;
     }
+    ++s.registryChanges;
 }
 
 void Physics::Install() {
@@ -456,6 +476,15 @@ Rigidbody* Physics::Step::OwningBody(const State& s, const Collider* c) {
 // 2. Which colliders each body carries: its subtree down to any nested body, in the order of
 //    the active list; bodies in the order they registered.
 void Physics::Step::AssignBodies(State& s) {
+    const uint64_t stamp = World::hierarchyStamp();
+    if (stamp == s.passesStamp && s.registryChanges == s.passesRegistry && s.activeCount == s.passesActive) {
+        for (size_t p = 0; p < s.passCount; ++p)
+            for (int i : s.passes[p].own) s.active[static_cast<size_t>(i)].body = s.passes[p].body;
+        return;
+    }
+    s.passesStamp = stamp;
+    s.passesRegistry = s.registryChanges;
+    s.passesActive = s.activeCount;
     s.passCount = 0;
     if (s.bodies.empty()) return;
     // The objects that hold a body, looked at by every collider's walk up.
@@ -580,8 +609,8 @@ void Physics::Step::MoveBodies(State& s, float dt) {
                         t.ca = cFirst ? c.c : w.c;
                         t.cb = cFirst ? w.c : c.c;
                         t.trigger = trigger;
-                        geom::OverlapRegion(geom::Inflated(cs, kContactOffset), ws, t.point, &t.points);
-                        if (t.points.empty()) t.points.push_back(t.point);
+                        t.grown = geom::Inflated(cs, kContactOffset);
+                        t.other = ws;
                         Vector3 nrm = inside ? pen.normal : (cs.Center() - ws.Center()).normalized();
                         t.normal = cFirst ? nrm : -nrm;
                         t.separation = inside ? -pen.depth : 0.0f;
@@ -665,6 +694,7 @@ void Physics::Step::SendCallbacks(State& s) {
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> begunRefs;
     begunRefs.reserve(begun.size());
     for (const Touch* t : begun) begunRefs.emplace_back(Ref<Collider>(t->ca), Ref<Collider>(t->cb));
+    std::vector<Vector3> points;
     for (size_t bi = 0; bi < begun.size(); ++bi) {
         const Touch* t = begun[bi];
         Ref<Collider> ra = begunRefs[bi].first, rb = begunRefs[bi].second;
@@ -678,12 +708,14 @@ void Physics::Step::SendCallbacks(State& s) {
                 if (Collider* other = ra.get()) comp->OnTriggerEnter(other);
             });
         } else {
-            Collision forA = MakeCollision(ra.get(), rb.get(), t, true);
+            Vector3 point;
+            Region(*t, point, points);
+            Collision forA = MakeCollision(ra.get(), rb.get(), t, point, points, true);
             SendToSide(ra.get(), [&](Component* comp) {
                 if (rb) comp->OnCollisionEnter(forA);
             });
             if (!Usable(ra.get()) || !Usable(rb.get())) continue;
-            Collision forB = MakeCollision(rb.get(), ra.get(), t, false);
+            Collision forB = MakeCollision(rb.get(), ra.get(), t, point, points, false);
             SendToSide(rb.get(), [&](Component* comp) {
                 if (ra) comp->OnCollisionEnter(forB);
             });
@@ -706,7 +738,7 @@ void Physics::Step::SendCallbacks(State& s) {
                     if (Collider* o = ro.get()) comp->OnTriggerExit(o);
                 });
             } else {
-                Collision col = MakeCollision(self, other, nullptr, side == 0);
+                Collision col = MakeCollision(self, other, nullptr, {}, points, side == 0);
                 Ref<Collider> ro(other);
                 SendToSide(self, [&](Component* comp) {
                     if (ro) comp->OnCollisionExit(col);

@@ -337,6 +337,23 @@ TEST_F(PhysicsTest, IgnoredLayersDoNotMeet) {
     EXPECT_LT(hero.root->transform()->position().y, -0.5f);
 }
 
+// Which body carries a collider is worked out again whenever the hierarchy changes: a body
+// moves only while it carries a collider.
+TEST_F(PhysicsTest, ABodyCarriesTheCollidersBelowItAsTheyComeAndGo) {
+    Hero hero = MakeHero({0, 10, 0});
+    GameObject* bare = GameObject::Create("Bare");
+    bare->transform()->localPosition = {5, 10, 0};
+    bare->AddComponent<Rigidbody>();
+    Steps(5);
+    EXPECT_LT(hero.root->transform()->position().y, 10.0f);
+    EXPECT_EQ(bare->transform()->position().y, 10.0f);  // no collider: not stepped
+    const float heroY = hero.root->transform()->position().y;
+    hero.collider->transform()->SetParent(bare->transform(), false);
+    Steps(5);
+    EXPECT_EQ(hero.root->transform()->position().y, heroY);
+    EXPECT_LT(bare->transform()->position().y, 10.0f);
+}
+
 TEST_F(PhysicsTest, VelocityChangeAndSleep) {
     Hero hero = MakeHero({0, 10, 0}, false);
     hero.body->AddForce({0, -5, 0}, ForceMode::VelocityChange);
