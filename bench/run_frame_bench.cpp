@@ -4,6 +4,11 @@
 // are not in play (the intro, a crash and what follows it) are not timed: a run that ends is
 // started again from a fresh main scene with the clock stopped.
 // The services are those of the shipped program without a state dump.
+// The timed frames go through PlayFrame and MenuFrame alone, so that an instruction count of
+// them, which the other programs of a loaded machine do not disturb, can be taken by
+//   valgrind --tool=callgrind --toggle-collect='*PlayFrame*' --toggle-collect='*MenuFrame*'
+//     build/dev/bench/bench_run_frame_bench --benchmark_min_time=0.2
+// (callgrind_annotate --inclusive=yes: each one's instructions over its calls).
 // Goal of BM_RunFrame: at most 0.06 ms a frame (0.17-0.25 ms before the phase lists)
 // Goal of BM_MenuFrame: of_play at most 0.33 (an idle menu frame against a play frame)
 #include <benchmark/benchmark.h>
@@ -33,6 +38,14 @@ double CpuSeconds() {
 void Frame() {
     World::Get().Step(kFrame);
     Audio::Update(kFrame);
+}
+
+// One timed frame of each kind, kept apart for the instruction counts (see above).
+[[gnu::noinline]] void PlayFrame() {
+    Frame();
+}
+[[gnu::noinline]] void MenuFrame() {
+    Frame();
 }
 
 bool Playing() {
@@ -90,7 +103,7 @@ void BM_RunFrame(benchmark::State& state) {
             }
         }
         const double start = CpuSeconds();
-        Frame();
+        PlayFrame();
         played += CpuSeconds() - start;
         ++frames;
     }
@@ -111,7 +124,7 @@ void BM_MenuFrame(benchmark::State& state) {
     int64_t frames = 0;
     const double start = CpuSeconds();
     for (auto _ : state) {
-        Frame();
+        MenuFrame();
         ++frames;
     }
     const double menu = (CpuSeconds() - start) / static_cast<double>(std::max<int64_t>(frames, 1));

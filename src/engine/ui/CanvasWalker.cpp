@@ -3,9 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -46,8 +50,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-// What an object's own components add: canvas groups and masks.
-void ApplyOwn(UiNode& out) {
+// What the canvas groups and masks on an object add; whether it has a mask.
+bool ApplyGroupsAndMasks(UiNode& out) {
     bool masks = false;
     for (const auto& c : out.go->components()) {
         Component* comp = c.get();
@@ -69,6 +73,12 @@ void ApplyOwn(UiNode& out) {
             masks = true;
         }
     }
+    return masks;
+}
+
+// What an object's own components add (`any`: it has canvas groups or masks).
+void ApplyOwn(UiNode& out, bool any) {
+    const bool masks = any && ApplyGroupsAndMasks(out);
     out.childClip = out.placement.clip;
     out.childClipRect = out.placement.clipRect;
     if (masks) {
@@ -77,17 +87,117 @@ void ApplyOwn(UiNode& out) {
         out.childClip = true;
     }
 }
+
+// The ordered canvases as last worked out, with the sorting orders they were sorted by.
+struct CanvasOrder {
+    uint64_t stamp = 0;
+    std::vector<Canvas*> canvases;
+    std::vector<int> sortingOrders;
+};
+
+CanvasOrder& Order() {
+    static CanvasOrder o;
+    return o;
+}
+
+// The trees of this hierarchy stamp. A walk keeps its tree alive while it goes, whatever
+// happens to this table meanwhile.
+struct Trees {
+    uint64_t stamp = 0;
+    std::vector<std::pair<Canvas*, std::shared_ptr<UiTree>>> byCanvas;
+};
+
+Trees& TreeTable() {
+    static Trees t;
+    return t;
+}
+
+void Gather(UiTree& tree, GameObject* go, int parent) {
+    const int at = static_cast<int>(tree.entries.size());
+    bool own = false, layout = false;
+    for (const auto& c : go->components()) {
+        own = own || UiRoles::IsAny<CanvasGroup, Mask, RectMask2D>(c.get());
+        layout = layout || UiRoles::IsAny<ContentSizeFitter, LayoutGroup>(c.get());
+    }
+    tree.entries.push_back({go, UiRoles::Find<RectTransform>(go), parent, own});
+    if (layout) tree.layout.push_back(go);
+    for (Transform* t : go->transform()->children()) {
+        GameObject* child = t->gameObject();
+        if (!child->activeInHierarchy() || child->isDestroyed()) continue;
+        Gather(tree, child, at);
+    }
+}
+
+// Lists of nodes for walks, one per depth of walks inside walks (a deque keeps them in place).
+struct NodePool {
+    std::deque<std::vector<UiNode>> lists;
+    size_t depth = 0;
+};
+
+NodePool& Nodes() {
+    static NodePool p;
+    return p;
+}
 }  // namespace
 
+CanvasWalker::NodeLease::NodeLease()
+    : nodes(Nodes().depth < Nodes().lists.size() ? Nodes().lists[Nodes().depth]
+                                                 : Nodes().lists.emplace_back()) {
+    ++Nodes().depth;
+}
+
+CanvasWalker::NodeLease::~NodeLease() {
+    --Nodes().depth;
+}
+
 void CanvasWalker::OrderedCanvases(std::vector<Canvas*>& out) {
-    Canvas::CollectAll(out);
-    std::erase_if(out, [](Canvas* c) {
-        return !c->isActiveAndEnabled() || c->gameObject()->isDestroyed() || !c->isRootCanvas();
-    });
-    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return HierarchyBefore(a->gameObject(), b->gameObject());
-    });
+    CanvasOrder& o = Order();
+    bool current = o.stamp == World::hierarchyStamp();
+    for (size_t i = 0; current && i < o.canvases.size(); ++i)
+        current = o.canvases[i]->sortingOrder == o.sortingOrders[i];
+    if (!current) {
+        Canvas::CollectAll(o.canvases);
+        std::erase_if(o.canvases, [](Canvas* c) {
+            return !c->isActiveAndEnabled() || c->gameObject()->isDestroyed() || !c->isRootCanvas();
+        });
+        std::sort(o.canvases.begin(), o.canvases.end(), [](const Canvas* a, const Canvas* b) {
+            if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+            return HierarchyBefore(a->gameObject(), b->gameObject());
+        });
+        o.sortingOrders.clear();
+        for (const Canvas* c : o.canvases) o.sortingOrders.push_back(c->sortingOrder);
+        o.stamp = World::hierarchyStamp();
+    }
+    out = o.canvases;
+}
+
+std::shared_ptr<const UiTree> CanvasWalker::TreeOf(Canvas* canvas) {
+    Trees& trees = TreeTable();
+    if (trees.stamp != World::hierarchyStamp()) {
+        trees.byCanvas.clear();
+        trees.stamp = World::hierarchyStamp();
+    }
+    for (const auto& [c, tree] : trees.byCanvas)
+        if (c == canvas) return tree;
+    auto tree = std::make_shared<UiTree>();
+    Gather(*tree, canvas->gameObject(), -1);
+    trees.byCanvas.emplace_back(canvas, tree);
+    return tree;
+}
+
+void CanvasWalker::Place(Canvas* canvas, int screenW, int screenH) {
+    const std::shared_ptr<const UiTree> tree = TreeOf(canvas);
+    static std::vector<Rect> rects;  // nothing runs while it is in use
+    rects.resize(tree->entries.size());
+    const UiTree::Entry& root = tree->entries[0];
+    Vector2 size = canvas->CanvasSizeFor(screenW, screenH);
+    Vector2 p = root.rt ? root.rt->pivot : Vector2{0.5f, 0.5f};
+    rects[0] = {-p.x * size.x, -p.y * size.y, size.x, size.y};
+    Vector2 pivot;
+    for (size_t i = 1; i < tree->entries.size(); ++i) {
+        const UiTree::Entry& e = tree->entries[i];
+        RectTransform::Place(e.rt, e.go->transform(), rects[static_cast<size_t>(e.parent)], rects[i], pivot);
+    }
 }
 
 Rect CanvasWalker::ScreenBounds(const UiPlacement& p) {
@@ -104,25 +214,26 @@ Rect CanvasWalker::ScreenBounds(const UiPlacement& p) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void CanvasWalker::MakeRoot(Canvas* canvas, int screenW, int screenH, UiNode& out) {
+void CanvasWalker::MakeRoot(Canvas* canvas, int screenW, int screenH, const UiTree::Entry& e, UiNode& out) {
+    out = UiNode{};
     out.go = canvas->gameObject();
     float s = canvas->ScaleFactorFor(screenW, screenH);
     Vector2 size = canvas->CanvasSizeFor(screenW, screenH);
-    const auto* rt = UiRoles::Find<RectTransform>(out.go);
-    Vector2 p = rt ? rt->pivot : Vector2{0.5f, 0.5f};
+    Vector2 p = e.rt ? e.rt->pivot : Vector2{0.5f, 0.5f};
     out.placement.rect = {-p.x * size.x, -p.y * size.y, size.x, size.y};
     out.placement.toScreen =
         RectTransform::CanvasToScreenMatrix(s, screenH) *
         Matrix4x4::TRS({p.x * size.x, p.y * size.y, 0}, Quaternion::identity(), Vector3::one());
     out.placement.canvasScale = s;
-    ApplyOwn(out);
+    ApplyOwn(out, e.ownParts);
 }
 
-void CanvasWalker::MakeChild(const UiNode& parent, GameObject* child, UiNode& out) {
+void CanvasWalker::MakeChild(const UiNode& parent, const UiTree::Entry& e, UiNode& out) {
+    GameObject* child = e.go;
     out.go = child;
+    out.hidesOwnGraphic = false;
     Vector2 pivot;
-    RectTransform::Place(UiRoles::Find<RectTransform>(child), child->transform(), parent.placement.rect,
-                         out.placement.rect, pivot);
+    RectTransform::Place(e.rt, child->transform(), parent.placement.rect, out.placement.rect, pivot);
     out.placement.toScreen =
         parent.placement.toScreen * RectTransform::PlacementMatrix(child->transform(), pivot);
     out.placement.canvasScale = parent.placement.canvasScale;
@@ -131,7 +242,7 @@ void CanvasWalker::MakeChild(const UiNode& parent, GameObject* child, UiNode& ou
     out.placement.clipRect = parent.childClipRect;
     out.blocksRaycasts = parent.blocksRaycasts;
     out.interactable = parent.interactable;
-    ApplyOwn(out);
+    ApplyOwn(out, e.ownParts);
 }
 
 }  // namespace engine

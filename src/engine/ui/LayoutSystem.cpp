@@ -57,31 +57,19 @@ float Size(const GameObject* go, int axis, Kind kind) {
     return 0;
 }
 
-bool HasLayoutParts(const GameObject* go) {
-    for (const auto& c : go->components())
-        if (UiRoles::IsAny<ContentSizeFitter, LayoutGroup>(c.get())) return true;
-    return false;
-}
-
+// The layout parts of one element (one with a fitter or a layout group) along an axis.
 void Pass(GameObject* go, int axis) {
-    // Most elements have neither part: one look at their components instead of two.
-    if (HasLayoutParts(go)) {
-        if (auto* fit = UiRoles::Find<ContentSizeFitter>(go); fit && fit->enabled()) {
-            FitMode mode = axis == 0 ? fit->horizontalFit : fit->verticalFit;
-            if (mode != FitMode::Unconstrained) {
-                if (auto* rt = UiRoles::Find<RectTransform>(go)) {
-                    float s = mode == FitMode::MinSize ? LayoutSystem::MinSize(go, axis)
-                                                       : LayoutSystem::PreferredSize(go, axis);
-                    rt->SetSizeWithCurrentAnchors(axis == 0 ? RectAxis::Horizontal : RectAxis::Vertical, s);
-                }
+    if (auto* fit = UiRoles::Find<ContentSizeFitter>(go); fit && fit->enabled()) {
+        FitMode mode = axis == 0 ? fit->horizontalFit : fit->verticalFit;
+        if (mode != FitMode::Unconstrained) {
+            if (auto* rt = UiRoles::Find<RectTransform>(go)) {
+                float s = mode == FitMode::MinSize ? LayoutSystem::MinSize(go, axis)
+                                                   : LayoutSystem::PreferredSize(go, axis);
+                rt->SetSizeWithCurrentAnchors(axis == 0 ? RectAxis::Horizontal : RectAxis::Vertical, s);
             }
         }
-        if (const LayoutGroup* g = GroupOf(go)) g->SetChildrenAlongAxis(axis);
     }
-    for (Transform* t : go->transform()->children()) {
-        GameObject* child = t->gameObject();
-        if (child->activeInHierarchy() && !child->isDestroyed()) Pass(child, axis);
-    }
+    if (const LayoutGroup* g = GroupOf(go)) g->SetChildrenAlongAxis(axis);
 }
 
 std::vector<Canvas*>& Canvases() {
@@ -110,8 +98,10 @@ bool LayoutSystem::TakesPart(const GameObject* child) {
 void LayoutSystem::RebuildSizes() {
     std::vector<Canvas*>& canvases = Canvases();
     CanvasWalker::OrderedCanvases(canvases);
+    // Each canvas's elements with layout parts, parents before children, as a walk meets them.
     for (int axis = 0; axis < 2; ++axis)
-        for (Canvas* c : canvases) Pass(c->gameObject(), axis);
+        for (Canvas* c : canvases)
+            for (GameObject* go : CanvasWalker::TreeOf(c)->layout) Pass(go, axis);
 }
 
 void LayoutSystem::Rebuild() {
@@ -120,7 +110,7 @@ void LayoutSystem::Rebuild() {
     // frames (a reparenting that keeps them) see this frame's layout.
     int w, h;
     Canvas::CurrentScreen(w, h);
-    for (Canvas* c : Canvases()) CanvasWalker::Walk(c, w, h, [](const UiNode&) {});
+    for (Canvas* c : Canvases()) CanvasWalker::Place(c, w, h);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRoles.h"
 
@@ -80,13 +81,70 @@ void RectTransform::Resolve(const GameObject* go, int screenW, int screenH, Rect
     toCanvas = parentToCanvas * PlacementMatrix(go->transform(), pivotInParent);
 }
 
+namespace {
+// The rectangle a tree without a canvas is laid out in: a reference canvas centred on the screen.
+Rect ReferenceRect(int screenW, int screenH) {
+    float scale = Canvas::DefaultScaleFactor(screenW, screenH);
+    Vector2 size{screenW / scale, screenH / scale};
+    return {-size.x / 2, -size.y / 2, size.x, size.y};
+}
+
+Rect RootCanvasRect(const Canvas* canvas, const RectTransform* rt, int screenW, int screenH) {
+    Vector2 size = canvas->CanvasSizeFor(screenW, screenH);
+    Vector2 p = rt ? rt->pivot : Vector2{0.5f, 0.5f};
+    return {-p.x * size.x, -p.y * size.y, size.x, size.y};
+}
+}  // namespace
+
+void RectTransform::ResolveRect(const GameObject* go, int screenW, int screenH, Rect& rect) {
+    if (auto* rt = UiRoles::Find<RectTransform>(go)) {
+        rt->RectFromLinks(screenW, screenH, rect);
+        return;
+    }
+    // An object without a RectTransform fills its parent (or is the root canvas).
+    const auto* canvas = UiRoles::Find<Canvas>(go);
+    const Transform* parent = go->transform()->parent();
+    if (canvas && canvas->isRootCanvas()) {
+        rect = RootCanvasRect(canvas, nullptr, screenW, screenH);
+        return;
+    }
+    if (parent)
+        ResolveRect(parent->gameObject(), screenW, screenH, rect);
+    else
+        rect = ReferenceRect(screenW, screenH);
+}
+
+void RectTransform::RectFromLinks(int screenW, int screenH, Rect& rect) {
+    Links& l = links_;
+    if (l.stamp != World::hierarchyStamp()) {
+        const GameObject* go = gameObject();
+        const auto* canvas = UiRoles::Find<Canvas>(go);
+        l.rootCanvas = canvas && canvas->isRootCanvas() ? canvas : nullptr;
+        const Transform* parent = go->transform()->parent();
+        l.parent = parent ? parent->gameObject() : nullptr;
+        l.parentRt = l.parent ? UiRoles::Find<RectTransform>(l.parent) : nullptr;
+        l.stamp = World::hierarchyStamp();
+    }
+    if (l.rootCanvas) {
+        rect = RootCanvasRect(l.rootCanvas, this, screenW, screenH);
+        return;
+    }
+    Rect parentRect;
+    if (l.parentRt)
+        l.parentRt->RectFromLinks(screenW, screenH, parentRect);
+    else if (l.parent)
+        ResolveRect(l.parent, screenW, screenH, parentRect);
+    else
+        parentRect = ReferenceRect(screenW, screenH);
+    Vector2 pivotInParent;
+    Place(this, transform(), parentRect, rect, pivotInParent);
+}
+
 Rect RectTransform::rect() const {
     int w, h;
     Canvas::CurrentScreen(w, h);
     Rect r;
-    Matrix4x4 m;
-    float s;
-    Resolve(gameObject(), w, h, r, m, s);
+    ResolveRect(gameObject(), w, h, r);
     return r;
 }
 
@@ -188,9 +246,7 @@ void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
     if (parent) {
         int w, h;
         Canvas::CurrentScreen(w, h);
-        Matrix4x4 m;
-        float s;
-        Resolve(parent->gameObject(), w, h, parentRect, m, s);
+        ResolveRect(parent->gameObject(), w, h, parentRect);
     }
     if (axis == RectAxis::Horizontal)
         sizeDelta.x = size - parentRect.width * (anchorMax.x - anchorMin.x);

@@ -73,9 +73,30 @@ class RectTransform final : public Behaviour<RectTransform> {
     // in a reference canvas). `scale` receives the root canvas's scale.
     static void Resolve(const GameObject* go, int screenW, int screenH, Rect& rect, Matrix4x4& toCanvas,
                         float& scale);
+    // The rectangle alone, as Resolve gives it (and placing the same elements on the way up).
+    static void ResolveRect(const GameObject* go, int screenW, int screenH, Rect& rect);
 
   private:
+    // ResolveRect for this element (the first RectTransform on its object).
+    void RectFromLinks(int screenW, int screenH, Rect& rect);
+
     Vector2 laidOutLocal_;  // the localPosition x and y the last layout wrote
+    // Where this element's rectangle comes from: the root canvas on its object, or its parent's
+    // object and the RectTransform there. Worked out again when the hierarchy changed; a copy
+    // starts without.
+    struct Links {
+        uint64_t stamp = 0;
+        const Canvas* rootCanvas = nullptr;
+        const GameObject* parent = nullptr;
+        RectTransform* parentRt = nullptr;
+        Links() = default;
+        Links(const Links&) {}
+        Links& operator=(const Links&) {
+            stamp = 0;
+            return *this;
+        }
+    };
+    Links links_;
 };
 
 }  // namespace engine

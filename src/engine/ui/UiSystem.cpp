@@ -72,12 +72,18 @@ bool TapReaches(Button* b, Vector2 screen) {
 void UiSystem::Update() {
     int w, h;
     Canvas::CurrentScreen(w, h);
-    // The walk that collects what pointers can hit places every element as well, and the
-    // first event of the frame uses its list: one walk where there were two.
-    LayoutSystem::RebuildSizes();
     EventSystem& eventSystem = EventSystem::Get();
-    eventSystem.PrepareHits(w, h);
-    eventSystem.Process(Input::pointerEvents(), w, h);
+    const std::vector<PointerEvent>& events = Input::pointerEvents();
+    if (events.empty()) {
+        // Nothing to route: the elements are only placed.
+        LayoutSystem::Rebuild();
+    } else {
+        // The walk that collects what pointers can hit places every element as well, and the
+        // first event of the frame uses its list: one walk where there were two.
+        LayoutSystem::RebuildSizes();
+        eventSystem.PrepareHits(w, h);
+    }
+    eventSystem.Process(events, w, h);
 }
 
 void UiSystem::BuildDrawList(UiDrawList& out, int screenW, int screenH) {

@@ -80,6 +80,47 @@ TEST_F(UiTest, CanvasesDrawBySortingOrderThenHierarchy) {
     EXPECT_EQ(list.vertices[8].color.r, 0.0f);  // Top, drawn last
 }
 
+// The walk keeps what a canvas holds between frames: each kind of change to the hierarchy is
+// seen by the next frame's drawing.
+TEST_F(UiTest, TheDrawingFollowsEveryChangeOfTheHierarchy) {
+    Canvas* low = MakeCanvas("Low", 0);
+    Canvas* high = MakeCanvas("High", 1);
+    Image* a = AddImage(MakeBox("A", low, {0, 0}, {10, 10}));
+    Image* b = AddImage(MakeBox("B", low, {0, 0}, {10, 10}));
+    a->color = {0.25f, 0, 0, 1};
+    b->color = {0.5f, 0, 0, 1};
+    UiDrawList list;
+    auto reds = [&] {
+        UiSystem::BuildDrawList(list, 480, 800);
+        std::vector<float> out;
+        for (size_t i = 0; i < list.vertices.size(); i += 4) out.push_back(list.vertices[i].color.r);
+        return out;
+    };
+    EXPECT_EQ(reds(), (std::vector<float>{0.25f, 0.5f}));
+    b->transform()->SetAsFirstSibling();
+    EXPECT_EQ(reds(), (std::vector<float>{0.5f, 0.25f}));
+    Image* c = AddImage(MakeBox("C", high, {0, 0}, {10, 10}));
+    c->color = {1, 0, 0, 1};
+    EXPECT_EQ(reds(), (std::vector<float>{0.5f, 0.25f, 1}));
+    high->sortingOrder = -1;
+    EXPECT_EQ(reds(), (std::vector<float>{1, 0.5f, 0.25f}));
+    b->transform()->SetParent(high->transform(), false);
+    EXPECT_EQ(reds(), (std::vector<float>{1, 0.5f, 0.25f}));
+    high->sortingOrder = 1;
+    EXPECT_EQ(reds(), (std::vector<float>{0.25f, 1, 0.5f}));
+    // A mask added to a drawn element clips its children from then on.
+    Image* inner = AddImage(MakeBox("Inner", a, {20, 0}, {10, 10}));
+    UiSystem::BuildDrawList(list, 480, 800);
+    EXPECT_EQ(list.vertices.size(), 16u);
+    a->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+    UiSystem::BuildDrawList(list, 480, 800);
+    ASSERT_EQ(list.vertices.size(), 12u);  // the mask's own graphic hidden, the child clipped
+    EXPECT_TRUE(list.batches[0].clip);
+    World::Get().Destroy(inner->gameObject());
+    World::Get().Step(0.0);
+    EXPECT_EQ(reds(), (std::vector<float>{1, 0.5f}));
+}
+
 TEST_F(UiTest, PartialFillsCutTheQuad) {
     Canvas* canvas = MakeCanvas();
     Image* bar = AddImage(MakeBox("Bar", canvas, {0, 0}, {200, 20}));  // x 140..340
