@@ -8,7 +8,7 @@
 // them, which the other programs of a loaded machine do not disturb, can be taken by
 //   valgrind --tool=callgrind --toggle-collect='*PlayFrame*' --toggle-collect='*MenuFrame*'
 //     build/dev/bench/bench_run_frame_bench --benchmark_min_time=0.2
-// (callgrind_annotate --inclusive=yes: each one's instructions over its calls).
+// (callgrind_annotate --inclusive=yes: each one's instructions over the `calls` it prints).
 // Goal of BM_RunFrame: at most 0.06 ms a frame (0.17-0.25 ms before the phase lists)
 // Goal of BM_MenuFrame: of_play at most 0.33 (an idle menu frame against a play frame)
 #include <benchmark/benchmark.h>
@@ -40,12 +40,16 @@ void Frame() {
     Audio::Update(kFrame);
 }
 
-// One timed frame of each kind, kept apart for the instruction counts (see above).
+// One timed frame of each kind, kept apart for the instruction counts (see above); each
+// counts its calls, which also keeps the compiler from folding the two into one.
+int64_t playFrames = 0, menuFrames = 0;
 [[gnu::noinline]] void PlayFrame() {
     Frame();
+    ++playFrames;
 }
 [[gnu::noinline]] void MenuFrame() {
     Frame();
+    ++menuFrames;
 }
 
 bool Playing() {
@@ -109,6 +113,7 @@ void BM_RunFrame(benchmark::State& state) {
     }
     if (frames > 0) playFrameSeconds = played / static_cast<double>(frames);
     state.counters["restarts"] = static_cast<double>(restarts);
+    state.counters["calls"] = static_cast<double>(playFrames);  // of PlayFrame, every round
     World::Reset();
 }
 BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
@@ -129,6 +134,7 @@ void BM_MenuFrame(benchmark::State& state) {
     }
     const double menu = (CpuSeconds() - start) / static_cast<double>(std::max<int64_t>(frames, 1));
     if (playFrameSeconds > 0) state.counters["of_play"] = menu / playFrameSeconds;
+    state.counters["calls"] = static_cast<double>(menuFrames);  // of MenuFrame, every round
     World::Reset();
 }
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
