@@ -109,8 +109,8 @@ TEST_P(LanguagesScreenshotTest, TheShopGuideRunAndReviveBoxAreDrawnAndTheShopsCa
     const auto script = folder.path() / "views.txt";
     std::ofstream(script) << Script(out, dumps, lang);
     const auto r = scenario::RunProgram({"--data-dir", folder.data().string(), "--window", "480x800",
-                                         "--seed", "1", "--frame-time", "0.0166666667", "--frames", "2400",
-                                         "--script", script.string()});
+                                         "--seed", "1", "--frame-time", "0.0166666667", "--draw-every", "600",
+                                         "--frames", "2400", "--script", script.string()});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
 
     for (const char* view : kViews) {
