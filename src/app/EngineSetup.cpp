@@ -9,6 +9,7 @@
 #include "online/OnlineDump.h"
 #include "online/ServerRequest.h"
 #include "run/life/RunDump.h"
+#include "run/scenes/ScenesDump.h"
 #include "services/ServicesDump.h"
 #include "state/Modules.h"
 #include "state/ScreenDump.h"
@@ -45,6 +46,7 @@ void InstallEngineServices(bool dumpState) {
     Analytics::Install();
     ServicesDump::Register();
     RunDump::RegisterStateDump();
+    ScenesDump::Register();
     TaskDump::Register();
     ScreenDump::RegisterStateDump(dumpState);
 }

@@ -15,6 +15,9 @@
 #include "run/hero/ShadowFixed.h"
 #include "run/items/HeroPickups.h"
 #include "run/scenery/ETFXRotation.h"
+#include "run/scenes/BalloonRide.h"
+#include "run/scenes/BonusRoadRun.h"
+#include "run/scenes/TempleRun.h"
 #include "state/GameLayers.h"
 
 using namespace engine;
@@ -120,6 +123,9 @@ GameObject* HeroModel::BuildTemplate(const std::string& idHero, int groupHero) {
 
     auto* hero = root->AddComponent<HeroController>();
     root->AddComponent<HeroPickups>();
+    root->AddComponent<BonusRoadRun>();
+    root->AddComponent<TempleRun>();
+    root->AddComponent<BalloonRide>();
     hero->idHero = idHero;
     hero->groupHero = groupHero;
     hero->myCollider = body;
@@ -136,6 +142,9 @@ GameObject* HeroModel::BuildTemplate(const std::string& idHero, int groupHero) {
     hero->speedJumpPower = 6;
     hero->speedJumpRocket = hero->speedJumpJumper = hero->speedJumpCable = hero->speedJumpJetBall = 8;
     hero->speedJumpBonus = 6;
+    // A balloon climbs high over the roofs in about four seconds.
+    hero->balloonHeight = 45;
+    hero->speedBalloonFly = 6;
 
     // The shadow follows the ground and the roofs of trains below the hero, jumps included.
     auto* shadow = root->AddComponent<ShadowFixed>();

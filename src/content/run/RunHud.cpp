@@ -12,6 +12,7 @@
 #include "content/art/PaintedSprite.h"
 #include "content/art/Pictures.h"
 #include "content/boot/LanguageFonts.h"
+#include "content/run/BonusScenes.h"
 #include "content/run/RunBuyBoxes.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tweens.h"
@@ -294,8 +295,7 @@ void BuildPanels(PageMainGame* page, Transform* play) {
     }
     page->panelCrackGlass = Hidden(crack->gameObject());
 
-    page->panelBGEffectBonus =
-        Hidden(Panel(UiBuild::Fill("PanelBGEffectBonus", play), Color{1, 0.85f, 0.3f, 0.18f})->gameObject());
+    page->panelBGEffectBonus = BonusScenes::BuildBackdrop(play);
     page->panelTextEffectBonus = Hidden(Text("PanelTextEffectBonus", play, {0.5f, 0.5f}, {0, 200}, {440, 70},
                                              44, TextAlign::MiddleCenter, kGold, "")
                                             ->gameObject());

@@ -1,6 +1,7 @@
 // Setting up the pool carriers from the compiled-in piece data, as a scene editor would have.
 #include "content/run/Terrains.h"
 
+#include "content/run/BonusScenes.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -100,7 +101,9 @@ GameObject* CreatePoolTerrainsObject(bool useLocalAsset) {
     if (const PieceBundle* b = BuiltIn()) {
         for (const PieceRecord& p : b->pieces) {
             pool->listNameTerrain.push_back(p.name);
-            pool->listTypeTerrain.emplace_back(PieceBuilder::BuildTemplate(p));
+            GameObject* piece = PieceBuilder::BuildTemplate(p);
+            BonusScenes::DressChests(piece);
+            pool->listTypeTerrain.emplace_back(piece);
         }
         for (const PieceScene& s : b->scenes) pool->listSceneTerrain.emplace_back(s.codes);
     }

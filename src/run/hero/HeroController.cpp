@@ -24,6 +24,9 @@
 #include "run/life/ModulesLife.h"
 #include "run/page/PageMainGame.h"
 #include "run/scenery/ETFXRotation.h"
+#include "run/scenes/BalloonRide.h"
+#include "run/scenes/BonusRoadRun.h"
+#include "run/scenes/TempleRun.h"
 #include "run/track/TerrainController.h"
 #include "state/GameLayers.h"
 #include "state/Modules.h"
@@ -108,11 +111,19 @@ void HeroController::Update() {
     RunMoveHero();
     RunJumpHero();
     RunBackHero();
+    if (mesFlyBalloon)
+        if (auto* balloon = GetComponent<BalloonRide>()) balloon->RunFlyBalloon();
     if (myRigid && myRigid->IsSleeping()) myRigid->WakeUp();
 
-    // Falling out of the world ends the run at once; on the bonus road and in the temple the
-    // lower limit belongs to their way back down instead.
-    if (Playing() && !Modules::useBonus && !Modules::useTemple && Height() < -50) {
+    // Falling out of the world ends the run at once; off the bonus road and the temple the hero
+    // goes back down to the normal run instead.
+    if (Playing() && Modules::useBonus) {
+        if (Height() < -5)
+            if (auto* road = GetComponent<BonusRoadRun>()) road->SetDownBonusRoad(0, 0, true);
+    } else if (Playing() && Modules::useTemple) {
+        if (Height() < -5)
+            if (auto* temple = GetComponent<TempleRun>()) temple->SetDownTempleRun(0, 0, true);
+    } else if (Playing() && Height() < -50) {
         // The state leaves play here, so the game ends once.
         Modules::statusGame = StatusGame::over;
         Modules::HandleGameOver();

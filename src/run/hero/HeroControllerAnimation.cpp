@@ -22,6 +22,7 @@
 #include "run/hero/ShadowFixed.h"
 #include "run/page/PageMainGame.h"
 #include "run/scenery/ETFXRotation.h"
+#include "run/scenes/BalloonRide.h"
 #include "run/track/TerrainController.h"
 #include "state/GameLayers.h"
 #include "state/Modules.h"
@@ -80,7 +81,16 @@ void HeroController::PlayAniBike(std::string state) {
 
 void HeroController::ReturnRunBasic() {
     if (Modules::IsHeroAniPlaying) return;
-    if (Modules::statusGame == StatusGame::over && statusHero == StatusHero::fallB) {
+    if (Modules::statusGame == StatusGame::flyScene) {
+        // The balloon's mount clip leads into the climb, its landing clip back to the run.
+        if (mesAniRunNow == TypeAniRun::balloonDown) {
+            SetReturnRunBasic(true);
+            Modules::statusGame = StatusGame::play;
+        } else if (mesAniRunNow == TypeAniRun::balloonUp) {
+            CallAniNew(aniDriver, TypeAniRun::balloonDriver);
+            if (auto* balloon = GetComponent<BalloonRide>()) balloon->FlyBalloon();
+        }
+    } else if (Modules::statusGame == StatusGame::over && statusHero == StatusHero::fallB) {
         ShowPanelCrack();
     } else if (Playing() && !CheckAniRunBasic()) {
         SetReturnRunBasic(true);

@@ -22,6 +22,9 @@
 #include "run/hero/ShadowFixed.h"
 #include "run/page/PageMainGame.h"
 #include "run/scenery/ETFXRotation.h"
+#include "run/scenes/BalloonRide.h"
+#include "run/scenes/BonusRoadRun.h"
+#include "run/scenes/TempleRun.h"
 #include "run/track/TerrainController.h"
 #include "state/GameLayers.h"
 #include "state/Modules.h"
@@ -171,7 +174,13 @@ void HeroController::OnCollisionEnter(const Collision& collision) {
 void HeroController::LandOn(GameObject* other) {
     // A boat meeting the water, from a fall or not, sprays and runs its engine again.
     if (Modules::useBoat) BoatTouchdown();
-    if (!checkFalling || Modules::statusGame == StatusGame::flyScene) return;
+    if (!checkFalling) return;
+    if (Modules::statusGame == StatusGame::flyScene) {
+        // The balloon's descent ends on the first ground it meets.
+        if (mesAniRunNow == TypeAniRun::balloonDriver)
+            if (auto* balloon = GetComponent<BalloonRide>()) balloon->LandBalloon(other);
+        return;
+    }
     HandleOnTerrain();
     typeRunOn = "Null";
     const auto* info = other->GetComponent<BarrierInformation>();
@@ -306,7 +315,14 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
     SetShown(effectStunned, false);
     if (Modules::useSkis || Modules::useBoat) RemoveSkisItem(false, false);
     // The bonus road and the temple have their own way down; the run goes on there.
-    if (Modules::useBonus || Modules::useTemple) return;
+    if (Modules::useBonus) {
+        if (auto* road = GetComponent<BonusRoadRun>()) road->SetDownBonusRoad(1, 0, true);
+        return;
+    }
+    if (Modules::useTemple) {
+        if (auto* temple = GetComponent<TempleRun>()) temple->SetDownTempleRun(1, 0, true);
+        return;
+    }
 
     doneJumpHero = true;
     mesStartJump = false;

@@ -21,6 +21,8 @@
 #include "run/items/ModulesItems.h"
 #include "run/page/PageMainGame.h"
 #include "run/scenery/ETFXRotation.h"
+#include "run/scenes/BonusRoadDown.h"
+#include "run/scenes/BonusRoadRun.h"
 #include "run/track/TerrainController.h"
 #include "state/GameLayers.h"
 #include "state/Modules.h"
@@ -344,6 +346,9 @@ void HeroController::SetFallJumpHero() {
     }
     if (Modules::speedAddMoreUse < 1.0f) Modules::speedAddMoreUse = 1.0f;
     if (FlightSlotShowing()) return;
+    // The top of the ride up to the bonus road: held there until the road turns round.
+    if (Modules::statusGame == StatusGame::bonusEffect && !overBonusRoad && !Modules::useTemple)
+        if (auto* road = GetComponent<BonusRoadRun>(); road && road->EntryStep()) return;
 
     float dt = Time::deltaTime();
     if (Modules::useJumper && countTimeFallJumper < timeFallJumper) {
@@ -460,6 +465,9 @@ bool HeroController::CheckNearGround(float heightCheck) const {
     RaycastHit hit;
     Vector3 from = RayPoint();
     if (!RayHit(from, Vector3::down(), hit)) return true;
+    // A bonus-road platform that has begun to drop is no ground.
+    if (const auto* drop = hit.collider ? hit.collider->gameObject()->GetComponent<BonusRoadDown>() : nullptr)
+        return !drop->GetStatusTrap();
     return std::fabs(from.y - hit.point.y) <= heightCheck;
 }
 

@@ -20,6 +20,8 @@
 #include "run/items/MoveToMagnet.h"
 #include "run/items/RunItems.h"
 #include "run/scenery/SetValueDD.h"
+#include "run/scenes/BalloonRide.h"
+#include "run/scenes/TempleRun.h"
 #include "state/Modules.h"
 #include "tasks/TaskData.h"
 
@@ -104,11 +106,15 @@ void HeroPickups::OnTriggerEnter(Collider* other) {
         case TypeItems::endBridge:
             Modules::underBridge = false;
             return;
-        case TypeItems::trap:
         case TypeItems::chestTemple:
-        case TypeItems::endBag:
+            if (auto* temple = GetComponent<TempleRun>()) temple->TakeChest(go);
+            return;
         case TypeItems::balloon:
-            // Drones, temple runs, parcels and balloon rides bring their own handling.
+            if (auto* balloon = GetComponent<BalloonRide>()) balloon->TakeBalloon(go);
+            return;
+        case TypeItems::trap:
+        case TypeItems::endBag:
+            // Drones and parcels bring their own handling.
             return;
         default:
             break;
@@ -326,7 +332,7 @@ void HeroPickups::RunFunctionItem(TypeItems codeItem, float pointXItems, bool us
             UseChallengeItem();
             break;
         default:
-            // The balloon ride brings its own effect.
+            // The balloon's ride starts at its contact (BalloonRide).
             break;
     }
 }

@@ -7,12 +7,13 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "run/items/ModulesItems.h"
-#include "state/gear/SkisController.h"
 #include "run/hero/HeroController.h"
 #include "run/items/HeroPickups.h"
 #include "run/scenery/DestroyParticle.h"
+#include "run/scenes/BonusRoadRun.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
+#include "state/gear/SkisController.h"
 #include "tasks/TaskData.h"
 #include "tasks/TaskDump.h"
 #include "texts/AllLanguages.h"
@@ -78,7 +79,6 @@ void HeroPickups::UseRoadBonus() {
     Modules::runAffterDownBonus = false;
     Modules::statusGame = StatusGame::bonusEffect;
     if (hero) hero->JumpHero(false);
-    // The ride up to the bonus road and the drone's retreat come with those scenes.
     SendMessage("SetAniAddBonus");
     SendMessage("HideFlyCam");
 }
@@ -101,8 +101,8 @@ void HeroPickups::UseBoxBonus() {
         amount = 10;
     }
     Modules::BonusMissionsChallenge(kind, "", amount, {0, 0, 0}, false);
-    // The bonus road's way back down (after 2 s) comes with the bonus road.
-    SendMessage("SetDownBonusRoad");
+    // The hero stands on the halted road for 2 s before the way back down.
+    if (auto* road = GetComponent<BonusRoadRun>()) road->SetDownBonusRoad(2, 2.0f, false);
 }
 
 void HeroPickups::UseMissionsItem() {

@@ -6,7 +6,6 @@
 #include <map>
 #include <tuple>
 
-#include "state/GameLayers.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -14,9 +13,11 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "run/items/GearEffects.h"
+#include "run/scenes/BonusRoadDown.h"
 #include "run/track/Crossroads.h"
 #include "run/track/PieceSlot.h"
 #include "run/track/TerrainInformation.h"
+#include "state/GameLayers.h"
 
 using namespace engine;
 
@@ -195,6 +196,23 @@ std::vector<ItemPart> PartsOf(int kind) {
                     {P::Box, {0, 0.6f, 0.7f}, {0.8f, 0.07f, 0.07f}, steel, {}},
                     {P::Cylinder, {0, -0.22f, 0.55f}, {0.55f, 0.08f, 0.4f}, {0.4f, 1.0f, 0.6f}, {}},
                     {P::Cylinder, {0, -0.22f, -0.55f}, {0.55f, 0.08f, 0.4f}, {0.4f, 1.0f, 0.6f}, {}}};
+        case 12:  // balloon: a red envelope with a gold band over a wicker basket on four ropes
+            return {{P::Sphere, {0, 1.7f, 0}, {1.8f, 2.1f, 1.8f}, red, {}},
+                    {P::Cylinder, {0, 1.75f, 0}, {1.84f, 0.3f, 1.84f}, gold, {}},
+                    {P::Cylinder, {0, 0.75f, 0}, {0.5f, 0.3f, 0.5f}, red, {}},
+                    {P::Box, {0.28f, 0.3f, 0.28f}, {0.04f, 0.75f, 0.04f}, dark, {}},
+                    {P::Box, {-0.28f, 0.3f, 0.28f}, {0.04f, 0.75f, 0.04f}, dark, {}},
+                    {P::Box, {0.28f, 0.3f, -0.28f}, {0.04f, 0.75f, 0.04f}, dark, {}},
+                    {P::Box, {-0.28f, 0.3f, -0.28f}, {0.04f, 0.75f, 0.04f}, dark, {}},
+                    {P::Box, {0, -0.2f, 0}, {0.7f, 0.5f, 0.7f}, {0.6f, 0.42f, 0.2f}, {}}};
+        case 16:  // roadBonus: a gold ramp between violet rails, painted with chevrons
+            return {{P::Box, {0, -0.1f, 0}, {4.0f, 0.2f, 3.4f}, gold, {-18, 0, 0}},
+                    {P::Box, {-2.05f, -0.05f, 0}, {0.15f, 0.45f, 3.4f}, {0.55f, 0.2f, 0.75f}, {-18, 0, 0}},
+                    {P::Box, {2.05f, -0.05f, 0}, {0.15f, 0.45f, 3.4f}, {0.55f, 0.2f, 0.75f}, {-18, 0, 0}},
+                    {P::Box, {-0.45f, 0.02f, 0.2f}, {1.2f, 0.03f, 0.25f}, white, {-18, -35, 0}},
+                    {P::Box, {0.45f, 0.02f, 0.2f}, {1.2f, 0.03f, 0.25f}, white, {-18, 35, 0}},
+                    {P::Box, {-0.45f, -0.2f, -0.9f}, {1.2f, 0.03f, 0.25f}, white, {-18, -35, 0}},
+                    {P::Box, {0.45f, -0.2f, -0.9f}, {1.2f, 0.03f, 0.25f}, white, {-18, 35, 0}}};
         case 20:  // jetball: a sky-blue ball girt by a white ring, with a booster behind
             return {{P::Sphere, {0, 0, 0}, {0.95f, 0.95f, 0.95f}, {0.2f, 0.65f, 1.0f}, {}},
                     {P::Cylinder, {0, 0, 0}, {1.25f, 0.1f, 1.25f}, white, {}},
@@ -387,6 +405,18 @@ GameObject* PieceBuilder::BuildTemplate(const PieceRecord& p) {
     GameObject* ground = Group("Ground", rt);
     ground->layer = terrainLayer;
     for (const PieceShape& s : p.ground) BuildShape(s, ground->transform(), terrainLayer);
+    for (const PieceDrop& d : p.drops) {
+        // The group moves; its one solid shape feels the landing and holds the drop's state.
+        GameObject* drop = Group("DropPlatform", ground->transform());
+        drop->layer = terrainLayer;
+        for (const PieceShape& s : d.shapes) {
+            GameObject* shape = BuildShape(s, drop->transform(), terrainLayer);
+            if (!s.solid) continue;
+            auto* down = shape->AddComponent<BonusRoadDown>();
+            down->parentTran = drop;
+            down->percentPlay = d.percentPlay;
+        }
+    }
     {
         // The hero counts the lanes from the x scale of the lowest collider under the centre
         // lane: an unseen slab far below the world's floor carries the piece's count (15, 20 or

@@ -321,6 +321,26 @@ PieceObstacle ParseObstacle(const Node& n) {
     return o;
 }
 
+// "drop [chance N]" and its shapes, exactly one of them solid (what the hero stands on).
+PieceDrop ParseDrop(const Node& n) {
+    PieceDrop d;
+    d.line = n.line;
+    if (n.tokens.size() != 1) {
+        ExactCount(n, 3);
+        if (n.tokens[1] != "chance") Fail(n.line, "unknown drop option '" + n.tokens[1] + "'");
+        d.percentPlay = Integer(n, 2, "a chance in percent", 0, 100);
+    }
+    for (const Node& c : n.children) {
+        if (!IsShape(c.tokens[0]))
+            Fail(c.line, "'" + c.tokens[0] + "' is not a shape (box, cylinder or sphere)");
+        d.shapes.push_back(ParseShape(c, false));
+    }
+    int solid = 0;
+    for (const PieceShape& s : d.shapes) solid += s.solid ? 1 : 0;
+    if (solid != 1) Fail(n.line, "a drop needs exactly one solid shape to stand on");
+    return d;
+}
+
 PieceRecord ParsePiece(const Node& n) {
     PieceRecord p;
     p.line = n.line;
@@ -330,7 +350,7 @@ PieceRecord ParsePiece(const Node& n) {
     for (const Node& c : n.children) {
         const std::string& key = c.tokens[0];
         bool repeatable = key == "obstacle" || key == "item" || key == "coins" || key == "ground" ||
-                          key == "scenery" || key == "two-side" || key == "water-surface";
+                          key == "scenery" || key == "two-side" || key == "water-surface" || key == "drop";
         if (!repeatable && !seen.insert(key).second) Fail(c.line, "'" + key + "' is given twice");
         if (key == "ground") {
             auto shapes = ParseShapeBlock(c);
@@ -347,6 +367,8 @@ PieceRecord ParsePiece(const Node& n) {
         } else if (key == "crossroads") {
             p.crossing = ParseShapeBlock(c);
             if (p.crossing.empty()) Fail(c.line, "a crossroads needs the shapes that turn");
+        } else if (key == "drop") {
+            p.drops.push_back(ParseDrop(c));
         } else if (key == "obstacle") {
             p.obstacles.push_back(ParseObstacle(c));
         } else if (key == "item") {

@@ -73,6 +73,14 @@ struct PieceObstacle {
     int line = 0;
 };
 
+// A stretch of the bonus road that gives way under the hero: it sinks, comes back up and drops
+// away (its one solid shape carries the contact; all its shapes move together).
+struct PieceDrop {
+    int percentPlay = 100;  // chance that a landing starts it
+    std::vector<PieceShape> shapes;
+    int line = 0;
+};
+
 struct PieceRecord {
     std::string name;
     std::string codeTerrain = "A00";
@@ -90,6 +98,7 @@ struct PieceRecord {
     std::vector<PieceShape> twoSide;   // hidden at the lowest graphics setting
     std::vector<PieceShape> water;     // the water surface, hidden when effects are reduced
     std::vector<PieceShape> crossing;  // a crossroads: the part that turns with the world
+    std::vector<PieceDrop> drops;      // platforms that drop away, on "KLT-Terrain"
     std::vector<PieceObstacle> obstacles;
     std::vector<PieceItem> items;
     std::vector<PieceCoinRow> coinRows;

@@ -279,13 +279,16 @@ TEST_F(HeroTest, FallingOutOfTheWorldEndsTheRun) {
     EXPECT_FALSE(Modules::gameOverDone);
 }
 
-TEST_F(HeroTest, OnTheBonusRoadTheWorldsFloorDoesNotEndTheRun) {
+TEST_F(HeroTest, OffTheBonusRoadAFallTakesTheWayDownInsteadOfEndingTheRun) {
     SpawnHero();
     Modules::useBonus = true;
     ground->SetActive(false);
-    Frames(240);
-    EXPECT_LT(Pos().y, -50);
-    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    int frames = 0;
+    while (Modules::statusGame == StatusGame::play && frames++ < 240) Frames(1);
+    EXPECT_EQ(Modules::statusGame, StatusGame::bonusEffect);
+    EXPECT_LT(Pos().y, -5);
+    EXPECT_GT(Pos().y, -6);
+    EXPECT_TRUE(hero->overBonusRoad);
 }
 
 TEST_F(HeroTest, FlyingModesKeepToTheMiddleThreeLanes) {

@@ -12,6 +12,7 @@
 #include "run/items/ItemInformation.h"
 #include "run/items/RunItems.h"
 #include "run/scenery/DestroyParticle.h"
+#include "run/scenes/BonusRoadRun.h"
 #include "run/track/PieceBuilder.h"
 
 using namespace engine;
@@ -105,7 +106,7 @@ TEST_F(BonusItemsTest, BoxBonusPaysOnlyOnTheBonusRoadAndHeadStartsOnlyWhereHover
     }
 }
 
-// What the bonus road's scene brings: the hero's ride up to the road.
+// Stands in for the bonus road's own ride up to the road, counting the rides.
 class BonusRoadRide : public engine::Behaviour<BonusRoadRide> {
   public:
     int rides = 0;
@@ -117,6 +118,9 @@ class BonusRoadRide : public engine::Behaviour<BonusRoadRide> {
 
 TEST_F(BonusItemsTest, RoadBonusTakesTheRunOntoTheBonusRoadOnlyWhereARideAnswers) {
     // Without the road's ride the run would be stuck in its bonus state: the entry does nothing.
+    engine::World::Get().Destroy(hero->GetComponent<BonusRoadRun>());
+    Frames(1);
+    ASSERT_EQ(hero->GetComponent<BonusRoadRun>(), nullptr);
     Modules::statusGame = StatusGame::play;
     pickups->RunFunctionItem(TypeItems::roadBonus, 0, false);
     EXPECT_FALSE(Modules::useBonus);

@@ -2,6 +2,7 @@
 // designer can make is reported with its line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "content/run/Terrains.h"
@@ -47,6 +48,28 @@ TEST(PieceData, BuiltInPiecesLoadAndCoverTheTrack) {
     EXPECT_GE(Terrains::SceneIndexes("normal").size(), 2u);
     EXPECT_EQ(Terrains::SceneIndexes("bonus").size(), 1u);
     EXPECT_EQ(Terrains::SceneIndexes("temple").size(), 1u);
+    // The special scenes as a player meets them: a ramp and a balloon on normal pieces, a bonus
+    // road with a platform that gives way, and one chest per temple, on its last piece.
+    auto has = [&](const std::string& code, const char* kind) {
+        const PieceRecord* p = b->FindByCode(code);
+        return p && std::any_of(p->items.begin(), p->items.end(), [&](const PieceItem& it) {
+                   return it.typeItem == PieceData::ItemKind(kind);
+               });
+    };
+    auto inScenes = [&](const char* sceneKind, auto&& test) {
+        bool any = false;
+        for (int s : Terrains::SceneIndexes(sceneKind))
+            for (const std::string& code : b->scenes[s].codes) any = any || test(code);
+        return any;
+    };
+    EXPECT_TRUE(inScenes("normal", [&](const std::string& c) { return has(c, "roadBonus"); }));
+    EXPECT_TRUE(inScenes("normal", [&](const std::string& c) { return has(c, "balloon"); }));
+    EXPECT_TRUE(inScenes("bonus", [&](const std::string& c) { return !b->FindByCode(c)->drops.empty(); }));
+    for (int s : Terrains::SceneIndexes("temple")) {
+        const std::vector<std::string>& codes = b->scenes[s].codes;
+        for (size_t i = 0; i < codes.size(); ++i)
+            EXPECT_EQ(has(codes[i], "chestTemple"), i + 1 == codes.size()) << codes[i] << " at " << i;
+    }
     // The menu stands on the first piece of each normal scene.
     for (int s : Terrains::SceneIndexes("normal"))
         EXPECT_TRUE(b->FindByCode(b->scenes[s].codes[0])->supportMenu);
@@ -77,6 +100,11 @@ piece "Straight"   # trailing comment
 		instead
 		box 0 2 0 4 4 20 color 1 0 0 solid barrier neverFall falling front skis wall-left never-destroy
 		sphere 0 1 -10 0.5 0.5 0.5 light
+	drop chance 40
+		box 0 -0.5 0 16 1 8 solid
+		box 0 0.02 0 16 0.04 0.3
+	drop
+		box 5 -0.5 8 5 1 8 solid
 	item magnet 5 0.5 -3 show 40 speed 1 rotate-speed 90 high instead
 	coins 0 0.5 -15 6 spacing 2 arc 3 instead
 piece "Other"
@@ -122,6 +150,10 @@ TEST(PieceData, ReadsEveryEntry) {
     EXPECT_EQ(o.shapes[0].typeFalling, 0);
     EXPECT_TRUE(o.shapes[0].supportSkis && o.shapes[0].isWallLeft && o.shapes[0].neverDestroy);
     EXPECT_TRUE(o.shapes[1].light);
+    ASSERT_EQ(p.drops.size(), 2u);
+    EXPECT_EQ(p.drops[0].percentPlay, 40);
+    EXPECT_EQ(p.drops[0].shapes.size(), 2u);
+    EXPECT_EQ(p.drops[1].percentPlay, 100) << "a drop starts at every landing unless it says";
     ASSERT_EQ(p.items.size(), 1u);
     EXPECT_EQ(p.items[0].typeItem, 3);
     EXPECT_TRUE(p.items[0].heightItem && p.items[0].instead);
@@ -193,6 +225,14 @@ TEST(PieceData, ErrorsNameTheirLine) {
         {"piece \"A\"\n\tcode A\n\tlength 4\n\t\tbox 0 0 0 1 1 1\n",
          "bad.txt:4: 'length' takes no indented lines"},
         {"piece \"A\" extra\n", "bad.txt:1: 'extra' is not expected after 'piece'"},
+        {"piece \"A\"\n\tcode A\n\tdrop\n\t\tbox 0 0 0 1 1 1\n",
+         "bad.txt:3: a drop needs exactly one solid shape"},
+        {"piece \"A\"\n\tcode A\n\tdrop\n\t\tbox 0 0 0 1 1 1 solid\n\t\tbox 0 0 1 1 1 1 solid\n",
+         "bad.txt:3: a drop needs exactly one solid shape"},
+        {"piece \"A\"\n\tcode A\n\tdrop often 5\n\t\tbox 0 0 0 1 1 1 solid\n",
+         "bad.txt:3: unknown drop option 'often'"},
+        {"piece \"A\"\n\tcode A\n\tdrop chance 120\n\t\tbox 0 0 0 1 1 1 solid\n",
+         "bad.txt:3: '120' is not a whole number from 0 to 100"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.text);

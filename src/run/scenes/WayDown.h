@@ -1,0 +1,25 @@
+// WayDown: the way back from the bonus road and the temple to the normal run, the part both
+// share. Its start stops the run under the backdrop; its end, once the backdrop covers the view,
+// drops the hero from above the middle lane onto a new normal scene and lets the track run again.
+#pragma once
+
+class HeroController;
+class TerrainController;
+class EnemyController;
+
+namespace WayDown {
+
+// The way down starts: the run halts in its bonus state, the camera holds with `stopCam`, the
+// hero plays the clip `typeAni` asks for (1 the backward crash, 0 the fall, else the idle pose)
+// and the backdrop is shown. False, and nothing changes, while a way down already runs.
+bool Begin(HeroController& hero, int typeAni, bool stopCam);
+
+// Under the covering backdrop: the normal run is rebuilt and the hero drops into it. `temple`
+// also centres the camera. The scene's own flag (useBonus or useTemple) is the caller's.
+void Rebuild(HeroController& hero, bool temple);
+
+// The run's track and chaser, on the main page's camera; null outside the run's scene.
+TerrainController* Track();
+EnemyController* Chaser();
+
+}  // namespace WayDown
