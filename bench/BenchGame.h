@@ -2,6 +2,7 @@
 // player past the first-run guide (settings in memory, the default seed).
 #pragma once
 
+#include <ctime>
 #include <memory>
 
 #include "app/EngineSetup.h"
@@ -21,6 +22,20 @@
 namespace bench {
 
 inline constexpr const char* kDeviceId = "0123456789abcdef0123";
+inline constexpr double kFrame = 1.0 / 60.0;
+
+// This thread's processor time, which the other programs of a loaded machine do not disturb.
+inline double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// One frame of the program: the world's step and the sound's.
+inline void Frame() {
+    engine::World::Get().Step(kFrame);
+    engine::Audio::Update(kFrame);
+}
 
 // The services of the headless program without a state dump. Once per process.
 inline void SetUpHeadlessProgram() {

@@ -13,7 +13,6 @@
 // Goal of BM_MenuFrame: of_play at most 0.33 (an idle menu frame against a play frame)
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 
 #include "BenchGame.h"
 #include "engine/audio/Audio.h"
@@ -26,19 +25,8 @@ namespace {
 
 using namespace engine;
 
-constexpr double kFrame = 1.0 / 60.0;
-
-// This thread's processor time, which the other programs of a loaded machine do not disturb.
-double CpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-void Frame() {
-    World::Get().Step(kFrame);
-    Audio::Update(kFrame);
-}
+using bench::CpuSeconds;
+using bench::Frame;
 
 // One timed frame of each kind, kept apart for the instruction counts (see above); each
 // counts its calls, which also keeps the compiler from folding the two into one.

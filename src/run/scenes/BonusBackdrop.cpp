@@ -68,5 +68,14 @@ void BonusBackdrop::Trigger(std::string_view name) {
 bool BonusBackdrop::Covered() {
     Animator* animator = BackdropAnimator(true);
     if (!animator) return true;
-    return animator->GetCurrentAnimatorStateInfo(0).IsName(kShow);
+    const AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
+    if (state.IsName(kShow)) return true;
+    // Asked while it is hidden, idle or going away (a switch that ended in this very moment closed
+    // it): it comes in again, or the one waiting would wait for ever.
+    GameObject* go = animator->gameObject();
+    if (!go->activeSelf() || state.IsName(kIdle) || state.IsName(kClose)) {
+        go->SetActive(true);
+        animator->SetTrigger("TriOpen");
+    }
+    return false;
 }

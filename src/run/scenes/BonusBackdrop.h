@@ -26,7 +26,8 @@ class BonusBackdrop : public engine::Behaviour<BonusBackdrop> {
     static void Show();
     // Fires an animator trigger on it ("TriOpen", "TriClose").
     static void Trigger(std::string_view name);
-    // Whether the backdrop covers the view. A scene without a backdrop, or a backdrop without an
-    // animator, counts as covered at once (with a warning), so no switch waits for ever.
+    // Whether the backdrop covers the view; for one waiting for it: a backdrop hidden or going
+    // away is brought in again. A scene without a backdrop, or a backdrop without an animator,
+    // counts as covered at once (with a warning), so no switch waits for ever.
     static bool Covered();
 };

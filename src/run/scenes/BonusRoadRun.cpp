@@ -142,11 +142,7 @@ void BonusRoadRun::SetDownBonusRoad(int typeAni, float timeDelay, bool stopCam) 
     HeroController* hero = Hero();
     if (!hero || !WayDown::Begin(*hero, typeAni, stopCam)) return;
     hero->overBonusRoad = true;
-    if (timeDelay == 0) {
-        OverBonusRoad();
-    } else {
-        Invoke("OverBonusRoad", timeDelay);
-    }
+    WayDown::After(*this, timeDelay, "OverBonusRoad");
 }
 
 void BonusRoadRun::OverBonusRoad() {
@@ -155,14 +151,8 @@ void BonusRoadRun::OverBonusRoad() {
 }
 
 void BonusRoadRun::CheckEffectBonusDone() {
-    // The run left its bonus state meanwhile (a reset, the menu): nothing is left to rebuild.
-    if (Modules::statusGame != StatusGame::bonusEffect) return;
-    if (!BonusBackdrop::Covered()) {
-        Invoke("CheckEffectBonusDone", 0.1f);
-        return;
-    }
     HeroController* hero = Hero();
-    if (!hero) return;
+    if (!hero || !WayDown::Covered(*this, "CheckEffectBonusDone")) return;
     Modules::useBonus = false;
     WayDown::Rebuild(*hero, false);
     hero->overBonusRoad = false;

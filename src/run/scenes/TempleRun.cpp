@@ -59,11 +59,7 @@ void TempleRun::SetDownTempleRun(int typeAni, float timeDelay, bool stopCam) {
     if (!hero || !WayDown::Begin(*hero, typeAni, stopCam)) return;
     // A drone still about flies off.
     SendMessage("HideFlyCam");
-    if (timeDelay == 0) {
-        OverTempleRun();
-    } else {
-        Invoke("OverTempleRun", timeDelay);
-    }
+    WayDown::After(*this, timeDelay, "OverTempleRun");
 }
 
 void TempleRun::OverTempleRun() {
@@ -72,13 +68,8 @@ void TempleRun::OverTempleRun() {
 }
 
 void TempleRun::CheckEffectTempleDone() {
-    if (Modules::statusGame != StatusGame::bonusEffect) return;
-    if (!BonusBackdrop::Covered()) {
-        Invoke("CheckEffectTempleDone", 0.1f);
-        return;
-    }
     HeroController* hero = Hero();
-    if (!hero) return;
+    if (!hero || !WayDown::Covered(*this, "CheckEffectTempleDone")) return;
     Modules::useTemple = false;
     WayDown::Rebuild(*hero, true);
     Modules::speedGame = Modules::speedTempleRunBefore;

@@ -44,6 +44,21 @@ bool Begin(HeroController& hero, int typeAni, bool stopCam) {
     return true;
 }
 
+void After(Component& scene, float timeDelay, const char* over) {
+    if (timeDelay == 0) {
+        scene.CallOperation(over);
+    } else {
+        scene.Invoke(over, timeDelay);
+    }
+}
+
+bool Covered(Component& scene, const char* check) {
+    if (Modules::statusGame != StatusGame::bonusEffect) return false;
+    if (BonusBackdrop::Covered()) return true;
+    scene.Invoke(check, 0.1f);
+    return false;
+}
+
 void Rebuild(HeroController& hero, bool temple) {
     if (Modules::speedAddMoreUse < 1.0f) Modules::speedAddMoreUse = 1.0f;
     Modules::SetAllowHoverbike(true);

@@ -96,6 +96,21 @@ TEST_F(WayDownTest, TheWayDownWaitsForTheBackdropToCoverTheView) {
     EXPECT_EQ(BackdropState(), "hidden");
 }
 
+TEST_F(WayDownTest, ABackdropHiddenOrClosingWhileAWayDownWaitsComesInAgain) {
+    Backdrop();
+    Modules::useBonus = true;
+    road->SetDownBonusRoad(1, 0, true);
+    Frames(3);
+    ASSERT_EQ(BackdropState(), std::string(BonusBackdrop::kOpen));
+    // Closed by a switch that ended just now, then hidden: the wait still ends.
+    BonusBackdrop::Trigger("TriClose");
+    Frames(2);
+    Modules::panelBGEffectBonus->SetActive(false);
+    Frames(60);
+    EXPECT_FALSE(Modules::useBonus);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+}
+
 TEST_F(WayDownTest, AWayDownLeftForTheMenuRebuildsNothing) {
     Backdrop();
     Modules::useBonus = true;
