@@ -13,6 +13,7 @@
 #include "run/items/HeroPickups.h"
 #include "run/items/HighItemsController.h"
 #include "run/items/ItemInformation.h"
+#include "run/items/ModulesItems.h"
 #include "run/scenery/ChangeHeightFog.h"
 #include "run/scenery/PlaneController.h"
 #include "run/scenes/WayDown.h"

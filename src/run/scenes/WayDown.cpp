@@ -7,6 +7,7 @@
 #include "run/chaser/EnemyController.h"
 #include "run/hero/HeroController.h"
 #include "run/hero/HeroSteps.h"
+#include "run/items/ModulesItems.h"
 #include "run/page/PageMainGame.h"
 #include "run/scenes/BonusBackdrop.h"
 #include "run/track/TerrainController.h"

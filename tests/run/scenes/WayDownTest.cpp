@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "run/hero/HeroFixture.h"
+#include "run/items/ModulesItems.h"
 #include "run/scenes/BonusBackdrop.h"
 #include "run/scenes/BonusRoadRun.h"
 #include "run/scenes/TempleRun.h"
