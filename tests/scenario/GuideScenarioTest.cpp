@@ -1,26 +1,21 @@
 // A new player's first run as the shipped game plays it: the guide asks for each move in turn,
-// the double tap for the hoverboard ends it, and from then on runs are the plain ones with score
-// and obstacles.
+// then calls a drone to catch on its slow pass (200 coins), the double tap for the hoverboard
+// ends it, and from then on runs are the plain ones with score and obstacles.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "support/GuideRun.h"
 #include "support/Scenario.h"
 
 namespace {
 
-constexpr int kFps = 60;
-constexpr double kPlayAt = scenario::kMenuReady + 0.2;
+using guide::At;
+using guide::kFollowTheGuide;
+using guide::NewPlayerUntil;
+using guide::PlayUntil;
 
-// The player follows each hint about a second after it shows.
-const std::string kFollowTheGuide =
-    "9.2 tap 240 400\n"
-    "12.0 swipe left\n"
-    "13.0 swipe right\n"
-    "14.0 swipe up\n"
-    "15.5 swipe down\n"
-    "17.0 tap 240 400\n"
-    "17.1 tap 240 400\n";
+constexpr double kPlayAt = scenario::kMenuReady + 0.2;
 
 // The text of the label on the screen whose path ends with `name`, or empty when none shows.
 std::string Label(const scenario::Result& r, const std::string& name) {
@@ -36,10 +31,6 @@ std::string Hint(const scenario::Result& r) {
     return Label(r, "TextGuide");
 }
 
-scenario::Result PlayUntil(const scenario::Folder& folder, const std::string& script, double seconds) {
-    return scenario::Play(folder, script, static_cast<int>(seconds * kFps), {"--ads", "unavailable"});
-}
-
 }  // namespace
 
 TEST(GuideScenarioTest, ANewPlayerFollowsTheHintsAndLeavesTheGuideForPlainRuns) {
@@ -50,17 +41,12 @@ TEST(GuideScenarioTest, ANewPlayerFollowsTheHintsAndLeavesTheGuideForPlainRuns) 
         std::string hint;
     };
     const Stop stops[] = {
-        {11.8, 0, "Swipe left"},
-        {12.6, 1, "Swipe right"},
-        {13.6, 2, "Swipe up"},
-        {14.8, 3, "Swipe down"},
-        {16.4, 5, "Double tap to\nfor HOVERBOARD"},
+        {11.8, 0, "Swipe left"}, {12.6, 1, "Swipe right"},      {13.6, 2, "Swipe up"},
+        {14.8, 3, "Swipe down"}, {16.4, 4, "Catch the Drone!"},
     };
     for (const Stop& s : stops) {
         SCOPED_TRACE(s.at);
-        scenario::Folder folder;
-        scenario::ReturningPlayer(folder);  // nothing seeded: the guide is due
-        const scenario::Result r = PlayUntil(folder, kFollowTheGuide, s.at);
+        const scenario::Result r = NewPlayerUntil(kFollowTheGuide, s.at);
         ASSERT_EQ(r.exitCode, 0) << r.errors;
         ASSERT_EQ(r.dump["statusGameName"], "play");
         EXPECT_EQ(r.dump["run"]["stepGuide"], s.step);
@@ -72,11 +58,31 @@ TEST(GuideScenarioTest, ANewPlayerFollowsTheHintsAndLeavesTheGuideForPlainRuns) 
             EXPECT_NE(Label(r, "KeyLeft/Text"), "") << "a desktop player is shown the keys";
             EXPECT_EQ(r.dump["run"]["distanceEnemy"], 2);
         }
+        if (s.step == 4) {
+            // The roll called the step's drone at once; it flies in from behind.
+            ASSERT_EQ(r.dump["run"]["drones"].size(), 1u) << r.dump["run"].dump();
+            EXPECT_EQ(r.dump["run"]["drones"][0]["state"], "comeIn");
+            EXPECT_EQ(r.dump["run"]["guideText"], "Catch the Drone!");
+        }
     }
 
+    // The jump under the drone's slow pass catches it: 200 coins and the hoverboard's hint.
+    double catchAt = 0;
+    const std::string caught = guide::CatchTheDrone(catchAt);
+    ASSERT_GT(catchAt, 0);
+    const scenario::Result paid = NewPlayerUntil(caught, catchAt + 1.2);
+    ASSERT_EQ(paid.exitCode, 0) << paid.errors;
+    ASSERT_EQ(paid.dump["statusGameName"], "play");
+    EXPECT_EQ(paid.dump["run"]["coinPlayer"], 200);
+    EXPECT_EQ(paid.dump["run"]["stepGuide"], 5);
+    EXPECT_EQ(Hint(paid), "Double tap to\nfor HOVERBOARD");
+    EXPECT_EQ(paid.dump["run"]["drones"].size(), 0u) << "the caught drone is gone";
+    EXPECT_EQ(Label(paid, "MesDiamondIncrease(Clone)/TextValue"), "+200");
+
+    const std::string board = caught + At(catchAt + 2, "tap 240 400") + At(catchAt + 2.1, "tap 240 400");
     scenario::Folder folder;
     scenario::ReturningPlayer(folder);
-    const scenario::Result ended = PlayUntil(folder, kFollowTheGuide, 18.5);
+    const scenario::Result ended = PlayUntil(folder, board, catchAt + 3.5);
     ASSERT_EQ(ended.exitCode, 0) << ended.errors;
     ASSERT_EQ(ended.dump["statusGameName"], "play");
     EXPECT_EQ(ended.dump["run"]["stepGuide"], 6);
@@ -85,11 +91,11 @@ TEST(GuideScenarioTest, ANewPlayerFollowsTheHintsAndLeavesTheGuideForPlainRuns) 
     EXPECT_EQ(ended.dump["settings"]["gameGuide"], "NO") << "the end of the guide is stored at once";
     EXPECT_GT(ended.dump["run"]["scorePlayer"].get<double>(), 0) << "the rest of this run counts";
     EXPECT_EQ(Label(ended, "TextDiamond(Clone)"), "DOUBLE COINS!") << "double coins come with the end";
+    // The first delivery is due soon after: a 5 s cool-down.
+    EXPECT_EQ(ended.dump["run"]["bag"]["timeCoolNow"], 5);
 
     // Ten seconds on, the hero is praised for the moves.
-    scenario::Folder praised;
-    scenario::ReturningPlayer(praised);
-    const scenario::Result praise = PlayUntil(praised, kFollowTheGuide, 28.6);
+    const scenario::Result praise = NewPlayerUntil(board, catchAt + 13.6);
     ASSERT_EQ(praise.exitCode, 0) << praise.errors;
     EXPECT_EQ(Label(praise, "ParentTextEffect/TextStartMove(Clone)"), "RUN!");
 
@@ -100,6 +106,36 @@ TEST(GuideScenarioTest, ANewPlayerFollowsTheHintsAndLeavesTheGuideForPlainRuns) 
     EXPECT_EQ(next.dump["statusGameName"], "over") << "an obstacle stood in the way";
     EXPECT_GT(next.dump["run"]["scorePlayer"].get<double>(), 50);
     EXPECT_EQ(Hint(next), "");
+}
+
+TEST(GuideScenarioTest, MovesOutOfOrderMoveTheHeroButNotTheGuide) {
+    // A right swipe and a jump before the left swipe, then a roll before the right swipe.
+    const scenario::Result r = NewPlayerUntil(
+        "9.2 tap 240 400\n12.0 swipe right\n12.8 swipe up\n14.5 swipe left\n15.5 swipe left\n16.5 swipe "
+        "down\n",
+        17.5);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.dump["statusGameName"], "play");
+    EXPECT_EQ(r.dump["run"]["stepGuide"], 1) << "only the first left swipe counted";
+    EXPECT_EQ(r.dump["run"]["lane"], -1) << "every swipe moved the hero";
+    EXPECT_EQ(Hint(r), "Swipe right");
+    EXPECT_EQ(r.dump["run"]["drones"].size(), 0u) << "no drone before its step";
+}
+
+TEST(GuideScenarioTest, AGuideLeftMidwayStartsAgainAtTheFirstStep) {
+    scenario::Folder folder;
+    scenario::ReturningPlayer(folder);
+    const scenario::Result left = PlayUntil(folder, kFollowTheGuide, 14.5);
+    ASSERT_EQ(left.exitCode, 0) << left.errors;
+    ASSERT_EQ(left.dump["run"]["stepGuide"], 3);
+    EXPECT_NE(scenario::StoredValue(folder, "SaveGameGuide"), "NO") << "the guide is still due";
+
+    const scenario::Result again = PlayUntil(folder, "9.5 tap 240 400\n", 12.5);
+    ASSERT_EQ(again.exitCode, 0) << again.errors;
+    ASSERT_EQ(again.dump["statusGameName"], "play");
+    EXPECT_EQ(again.dump["settings"]["gameGuide"], "YES");
+    EXPECT_EQ(again.dump["run"]["stepGuide"], 0);
+    EXPECT_EQ(Hint(again), "Swipe left");
 }
 
 TEST(GuideScenarioTest, AGuidedRunWithNoInputShowsNoObstacleAndWaitsAtTheFirstHint) {

@@ -4,9 +4,11 @@
 #include <memory>
 
 #include "content/run/ChaserModel.h"
+#include "content/run/DroneModels.h"
 #include "content/run/GearModels.h"
 #include "content/run/HeroModel.h"
 #include "content/run/LifeBoxes.h"
+#include "content/run/ParcelModels.h"
 #include "content/menus/MenuPage.h"
 #include "content/run/PauseBoxes.h"
 #include "content/run/RunBuyBoxes.h"
@@ -216,6 +218,8 @@ void MainGameScene::Build() {
         LifeBoxes::Build(page);
         RunBuyBoxes::Build(page);
         RunScenery::Build(page, container, camera);
+        DroneModels::Build(page, camera);
+        ParcelModels::Build(page, play->transform());
         MenuPage::Build(page, canvas);
         TaskBoxes::Build(page);
         PauseBoxes::Build(page);

@@ -4,7 +4,9 @@
 
 #include <memory>
 
+#include "content/run/DroneModels.h"
 #include "content/run/HeroAnimator.h"
+#include "content/run/ParcelModels.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -135,6 +137,8 @@ GameObject* HeroModel::BuildTemplate(const std::string& idHero, int groupHero) {
     hero->groundProbeLift = 0;
     hero->pointShowHero = showPoint;
     hero->effectStunned = stunned;
+    DroneModels::DressHero(root, hero);
+    ParcelModels::DressHero(root, hero);
     // Snappy motion for a phone: a lane in about 0.4 s, a jump's rise in about 0.6 s.
     hero->speedMoveLeftRight = 6;
     hero->speedMoveBack = 5;
@@ -145,6 +149,8 @@ GameObject* HeroModel::BuildTemplate(const std::string& idHero, int groupHero) {
     // A balloon climbs high over the roofs in about four seconds.
     hero->balloonHeight = 45;
     hero->speedBalloonFly = 6;
+    // A drone's ride climbs to the temple's height in about four seconds.
+    hero->speedFly = 12;
 
     // The shadow follows the ground and the roofs of trains below the hero, jumps included.
     auto* shadow = root->AddComponent<ShadowFixed>();

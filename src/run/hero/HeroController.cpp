@@ -55,6 +55,8 @@ void HeroController::BindOperations(Operations<HeroController>& ops) {
     ops.Bind("ShowPanelCrack", &HeroController::ShowPanelCrack);
     BindVehicleOperations(ops);
     BindGuideOperations(ops);
+    ops.Bind("HideFlyCam", &HeroController::HideFlyCam);
+    ops.Bind("SetFallFly", &HeroController::SetFallFly);
     ops.Bind("UpdateFarEnemy", &HeroController::UpdateFarEnemy);
     ops.Bind("ShowBoxSaveMe", &HeroController::ShowBoxSaveMe);
 }
@@ -113,6 +115,7 @@ void HeroController::Update() {
     RunBackHero();
     if (mesFlyBalloon)
         if (auto* balloon = GetComponent<BalloonRide>()) balloon->RunFlyBalloon();
+    RunFlyCam();
     if (myRigid && myRigid->IsSleeping()) myRigid->WakeUp();
 
     // Falling out of the world ends the run at once; off the bonus road and the temple the hero
@@ -162,6 +165,8 @@ void HeroController::ReStart(float heightHero) {
     InvokeRepeating("CheckCeintBlock", 0.5f, 0.5f);
 
     stumbleSlow = stumbleSide = usingNextGate = showRemindCatch = moveToPointCatch = false;
+    // A catch pending before a revive or a new run does not hold a drone still.
+    Modules::flyCamCatch = false;
     oldSpeedRun = -1;
     SetShown(effectStunned, false);
     TaskData::countTimeStay = 0;

@@ -147,10 +147,38 @@ class HeroController : public engine::Behaviour<HeroController>,
     void GuideStepRight();
     void GuideStepUp();
     void GuideStepDown();
+    void GuideStepCatch();
     void GuideStepSkis();
     void EndGuide();
     void RemoveGuide();
     void ShowTextBegin();
+
+    // ---- Camera drones (HeroControllerFlyCam.cpp) ----
+    // The drone against a jump: 0 nothing, 1 caught, 2 missed.
+    int CheckCatchFlyCam() const;
+    void PlayCatchClip(int result);
+    // At the top of a jump that caught the drone: 200 run coins.
+    void CatchFlyCam();
+    void ShowRemindCatchFlyCam();
+    void HideRemindCatchFlyCam();
+    // A drone set for it picks the hero up: the ride into the temple begins.
+    void UseFlyCam(engine::GameObject* drone);
+    void SetAniAddFlyCam();
+    void FlyCam();
+    void ReturnFromFlyCamClip();
+    void RunFlyCam();
+    void SetFallFly();
+    // The landing in the temple after the ride.
+    void EndFlyCamRide();
+    void HideFlyCam();
+
+    // ---- The parcel delivery (HeroControllerBag.cpp) ----
+    // The courier hands the bag over in this look (none: the bag keeps its own).
+    void SetTakeBag(const engine::MaterialPtr& material);
+    // The next clip moves the bag from the hand to the back.
+    void CheckFinishTakeBag();
+    // The goal is reached: the bag goes and the next round starts.
+    void SetDoneBag();
 
     // ---- Timed power-ups (HeroControllerItems.cpp) ----
     void SetAniAddMagnet();

@@ -36,6 +36,7 @@ using namespace HeroSteps;
 
 void HeroController::CallAniNew(const Clip& aniClip, TypeAniRun typeAni) {
     if (!aniHero || aniClip.empty() || !aniHero->HasState(0, aniClip)) return;
+    CheckFinishTakeBag();
     mesAniRunNow = typeAni;
     Modules::IsHeroAniPlaying = true;
     aniHero->CrossFade(aniClip, 0.25f, 0, 0.0f, 0.75f);
@@ -80,6 +81,7 @@ void HeroController::PlayAniBike(std::string state) {
 }
 
 void HeroController::ReturnRunBasic() {
+    if (Modules::statusGame == StatusGame::flyScene) ReturnFromFlyCamClip();
     if (Modules::IsHeroAniPlaying) return;
     if (Modules::statusGame == StatusGame::flyScene) {
         // The balloon's mount clip leads into the climb, its landing clip back to the run.
@@ -92,8 +94,9 @@ void HeroController::ReturnRunBasic() {
         }
     } else if (Modules::statusGame == StatusGame::over && statusHero == StatusHero::fallB) {
         ShowPanelCrack();
-    } else if (Playing() && !CheckAniRunBasic()) {
-        SetReturnRunBasic(true);
+    } else if (Playing()) {
+        CheckFinishTakeBag();
+        if (!CheckAniRunBasic()) SetReturnRunBasic(true);
     }
 }
 

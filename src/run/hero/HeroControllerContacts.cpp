@@ -179,6 +179,7 @@ void HeroController::LandOn(GameObject* other) {
         // The balloon's descent ends on the first ground it meets.
         if (mesAniRunNow == TypeAniRun::balloonDriver)
             if (auto* balloon = GetComponent<BalloonRide>()) balloon->LandBalloon(other);
+        if (mesAniRunNow == TypeAniRun::flyCamSway) EndFlyCamRide();
         return;
     }
     HandleOnTerrain();

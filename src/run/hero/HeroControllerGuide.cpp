@@ -10,10 +10,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "run/hero/HeroController.h"
+#include "run/hero/HeroSteps.h"
 #include "run/items/HeroPickups.h"
 #include "run/items/ModulesItems.h"
 #include "run/page/PageMainGame.h"
 #include "run/scenery/DestroyParticle.h"
+#include "run/scenes/BagController.h"
+#include "run/scenes/CallFlyCam.h"
 #include "state/Modules.h"
 #include "texts/AllLanguages.h"
 #include "texts/CurrentLanguage.h"
@@ -27,6 +30,7 @@ constexpr int kStepLeft = 0;
 constexpr int kStepRight = 1;
 constexpr int kStepUp = 2;
 constexpr int kStepDown = 3;
+constexpr int kStepCatch = 4;
 constexpr int kStepSkis = 5;
 
 bool Phone() {
@@ -127,12 +131,23 @@ void HeroController::GuideStepUp() {
 
 void HeroController::GuideStepDown() {
     if (!TakeStep(kStepDown)) return;
-    for (const ObjectRef& key : {keyUp, keyDown, keyLeft, keyRight}) Show(key, false);
+    SetHint(textGuide, AllLanguages::playCatchFlyCam());
+    // The drone of this step comes at once.
+    if (GameObject* cam = HeroSteps::MainCamera())
+        if (auto* drones = cam->GetComponent<CallFlyCam>()) drones->StartFlyCamNow();
+    Voice(Modules::audioPellaCaughtDrone, Modules::audioBrazoCaughtDrone);
+    if (Phone()) {
+        Show(arrowGuide, false);
+    } else {
+        for (const ObjectRef& key : {keyUp, keyDown, keyLeft, keyRight}) Show(key, false);
+    }
+}
+
+void HeroController::GuideStepCatch() {
+    if (!TakeStep(kStepCatch)) return;
+    showRemindCatch = false;
     Show(arrowGuide, false);
-    // The game calls in no drone, so the catch step is passed at once: the guide goes straight
-    // on to the hoverboard. A player without a board could never take that step, so the guide
-    // ends here for them instead.
-    ++Modules::stepGuide;
+    // A player without a board could never take the hoverboard step: the guide ends here.
     if (Modules::totalSkis < 1) {
         EndGuide();
         return;
@@ -163,6 +178,10 @@ void HeroController::GuideStepSkis() {
 
 void HeroController::EndGuide() {
     if (auto* pickups = GetComponent<HeroPickups>()) pickups->UseDoubleCoin();
+    // The first delivery comes soon after the guide, and is quick.
+    if (PageMainGame* page = PageMainGame::OnMainCamera())
+        if (GameObject* holder = page->bagController.get())
+            if (auto* bag = holder->GetComponent<BagController>()) bag->SetCooldown(5, 1);
     Modules::gameGuide = "NO";
     Modules::SaveGameGuide();
     if (GameObject* panel = Modules::panelGameGuide.get()) panel->SetActive(false);

@@ -196,7 +196,13 @@ void HeroController::MoveUp(bool checkMoreMove) {
         Modules::StopAudioClipLoop(Modules::containMainGame.get());
     if (Modules::useBoat) ShowBoatSparks(false);
     JumpHero(false);
-    PlayJumpClip();
+    // A jump under a drone on its slow pass catches it, or just misses it.
+    const int drone = CheckCatchFlyCam();
+    if (drone == 1) Modules::flyCamCatch = true;
+    if (drone != 0)
+        PlayCatchClip(drone);
+    else
+        PlayJumpClip();
     statusHero = StatusHero::jump;
 }
 
@@ -334,6 +340,7 @@ void HeroController::RunJumpHero() {
 }
 
 void HeroController::SetFallJumpHero() {
+    CatchFlyCam();
     if (handleJumpSkisWall != SkisWall::none) {
         handleJumpSkisWall = SkisWall::none;
         GetCollWhenBack();

@@ -49,6 +49,11 @@ CameraController* Follow() {
     return cam ? cam->gameObject()->GetComponent<CameraController>() : nullptr;
 }
 
+GameObject* MainCamera() {
+    Camera* cam = Camera::main();
+    return cam ? cam->gameObject() : nullptr;
+}
+
 void ResetTimeFollow() {
     if (CameraController* follow = Follow()) follow->ResetTimeFollow();
 }

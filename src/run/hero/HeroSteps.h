@@ -23,6 +23,8 @@ void SetShown(const engine::Ref<engine::GameObject>& go, bool on);
 engine::GameObject* ObstacleOf(engine::GameObject* other, const BarrierInformation* info);
 // The run's follow camera, on the main camera's object.
 CameraController* Follow();
+// The main camera's object, which carries the track, the page and the drone scheduler.
+engine::GameObject* MainCamera();
 void ResetTimeFollow();
 // Shows the stun stars and lets them switch themselves off after their time.
 void ShowStunned(const engine::Ref<engine::GameObject>& effect);

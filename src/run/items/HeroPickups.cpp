@@ -22,8 +22,11 @@
 #include "run/scenery/SetValueDD.h"
 #include "run/scenes/BalloonRide.h"
 #include "run/scenes/TempleRun.h"
+#include "run/scenes/TrapController.h"
 #include "state/Modules.h"
 #include "tasks/TaskData.h"
+#include "texts/AllLanguages.h"
+#include "texts/CurrentLanguage.h"
 
 using namespace engine;
 
@@ -106,15 +109,18 @@ void HeroPickups::OnTriggerEnter(Collider* other) {
         case TypeItems::endBridge:
             Modules::underBridge = false;
             return;
+        case TypeItems::trap:
+            if (HeroController* hero = Hero(); hero && hero->boneTrap)
+                if (auto* trap = go->GetComponent<TrapController>()) trap->SetTrapPlay(hero->boneTrap.get());
+            return;
+        case TypeItems::endBag:
+            UseEndBag(go);
+            return;
         case TypeItems::chestTemple:
             if (auto* temple = GetComponent<TempleRun>()) temple->TakeChest(go);
             return;
         case TypeItems::balloon:
             if (auto* balloon = GetComponent<BalloonRide>()) balloon->TakeBalloon(go);
-            return;
-        case TypeItems::trap:
-        case TypeItems::endBag:
-            // Drones and parcels bring their own handling.
             return;
         default:
             break;
@@ -216,13 +222,7 @@ void HeroPickups::RunFunctionItem(TypeItems codeItem, float pointXItems, bool us
             break;
         case TypeItems::boomTNT: {
             TaskData::Report(TaskEvent::barrelHit);
-            const int loss = Random::Range(15, 38);
-            Modules::coinPlayer -= loss;
-            RunItems::LoseCoinTasks(loss);
-            Modules::coinPlayer = std::max(Modules::coinPlayer, 0);
-            if (Modules::textCoinPlay) Modules::textCoinPlay->text = std::to_string(Modules::coinPlayer);
-            if (GameObject* message = RunItems::ShowMessage(Modules::mesDiamondDeduction.get()))
-                if (auto* amount = message->GetComponent<SetValueDD>()) amount->SetValue(loss, true);
+            RunItems::LoseCoins(Random::Range(15, 38));
             break;
         }
         case TypeItems::spinWheel:
@@ -276,6 +276,7 @@ void HeroPickups::RunFunctionItem(TypeItems codeItem, float pointXItems, bool us
             CreateEffectItemFly(1.0f);
             hero->JumpHero(false);
             hero->SetAniAddRocket();
+            hero->HideFlyCam();
             if (hero->myBagUse) hero->myBagUse->SetActive(false);
             break;
         }
@@ -287,6 +288,7 @@ void HeroPickups::RunFunctionItem(TypeItems codeItem, float pointXItems, bool us
                 CreateEffectItemFly(-1.2f);
                 hero->JumpHero(false);
                 hero->SetAniAddJumper();
+                hero->HideFlyCam();
             }
             break;
         case TypeItems::hoverbike:
@@ -301,6 +303,7 @@ void HeroPickups::RunFunctionItem(TypeItems codeItem, float pointXItems, bool us
                 CreateEffectItemFly(1.0f);
                 hero->JumpHero(false);
                 hero->SetAniAddCable();
+                hero->HideFlyCam();
             }
             break;
         case TypeItems::jetball:
@@ -314,6 +317,7 @@ void HeroPickups::RunFunctionItem(TypeItems codeItem, float pointXItems, bool us
                 CreateEffectItemFly(1.0f);
                 hero->JumpHero(false);
                 hero->SetAniAddJetBall();
+                hero->HideFlyCam();
             }
             break;
         case TypeItems::waterRamp:
@@ -335,6 +339,13 @@ void HeroPickups::RunFunctionItem(TypeItems codeItem, float pointXItems, bool us
             // The balloon's ride starts at its contact (BalloonRide).
             break;
     }
+}
+
+void HeroPickups::UseEndBag(GameObject* goal) {
+    if (HeroController* hero = Hero()) hero->SetDoneBag();
+    Modules::BonusMissionsChallenge(0, CurrentLanguage::Of(AllLanguages::playDeliveryComplete()),
+                                    Random::Range(200, 500), {0, 0, 0}, false);
+    Destroy(goal);
 }
 
 void HeroPickups::UseDoubleCoin() {

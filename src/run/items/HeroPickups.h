@@ -16,6 +16,8 @@ class HeroPickups : public engine::Behaviour<HeroPickups> {
     void OnTriggerEnter(engine::Collider* other) override;
     void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
     void UseDoubleCoin();
+    // The delivery's goal: the bag is handed in for its coins.
+    void UseEndBag(engine::GameObject* goal);
     // Snaps the hero to the lane nearest the item's x.
     void SetLaneFollowItem(float pointItems);
 

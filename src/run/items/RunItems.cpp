@@ -1,6 +1,7 @@
 // The coin value and count, the pooled pick-up effects and the item hook of the piece builder.
 #include "run/items/RunItems.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "run/items/CheckUsingDouble.h"
 #include "run/items/HighItemsController.h"
 #include "run/items/ItemInformation.h"
+#include "run/scenery/SetValueDD.h"
 #include "run/track/PieceBuilder.h"
 #include "run/scenery/PlayParticle.h"
 #include "state/Modules.h"
@@ -84,6 +86,15 @@ void RunItems::LoseCoinTasks(int loss) {
     const float l = -static_cast<float>(loss);
     TaskData::Report(TaskEvent::coinLoss, l);
     if (Modules::useRocket) TaskData::Report(TaskEvent::jetpackCoin, l);
+}
+
+void RunItems::LoseCoins(int loss) {
+    Modules::coinPlayer -= loss;
+    LoseCoinTasks(loss);
+    Modules::coinPlayer = std::max(Modules::coinPlayer, 0);
+    if (Modules::textCoinPlay) Modules::textCoinPlay->text = std::to_string(Modules::coinPlayer);
+    if (GameObject* message = ShowMessage(Modules::mesDiamondDeduction.get()))
+        if (auto* amount = message->GetComponent<SetValueDD>()) amount->SetValue(loss, true);
 }
 
 void RunItems::PlayEffectCoin(GameObject* parent) {

@@ -18,6 +18,9 @@ class RunItems {
     static void CollectCoin(bool fromMagnet);
     // The coin tasks lose what a barrel or a trap took from the run.
     static void LoseCoinTasks(int loss);
+    // A barrel or a trap takes `loss` of the run's coins (never below 0), the coin tasks lose
+    // them too, and a "-loss" message shows.
+    static void LoseCoins(int loss);
 
     // Raises the run speed to the floor that the score boosters used in this run give.
     static void UpdateSpeedScoreBooster();

@@ -14,6 +14,7 @@
 #include "run/chaser/EnemyController.h"
 #include "run/hero/HeroController.h"
 #include "run/page/PageMainGame.h"
+#include "run/scenes/DronesDump.h"
 #include "state/Modules.h"
 
 using namespace engine;
@@ -196,5 +197,6 @@ void RunDump::RegisterStateDump() {
     // After the holder's own writer, whose `run` this extends.
     StateDump::Register("run", WriteRun);
     StateDump::Register("lastRun", WriteLastRun);
+    DronesDump::RegisterStateDump();
     StateDump::Register("clips", WriteClips);
 }

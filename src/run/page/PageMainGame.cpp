@@ -207,6 +207,8 @@ void PageMainGame::ResetGame() {
 
     mesAniStart = false;
     Modules::ResetGame();
+    // Drones and traps are parked before the old hero, which may carry one, goes.
+    SendMessage("ResetFlyCam");
     if (auto* track = GetComponent<TerrainController>()) track->ResetTerrain();
     if (auto* follow = GetComponent<CameraController>()) follow->CallStart();
     if (auto* fog = GetComponent<ChangeHeightFog>()) fog->SetEnabled(false);

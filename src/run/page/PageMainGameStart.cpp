@@ -125,7 +125,7 @@ void PageMainGame::RunAniStart() {
     UpdateAvatarTop();
     SetShown(Modules::panelMissions.get(), false);
     SetShown(Modules::panelChallenge.get(), false);
-    // The drones' timer starts here once drones fly.
+    // The drones' timer.
     SendMessage("StartFlyCam");
     if (GameObject* doge = mesPlayDogeMode.get()) {
         doge->SetActive(Modules::playDogecoinMode);

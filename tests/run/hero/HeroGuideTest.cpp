@@ -1,5 +1,6 @@
 // The first-run guide on the real main scene: only the awaited move moves the guide on, each
-// step shows its hint, and the hoverboard's start ends the guide for good.
+// step shows its hint, the roll calls the drone to catch, and the hoverboard's start ends the
+// guide for good.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +20,7 @@
 #include "run/hero/HeroController.h"
 #include "run/page/ButtonItemBuy.h"
 #include "run/page/PageMainGame.h"
+#include "run/scenes/FlyCamController.h"
 #include "run/track/CreatePoolTerrains.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
@@ -71,6 +73,21 @@ class HeroGuideTest : public MainSceneTest {
         }
     }
 
+    // The guide's drone comes down the hero's lane on a slow pass, just ahead: the jump under it
+    // catches it, and the catch pays off at the top of the jump.
+    void CatchTheDrone() {
+        GameObject* drone = Modules::flyCamNow.get();
+        ASSERT_TRUE(drone && drone->activeSelf()) << "the roll called the drone";
+        auto* fly = drone->GetComponent<FlyCamController>();
+        fly->laneNow = Hero()->numberLaneNew;
+        fly->stateFlyCam = StateFlyCam::moveSlow;
+        drone->transform()->SetPosition(
+            {5.0f * static_cast<float>(fly->laneNow), Hero()->transform()->position().y + 5, 1});
+        Modules::flyCamGoOut = true;
+        Hero()->MoveUp(false);
+        Step(70);
+    }
+
     RuntimePlatform platform = Application::platform();
 };
 
@@ -96,8 +113,8 @@ TEST_F(HeroGuideTest, OnlyTheAwaitedMoveMovesTheGuideOnAndTheBoardEndsIt) {
         {Move::right, 2, Text(AllLanguages::playSwipeUp())},
         {Move::down, 2, Text(AllLanguages::playSwipeUp())},
         {Move::up, 3, Text(AllLanguages::playSwipeDown())},
-        {Move::down, 5, Text(AllLanguages::playUseHoverboard())},
-        {Move::left, 5, Text(AllLanguages::playUseHoverboard())},
+        {Move::down, 4, Text(AllLanguages::playCatchFlyCam())},
+        {Move::board, 4, Text(AllLanguages::playCatchFlyCam())},
     };
     const int boards = Modules::totalSkis;
     for (const Case& c : cases) {
@@ -115,6 +132,12 @@ TEST_F(HeroGuideTest, OnlyTheAwaitedMoveMovesTheGuideOnAndTheBoardEndsIt) {
     }
     EXPECT_FALSE(Modules::useSkis);
     EXPECT_EQ(Modules::totalSkis, boards);
+    const int coins = Modules::coinPlayer;
+    CatchTheDrone();
+    EXPECT_EQ(Modules::stepGuide, 5);
+    EXPECT_EQ(Hint(), Text(AllLanguages::playUseHoverboard()));
+    EXPECT_EQ(Modules::coinPlayer, coins + 200) << "a caught drone pays 200 coins";
+    EXPECT_FALSE(Modules::flyCamNow->activeSelf()) << "and is gone";
     // The board step shows the space key in place of the lane keys.
     EXPECT_TRUE(Shown("KeySpace"));
     EXPECT_FALSE(Shown("KeyLeft"));
@@ -135,13 +158,15 @@ TEST_F(HeroGuideTest, OnlyTheAwaitedMoveMovesTheGuideOnAndTheBoardEndsIt) {
     EXPECT_EQ(Modules::stepGuide, step);
 }
 
-TEST_F(HeroGuideTest, APlayerWithoutBoardsLeavesTheGuideAtTheRoll) {
+TEST_F(HeroGuideTest, APlayerWithoutBoardsLeavesTheGuideAtTheDrone) {
     Modules::totalSkis = 0;
     StartRun();
     for (Move m : {Move::left, Move::right, Move::up, Move::down}) {
         Act(m);
         Step(70);
     }
+    EXPECT_EQ(Modules::gameGuide, "YES") << "the drone is still to catch";
+    CatchTheDrone();
     EXPECT_EQ(Modules::gameGuide, "NO");
     EXPECT_EQ(SaveLoadData::LoadData("SaveGameGuide"), "NO");
     EXPECT_FALSE(Modules::panelGameGuide->activeSelf());
@@ -151,10 +176,13 @@ TEST_F(HeroGuideTest, APlayerWithHeadStartsLeavesTheGuideAtTheHeadStartButton) {
     Modules::totalSkis = 2;
     Modules::totalHeadStart = 2;
     StartRun();
-    for (Move m : {Move::left, Move::right, Move::up, Move::down, Move::board}) {
+    for (Move m : {Move::left, Move::right, Move::up, Move::down}) {
         Act(m);
         Step(70);
     }
+    CatchTheDrone();
+    Act(Move::board);
+    Step(70);
     EXPECT_TRUE(Modules::useSkis) << "the board starts either way";
     EXPECT_EQ(Modules::stepGuide, 6);
     EXPECT_EQ(Modules::gameGuide, "YES");
@@ -184,7 +212,7 @@ TEST_F(HeroGuideTest, OutsideTheGuideNoMoveTakesAStep) {
     EXPECT_EQ(Modules::stepGuide, 0);
 }
 
-TEST_F(HeroGuideTest, OnAPhoneTheArrowTurnsTowardEachSwipeAndGoesAtTheRoll) {
+TEST_F(HeroGuideTest, OnAPhoneTheArrowTurnsTowardEachSwipeAndGoesAtTheDrone) {
     Application::SetPlatform(RuntimePlatform::Android);
     StartRun();
     GameObject* arrow = Modules::panelGameGuide->transform()->Find("ArrowGuide")->gameObject();
@@ -210,7 +238,7 @@ TEST_F(HeroGuideTest, OnAPhoneTheArrowTurnsTowardEachSwipeAndGoesAtTheRoll) {
     Act(Move::down);
     Step(40);
     EXPECT_FALSE(arrow->activeSelf());
-    EXPECT_EQ(Modules::stepGuide, 5);
+    EXPECT_EQ(Modules::stepGuide, 4);
 }
 
 }  // namespace
