@@ -11,13 +11,16 @@
 // (callgrind_annotate --inclusive=yes: each one's instructions over the `calls` it prints).
 // Goal of BM_RunFrame: at most 0.06 ms a frame (0.17-0.25 ms before the phase lists)
 // Goal of BM_MenuFrame: of_play at most 0.33 (an idle menu frame against a play frame)
+// Goal of BM_RunFrameWithDrone: at most 0.3 ms a frame (a drone over the run all the time)
 #include <benchmark/benchmark.h>
 
 
 #include "BenchGame.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiSystem.h"
+#include "run/scenes/CallFlyCam.h"
 #include "state/LoadController.h"
 #include "state/Modules.h"
 
@@ -105,6 +108,47 @@ void BM_RunFrame(benchmark::State& state) {
     World::Reset();
 }
 BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// A drone over the run: called in whenever none is in the air (it hovers, changes lanes, drops
+// traps and makes its slow passes).
+void KeepADroneFlying() {
+    for (const auto& drone : Modules::listFlyCam)
+        if (drone && drone->activeSelf()) return;
+    GameObject* camera = GameObject::Find("ContainGameMain/CamContent/MainCamera");
+    if (auto* calls = camera ? camera->GetComponent<CallFlyCam>() : nullptr) calls->CallFlyNow();
+}
+
+void BM_RunFrameWithDrone(benchmark::State& state) {
+    SetUpProgram();
+    if (!StartGame() || !StartRun()) {
+        state.SkipWithError("the run did not start");
+        return;
+    }
+    int64_t restarts = 0, frames = 0;
+    double played = 0;
+    for (auto _ : state) {
+        if (!Playing()) {
+            state.PauseTiming();
+            ++restarts;
+            const bool ok = Restart();
+            state.ResumeTiming();
+            if (!ok) {
+                state.SkipWithError("the run did not start again");
+                break;
+            }
+        }
+        KeepADroneFlying();
+        const double start = CpuSeconds();
+        Frame();
+        played += CpuSeconds() - start;
+        ++frames;
+    }
+    // This thread's processor time a frame, which a loaded machine does not inflate.
+    if (frames > 0) state.counters["cpu_us"] = played / static_cast<double>(frames) * 1e6;
+    state.counters["restarts"] = static_cast<double>(restarts);
+    World::Reset();
+}
+BENCHMARK(BM_RunFrameWithDrone)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // One frame of the main page with nobody touching it.
 void BM_MenuFrame(benchmark::State& state) {

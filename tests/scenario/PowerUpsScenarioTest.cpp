@@ -236,8 +236,11 @@ TEST(PowerUpsScenarioTest, TheHoverboardButtonShowsTheBoardsLeftForThreeSeconds)
     EXPECT_EQ((*button(shown.dump))["operations"], json::array({"UseHoverboard"}));
 
     PlayerWithBoards(folder, 2, 0, kCity, kBeforeFlights);
+    // Three seconds on the button goes by itself, whether the run still goes on or has just met
+    // an obstacle (the track past the flight is drawn at random).
     const auto hidden = scenario::Play(folder, kTapPlay, Frames(28.5));
-    ASSERT_EQ(hidden.dump["statusGameName"], "play");
+    ASSERT_EQ(hidden.exitCode, 0) << hidden.errors;
+    ASSERT_NE(hidden.dump["statusGameName"], "menu");
     EXPECT_EQ(button(hidden.dump), nullptr);
 }
 
