@@ -78,11 +78,13 @@ void SetUpProgram() {
     bench::SetUpHeadlessProgram();
 }
 
-void BM_RunFrame(benchmark::State& state) {
+// Frames of play, each after `beforeFrame` (untimed); a run that ends is started again with the
+// clock stopped. The mean processor time of a play frame, or 0 when none was played.
+double PlayFrames(benchmark::State& state, void (*beforeFrame)()) {
     SetUpProgram();
     if (!StartGame() || !StartRun()) {
         state.SkipWithError("the run did not start");
-        return;
+        return 0;
     }
     int64_t restarts = 0, frames = 0;
     double played = 0;
@@ -97,15 +99,20 @@ void BM_RunFrame(benchmark::State& state) {
                 break;
             }
         }
+        if (beforeFrame) beforeFrame();
         const double start = CpuSeconds();
         PlayFrame();
         played += CpuSeconds() - start;
         ++frames;
     }
-    if (frames > 0) playFrameSeconds = played / static_cast<double>(frames);
     state.counters["restarts"] = static_cast<double>(restarts);
     state.counters["calls"] = static_cast<double>(playFrames);  // of PlayFrame, every round
     World::Reset();
+    return frames > 0 ? played / static_cast<double>(frames) : 0;
+}
+
+void BM_RunFrame(benchmark::State& state) {
+    playFrameSeconds = PlayFrames(state, nullptr);
 }
 BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
@@ -119,34 +126,8 @@ void KeepADroneFlying() {
 }
 
 void BM_RunFrameWithDrone(benchmark::State& state) {
-    SetUpProgram();
-    if (!StartGame() || !StartRun()) {
-        state.SkipWithError("the run did not start");
-        return;
-    }
-    int64_t restarts = 0, frames = 0;
-    double played = 0;
-    for (auto _ : state) {
-        if (!Playing()) {
-            state.PauseTiming();
-            ++restarts;
-            const bool ok = Restart();
-            state.ResumeTiming();
-            if (!ok) {
-                state.SkipWithError("the run did not start again");
-                break;
-            }
-        }
-        KeepADroneFlying();
-        const double start = CpuSeconds();
-        Frame();
-        played += CpuSeconds() - start;
-        ++frames;
-    }
     // This thread's processor time a frame, which a loaded machine does not inflate.
-    if (frames > 0) state.counters["cpu_us"] = played / static_cast<double>(frames) * 1e6;
-    state.counters["restarts"] = static_cast<double>(restarts);
-    World::Reset();
+    state.counters["cpu_us"] = PlayFrames(state, KeepADroneFlying) * 1e6;
 }
 BENCHMARK(BM_RunFrameWithDrone)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
