@@ -95,6 +95,8 @@ std::shared_ptr<AnimatorController> DroneAnimator() {
 // the ones that give rides).
 GameObject* BuildDrone(Transform* parent, int index, bool catchPlayer, const Sounds::ClipMap& clips) {
     GameObject* drone = GameObject::Create("FlyCam" + std::to_string(index), parent);
+    // Big enough to make out while it hovers far ahead.
+    drone->transform()->localScale = {1.5f, 1.5f, 1.5f};
     GameObject* body = GameObject::Create("Body", drone->transform());
     Transform* b = body->transform();
     const MaterialPtr shell = Paint("DroneShell", {0.93f, 0.94f, 0.96f});
