@@ -15,6 +15,7 @@
 #include "engine/core/Assets.h"
 #include "engine/net/PictureDecoder.h"
 #include "engine/render/XvfbDisplay.h"
+#include "state/Modules.h"
 #include "support/Scenario.h"
 
 namespace {
@@ -78,9 +79,16 @@ std::string Script(const scenario::fs::path& out, const scenario::fs::path& dump
     at(21.0, "tap 240 400");
     at(21.1, "tap 240 400");
     view(24.0, "run");
-    view(38.5, "revive");
-    at(38.6, "quit");
+    at(24.1, "quit");
     return s;
+}
+
+// The next start, past the guide: the run meets an obstacle and the revive box opens.
+std::string ReviveScript(const scenario::fs::path& out, const scenario::fs::path& dumps,
+                         const std::string& lang) {
+    const std::string shot = (out / ("revive-" + lang + ".png")).string();
+    return "9.5 tap 240 400\n17.0 screenshot " + shot + "\n17.0 dump " + (dumps / "revive.json").string() +
+           "\n17.1 quit\n";
 }
 
 }  // namespace
@@ -112,6 +120,17 @@ TEST_P(LanguagesScreenshotTest, TheShopGuideRunAndReviveBoxAreDrawnAndTheShopsCa
                                          "--seed", "1", "--frame-time", "0.0166666667", "--draw-every", "600",
                                          "--frames", "2400", "--script", script.string()});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
+    // The guide now waits at its drone: the revive box is met on a run past it.
+    scenario::Seed(folder, [] {
+        Modules::gameGuide = "NO";
+        Modules::SaveGameGuide();
+    });
+    const auto reviveScript = folder.path() / "revive.txt";
+    std::ofstream(reviveScript) << ReviveScript(out, dumps, lang);
+    const auto again = scenario::RunProgram({"--data-dir", folder.data().string(), "--window", "480x800",
+                                             "--seed", "1", "--frame-time", "0.0166666667", "--frames",
+                                             "1400", "--script", reviveScript.string()});
+    ASSERT_EQ(again.exitCode, 0) << again.errors;
 
     for (const char* view : kViews) {
         SCOPED_TRACE(view);
@@ -148,9 +167,8 @@ TEST_P(LanguagesScreenshotTest, TheShopGuideRunAndReviveBoxAreDrawnAndTheShopsCa
     EXPECT_EQ(run.value("statusGameName", ""), "play") << "the guide is over and the run goes on";
     const auto revive = ReadJson(dumps / "revive.json");
     ASSERT_TRUE(revive.is_object());
-    const auto& open = revive["boxes"]["open"];
-    EXPECT_TRUE(std::find(open.begin(), open.end(), "mesSaveMeFullBox") != open.end() ||
-                std::find(open.begin(), open.end(), "mesSaveMeBox") != open.end())
+    const auto& shown = revive["boxes"]["shown"];
+    EXPECT_GE(shown.value("mesSaveMeFullBox", 0) + shown.value("mesSaveMeBox", 0), 1)
         << revive["boxes"].dump();
 }
 
