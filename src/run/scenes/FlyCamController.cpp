@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
 #include "run/hero/HeroController.h"
+#include "run/scenes/TempleRun.h"
 #include "run/scenes/TrapController.h"
 #include "state/Modules.h"
 
@@ -176,10 +177,7 @@ void FlyCamController::Decide() {
 
 // The ride ends in the temple, whose way back down the hero must know.
 static bool TempleAnswers(const HeroController* hero) {
-    if (!hero) return false;
-    for (const auto& c : hero->gameObject()->components())
-        if (c->HasOperation("SetDownTempleRun")) return true;
-    return false;
+    return hero && hero->GetComponent<TempleRun>();
 }
 
 void FlyCamController::ArriveOut() {
