@@ -293,7 +293,8 @@ TEST_P(AfterRunChainTest, ThePagesComeInTheirOrderWhileTheirStockLasts) {
 INSTANTIATE_TEST_SUITE_P(
     RewardPagesScenarioTest, AfterRunChainTest,
     ::testing::Values(
-        Chain{1, 0, 2, {"containScratchCard", "ShowOpenBox", "containOpenBox", "containOpenBox"}, 1},
+        // Under this seed the card pays no spin, so none waits for the wheel's button.
+        Chain{1, 0, 2, {"containScratchCard", "ShowOpenBox", "containOpenBox", "containOpenBox"}, 0},
         Chain{0, 1, 0, {"containWheelSpin"}},
         Chain{1, 1, 1, {"containScratchCard", "ShowWheelSpin", "containWheelSpin"}},
         Chain{0, 0, 1, {"containOpenBox", "ShowAchievement"}}, Chain{0, 0, 0, {}}),
