@@ -141,13 +141,14 @@ TEST(PowerUpsScenarioTest, EachFlightStartsFromItsPickUpOnTheTrackAndEnds) {
         EXPECT_TRUE(Wears(flying.dump, c.model)) << c.kind;
         EXPECT_GT(flying.dump["run"]["y"].get<double>(), 15) << c.kind << " hovers high";
 
-        // Its slot runs out (10 s at most), the hero falls back to the track and runs on.
+        // Its slot runs out (10 s at most), the hero falls back and runs on.
         PlayerWithBoards(folder, 0, 0, kCity, kBeforeFlights);
         const auto landed = scenario::Play(folder, script, Frames(26));
         EXPECT_EQ(landed.dump["run"][c.flag], false) << c.kind;
         EXPECT_EQ(SlotOf(landed.dump, c.kind), nullptr) << c.kind;
         EXPECT_FALSE(Wears(landed.dump, c.model)) << c.kind;
-        EXPECT_LT(landed.dump["run"]["y"].get<double>(), 1) << c.kind;
+        // Down from the flight's height: on the track, or on a train's roof (4.6) it came down on.
+        EXPECT_LT(landed.dump["run"]["y"].get<double>(), 5) << c.kind;
         EXPECT_EQ(landed.dump["statusGameName"], "play") << c.kind;
     }
 }
