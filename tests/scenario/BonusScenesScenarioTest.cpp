@@ -35,7 +35,9 @@ TEST(BonusScenesScenarioTest, TheRampLeadsOntoTheBonusRoadAndBackToTheHarbour) {
         double at;
         const char* what;
     };
-    for (Stop stop : {Stop{14.0, "ramp"}, Stop{16.5, "shown"}, Stop{18.3, "road"}, Stop{26.5, "back"}}) {
+    // Back in the harbour before the first obstacle there, which a run with no input meets.
+    int shownBefore = -1;
+    for (Stop stop : {Stop{14.0, "ramp"}, Stop{16.5, "shown"}, Stop{18.3, "road"}, Stop{23.0, "back"}}) {
         SCOPED_TRACE(stop.what);
         const json dump = RunAt(kBeforeRamp, kMiddleLane, stop.at);
         const json& run = dump["run"];
@@ -46,6 +48,7 @@ TEST(BonusScenesScenarioTest, TheRampLeadsOntoTheBonusRoadAndBackToTheHarbour) {
             EXPECT_EQ(run["useBonus"], true);
             EXPECT_EQ(run["sceneKind"], "normal");
             EXPECT_GT(run["y"].get<double>(), 1);
+            shownBefore = run["heroChildrenShown"];
         } else if (what == "shown") {
             // Under the backdrop the road is laid out; the hero waits hidden above its middle.
             EXPECT_EQ(run["sceneKind"], "bonus") << run.dump();
@@ -59,7 +62,7 @@ TEST(BonusScenesScenarioTest, TheRampLeadsOntoTheBonusRoadAndBackToTheHarbour) {
             EXPECT_EQ(dump["statusGameName"], "play") << run.dump();
             EXPECT_EQ(run["sceneKind"], "bonus");
             EXPECT_EQ(run["hideMeshBonus"], false);
-            EXPECT_EQ(run["heroChildrenShown"], 5);
+            EXPECT_EQ(run["heroChildrenShown"], shownBefore);
         } else {
             // The road's reward box taken (or the road run off): dropped back into the harbour's run.
             EXPECT_EQ(dump["statusGameName"], "play") << run.dump();
