@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "state/GameLayers.h"
 #include "content/menus/MenuUi.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -18,20 +17,22 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiModelView.h"
-#include "state/gear/BoatController.h"
 #include "menus/display/EffectUpScore.h"
-#include "state/gear/JetpackController.h"
 #include "menus/display/LabelBestFit.h"
-#include "texts/MessageTexts.h"
-#include "state/gear/SkisController.h"
 #include "menus/pages/ChangeImageClick.h"
 #include "menus/pages/CheckMatUnlock.h"
+#include "menus/pages/MenuPages.h"
 #include "menus/pages/PageConstructHero.h"
 #include "menus/pages/PageConstructHeroTwin.h"
 #include "menus/pages/UpdateHeroGroup.h"
 #include "run/hero/HeroController.h"
 #include "run/scenery/DestroyMe.h"
+#include "state/GameLayers.h"
 #include "state/Modules.h"
+#include "state/gear/BoatController.h"
+#include "state/gear/JetpackController.h"
+#include "state/gear/SkisController.h"
+#include "texts/MessageTexts.h"
 
 using namespace engine;
 using UiBuild::MakeRect;
@@ -350,11 +351,9 @@ PanelParts DetailPanel(const char* name, Transform* p, GameObject* page, const c
 }  // namespace
 
 void GearPage::Build(GameObject* root) {
-    if (!root) return;
-    Transform* pageTransform = root->transform()->Find("MainCamera");
-    if (!pageTransform) return;
-    GameObject* pageObject = pageTransform->gameObject();
-    Transform* p = pageTransform;
+    GameObject* pageObject = MenuPages::PageObject(root);
+    if (!pageObject) return;
+    Transform* p = pageObject->transform();
     DisplayModels();
     Effects();
     auto* page = pageObject->AddComponent<PageConstructHero>();

@@ -5,6 +5,7 @@
 #include "content/menus/RewardArt.h"
 #include "content/menus/RewardPageUi.h"
 #include "menus/pages/ItemBonusInformation.h"
+#include "menus/pages/MenuPages.h"
 #include "menus/pages/PageOpenMysteryBox.h"
 
 using namespace engine;
@@ -38,7 +39,7 @@ GameObject* Template(const char* name, Transform* holder, Vector2 size, SpritePt
 }  // namespace
 
 void MysteryBoxPage::Build(GameObject* root) {
-    GameObject* page = RewardPageUi::PageOf(root);
+    GameObject* page = MenuPages::PageObject(root);
     if (!page) return;
     Transform* p = page->transform();
     auto* box = page->AddComponent<PageOpenMysteryBox>();

@@ -1,7 +1,6 @@
 // The reveal pages' objects (see RevealPages.h).
 #include "content/menus/RevealPages.h"
 
-#include "state/GameLayers.h"
 #include "content/menus/MenuUi.h"
 #include "content/menus/RewardArt.h"
 #include "content/menus/RewardPageUi.h"
@@ -10,8 +9,10 @@
 #include "menus/display/EffectUpScore.h"
 #include "menus/display/LanguageLabel.h"
 #include "menus/pages/ContainNewStuffUnlocked.h"
+#include "menus/pages/MenuPages.h"
 #include "menus/pages/PageHighScore.h"
 #include "menus/pages/PageUnlockHoverboard.h"
+#include "state/GameLayers.h"
 #include "texts/AllLanguages.h"
 
 using namespace engine;
@@ -59,7 +60,7 @@ Label* Titles(Transform* p, GameObject* page, const char* tapOperation, Label** 
 }  // namespace
 
 void RevealPages::BuildNewStuff(GameObject* root) {
-    GameObject* page = RewardPageUi::PageOf(root);
+    GameObject* page = MenuPages::PageObject(root);
     if (!page) return;
     Film(root, Color::FromRGBA8(60, 40, 120));
     auto* reveal = page->AddComponent<ContainNewStuffUnlocked>();
@@ -74,7 +75,7 @@ void RevealPages::BuildNewStuff(GameObject* root) {
 }
 
 void RevealPages::BuildHighScore(GameObject* root) {
-    GameObject* page = RewardPageUi::PageOf(root);
+    GameObject* page = MenuPages::PageObject(root);
     if (!page) return;
     Film(root, Color::FromRGBA8(30, 60, 130));
     auto* best = page->AddComponent<PageHighScore>();
@@ -89,7 +90,7 @@ void RevealPages::BuildHighScore(GameObject* root) {
 }
 
 void RevealPages::BuildHoverboard(GameObject* root) {
-    GameObject* page = RewardPageUi::PageOf(root);
+    GameObject* page = MenuPages::PageObject(root);
     if (!page) return;
     Transform* p = page->transform();
     auto* reveal = page->AddComponent<PageUnlockHoverboard>();

@@ -10,11 +10,6 @@
 using namespace engine;
 using UiBuild::MakeRect;
 
-GameObject* RewardPageUi::PageOf(GameObject* root) {
-    Transform* page = root ? root->transform()->Find("MainCamera") : nullptr;
-    return page ? page->gameObject() : nullptr;
-}
-
 Button* RewardPageUi::Backdrop(Transform* page, Color color, GameObject* target, const char* tapOperation) {
     RectTransform* back = UiBuild::Fill("Background", page);
     MenuUi::Picture(back, nullptr, true)->color = color;

@@ -14,8 +14,6 @@ class RewardPageUi {
   public:
     RewardPageUi() = delete;
 
-    // The "MainCamera" under `root`, or null.
-    static engine::GameObject* PageOf(engine::GameObject* root);
     // A backdrop filling the page in `color`; with `tapOperation`, a tap anywhere calls it on `target`.
     static engine::Button* Backdrop(engine::Transform* page, engine::Color color, engine::GameObject* target,
                                     const char* tapOperation);

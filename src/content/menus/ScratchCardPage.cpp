@@ -5,6 +5,7 @@
 #include "content/menus/RewardArt.h"
 #include "content/menus/RewardPageUi.h"
 #include "engine/ui/RawImage.h"
+#include "menus/pages/MenuPages.h"
 #include "menus/pages/PageScratchCard.h"
 #include "menus/pages/ScratchDemoUI.h"
 #include "menus/pages/ScratchSurface.h"
@@ -18,7 +19,7 @@ constexpr float kCardY = 20;
 }  // namespace
 
 void ScratchCardPage::Build(GameObject* root) {
-    GameObject* page = RewardPageUi::PageOf(root);
+    GameObject* page = MenuPages::PageObject(root);
     if (!page) return;
     Transform* p = page->transform();
     auto* card = page->AddComponent<PageScratchCard>();
@@ -71,8 +72,7 @@ void ScratchCardPage::Build(GameObject* root) {
                                         MenuArt::Tone::Orange, page, "ButtonQuickScratch", 30);
     card->butQuickScratch = quick.object;
     card->textQuickScratch = quick.caption;
-    card->textStatus =
-        RewardPageUi::Text("TextStatus", p, {0.5f, 0}, {0, 70}, {440, 56}, 32, Color::white());
+    card->textStatus = RewardPageUi::Text("TextStatus", p, {0.5f, 0}, {0, 70}, {440, 56}, 32, Color::white());
 
     card->listIconBonus = {MenuArt::IconOf(Icon::Board),    MenuArt::IconOf(Icon::Key),
                            MenuArt::IconOf(Icon::Wheel),    MenuArt::IconOf(Icon::Booster),

@@ -13,6 +13,7 @@
 #include "menus/display/EffectUpScore.h"
 #include "menus/display/LabelBestFit.h"
 #include "menus/display/TabMark.h"
+#include "menus/pages/MenuPages.h"
 #include "menus/shop/ButtonBuyItem.h"
 #include "menus/shop/ButtonDownItem.h"
 #include "menus/shop/ButtonUpgradesItem.h"
@@ -313,11 +314,9 @@ void BuildFree(PageShopItems* shop, Transform* list, GameObject* page) {
 }  // namespace
 
 void ShopPage::Build(GameObject* root) {
-    if (!root) return;
-    Transform* pageTransform = root->transform()->Find("MainCamera");
-    if (!pageTransform) return;
-    GameObject* page = pageTransform->gameObject();
-    Transform* p = pageTransform;
+    GameObject* page = MenuPages::PageObject(root);
+    if (!page) return;
+    Transform* p = page->transform();
     auto* shop = page->AddComponent<PageShopItems>();
 
     // A deep blue backdrop with a lighter band behind the lists.

@@ -11,6 +11,7 @@
 #include "menus/display/LanguageLabel.h"
 #include "menus/pages/ArrowSpinCollider.h"
 #include "menus/pages/BlinkLightWheel.h"
+#include "menus/pages/MenuPages.h"
 #include "menus/pages/PageSpinWheel.h"
 #include "texts/AllLanguages.h"
 
@@ -67,7 +68,7 @@ void Lamps(Transform* border, BlinkLightWheel* lights) {
 }  // namespace
 
 void WheelPage::Build(GameObject* root) {
-    GameObject* page = RewardPageUi::PageOf(root);
+    GameObject* page = MenuPages::PageObject(root);
     if (!page) return;
     Transform* p = page->transform();
     auto* wheel = page->AddComponent<PageSpinWheel>();

@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "menus/display/EffectUpScore.h"
+#include "menus/pages/MenuPages.h"
 #include "online/ButtonLike.h"
 #include "online/pages/PageRank.h"
 #include "online/pages/TextLoading.h"
@@ -58,11 +59,9 @@ RectTransform* TierList(const char* name, Transform* column, Tone tone, Label** 
 }  // namespace
 
 void RankPage::Build(GameObject* root) {
-    if (!root) return;
-    Transform* pageTransform = root->transform()->Find("MainCamera");
-    if (!pageTransform) return;
-    GameObject* page = pageTransform->gameObject();
-    Transform* p = pageTransform;
+    GameObject* page = MenuPages::PageObject(root);
+    if (!page) return;
+    Transform* p = page->transform();
     auto* rank = page->AddComponent<PageRank>();
 
     const BoardPageUi::Header header = BoardPageUi::MakeHeader(page);

@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiModelView.h"
 #include "menus/display/EffectUpScore.h"
+#include "menus/pages/MenuPages.h"
 #include "online/ButtonLike.h"
 #include "online/pages/PageAchievement.h"
 #include "online/pages/TextLoading.h"
@@ -106,11 +107,9 @@ GameObject* BoardTemplate(const char* name, Transform* parent, bool country) {
 }  // namespace
 
 void ResultsPage::Build(GameObject* root) {
-    if (!root) return;
-    Transform* pageTransform = root->transform()->Find("MainCamera");
-    if (!pageTransform) return;
-    GameObject* page = pageTransform->gameObject();
-    Transform* p = pageTransform;
+    GameObject* page = MenuPages::PageObject(root);
+    if (!page) return;
+    Transform* p = page->transform();
     auto* results = page->AddComponent<PageAchievement>();
 
     const BoardPageUi::Header header = BoardPageUi::MakeHeader(page);

@@ -37,12 +37,12 @@ const PageName kPages[] = {
     {"containHoverboardUnlocked", &Modules::containHoverboardUnlocked},
 };
 
-GameObject* PageObject(GameObject* root) {
+}  // namespace
+
+GameObject* MenuPages::PageObject(GameObject* root) {
     Transform* page = root ? root->transform()->Find("MainCamera") : nullptr;
     return page ? page->gameObject() : nullptr;
 }
-
-}  // namespace
 
 GameObject* MenuPages::Root(std::string_view name) {
     for (const PageName& page : kPages)

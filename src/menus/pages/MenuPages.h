@@ -21,6 +21,8 @@ class MenuPages {
     // ("containShopItem") or a return name ("ShopItems", "ShowAchievement", "WheelSpin",
     // "ShowWheelSpin", "ShowOpenBox", "MainMenu", "MenuGame"). Null when unknown or absent.
     static engine::GameObject* Root(std::string_view name);
+    // A page root's page object, its child "MainCamera"; null without a root or the child.
+    static engine::GameObject* PageObject(engine::GameObject* root);
 
     // Opens the named page in place of `from` (the main page root when null) and calls
     // `operation` with `arg` on its "MainCamera". The main page's names show the main page.

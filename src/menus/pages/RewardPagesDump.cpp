@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/StateDump.h"
+#include "menus/pages/MenuPages.h"
 #include "menus/pages/PageOpenMysteryBox.h"
 #include "menus/pages/PageScratchCard.h"
 #include "menus/pages/PageSpinWheel.h"
@@ -26,8 +27,8 @@ template <class Page>
 Page* Showing(const Modules::ObjectRef& root) {
     GameObject* r = root.get();
     if (!r || !r->activeInHierarchy()) return nullptr;
-    Transform* camera = r->transform()->Find("MainCamera");
-    return camera ? camera->gameObject()->GetComponent<Page>() : nullptr;
+    GameObject* camera = MenuPages::PageObject(r);
+    return camera ? camera->GetComponent<Page>() : nullptr;
 }
 
 void Write(nlohmann::json& j) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "menus/pages/MenuPages.h"
 #include "run/page/PageMainGame.h"
 #include "state/Modules.h"
 
@@ -40,6 +41,5 @@ void BoardPageExits::Open(const Component* page, const Ref<GameObject>& root) {
     if (!next) return;
     if (GameObject* own = RootOf(page)) own->SetActive(false);
     next->SetActive(true);
-    if (Transform* camera = next->transform()->Find("MainCamera"))
-        camera->gameObject()->SendMessage("CallStart");
+    if (GameObject* camera = MenuPages::PageObject(next)) camera->SendMessage("CallStart");
 }

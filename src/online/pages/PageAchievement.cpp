@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/RichText.h"
+#include "menus/pages/MenuPages.h"
 #include "online/ButtonLike.h"
 #include "online/LoadListEnemy.h"
 #include "online/OnlineDump.h"
@@ -47,9 +48,8 @@ bool SameColor(Color a, Color b) {
 }  // namespace
 
 PageAchievement* PageAchievement::Find() {
-    GameObject* root = Modules::containAchievement.get();
-    Transform* camera = root ? root->transform()->Find("MainCamera") : nullptr;
-    return camera ? camera->gameObject()->GetComponent<PageAchievement>() : nullptr;
+    GameObject* camera = MenuPages::PageObject(Modules::containAchievement.get());
+    return camera ? camera->GetComponent<PageAchievement>() : nullptr;
 }
 
 bool PageAchievement::Open() const {
